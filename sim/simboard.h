@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <random>
+
+#include "sim/serialdevice.h"
+
+// The simulated controller board. It answers the station's command lines with the echoes
+// the station expects, keeps the state machine from "0 - Accesa" to "5 - Fine partita",
+// takes the configuration line and the program lines, grades simulated fruit with them and
+// keeps running and memorised totals. Faults can be switched on to test the station's
+// retries and time-outs.
+class SimBoard : public SerialDevice {
+ public:
+  struct Settings {
+    int model = 3;              // 0 Pilto, 1 Piltomod, 2 Dravo, 3 Dravo-1
+    bool oldBoard = false;      // no identity and no model: the board of the "-o" option
+    QString identity = QStringLiteral("DRAVO-1 REL.3.02");
+    bool longStatus = false;    // status with the five "fc" values
+    double meanWeight = 180.0;  // grams
+    double sdWeight = 45.0;
+    double fillRate = 0.92;     // share of cups that carry a fruit
+    double wrongCupRate = 0.002;
+    int cadence = 100;          // cups per second times ten
+    int lotSize = 0;            // fruits per lot; 0: the lot ends only when told
+    int unit = 1;               // grams per board weight unit
+    int phaseMs = 1000;         // time in each of the states 1 to 3 before working
+    quint32 seed = 12345;
+  };
+
+  struct Faults {
+    bool noEcho = false;        // echoes nothing
+    bool noLastEcho = false;    // echoes every character but the last one before the CR
+    bool noReply = false;       // echoes, but never replies
+    bool shortReply = false;    // replies with half the line and CR
+    bool garbledReply = false;  // replies with some characters replaced
+    int slowCharMs = 0;         // every character sent takes this long
+  };
+
+  SimBoard();
+  explicit SimBoard(Settings settings);
+
+  Settings settings;
+  Faults faults;
+  // Emulated line speed in baud (0: as fast as the pseudo-terminal goes).
+  int lineSpeed = 0;
+
+  QByteArray onBytes(const QByteArray& in, qint64 nowMs) override;
+  QByteArray onTick(qint64 nowMs) override;
+  int charDelayUs() const override;
+
+  // Moves the machine on to the given time: cups pass and fruit is graded while working.
+  void advance(qint64 nowMs);
+
+  // Scripting.
+  void powerOff();
+  void powerOn(qint64 nowMs = 0);
+  void endLotNow();
+  bool powered() const { return powered_; }
+
+  // What the board holds, for tests and the simulator's status command.
+  char state() const { return state_; }
+  int program() const { return program_; }
+  const QString& configuration() const { return configuration_; }
+  int linesConfigured() const { return numlinee_; }
+  int cup() const { return cup_; }
+  int wrongCups() const { return wrongCups_; }
+  qint64 total(int line, int cls) const { return totals_[line][cls]; }
+  qint64 memorised(int line, int cls) const { return memorised_[line][cls]; }
+  int boundary(int line, int b) const { return boundaries_[line][b]; }
+  QString exits(int line, int cls) const { return exits_[line][cls]; }
+  int encoderDirection() const { return direction_; }
+  QByteArray machineParameters() const { return parameters_; }
+  int magnetOption() const { return magnetOption_; }
+  QByteArray calibrationFactors() const { return factors_; }
+  bool qualityAlarm() const { return qualityAlarm_; }
+  int fruitsInLot() const { return fruits_; }
+  int resets() const { return resets_; }
+  QString describe() const;
+
+  // The replies, as the board builds them.
+  QByteArray statusReply() const;
+  QByteArray totalsReply(const std::array<qint64, 15>& values) const;
+  QByteArray tareTableReply(const QByteArray& payload) const;
+  static int tareOf(int cup, int line);
+
+ private:
+  enum class Mode { Unknown, PerCharacter, WholeLine, NoEcho };
+
+  QByteArray receive(char c, qint64 nowMs);
+  QByteArray execute(const QByteArray& line, qint64 nowMs);
+  QByteArray reply(QByteArray line) const;
+  bool isLastBeforeCr(const QByteArray& line) const;
+  void setState(char s, qint64 nowMs);
+  void zeroTotals();
+  void gradeCup();
+
+  bool powered_ = true;
+  QByteArray line_;
+  Mode mode_ = Mode::Unknown;
+
+  char state_ = '0';
+  qint64 stateSinceMs_ = 0;
+  qint64 lastAdvanceMs_ = -1;
+  double cupBacklog_ = 0.0;
+  int program_ = 0;
+  QString configuration_;
+  int numlinee_ = 2;
+  int numtazze_ = 100;
+  int cup_ = 0;
+  int wrongCups_ = 0;
+  int fruits_ = 0;
+  int direction_ = 0;
+  QByteArray parameters_;
+  int magnetOption_ = 0;
+  QByteArray factors_;
+  bool qualityAlarm_ = false;
+  int resets_ = 0;
+  std::array<std::array<int, 16>, 4> boundaries_{};
+  std::array<std::array<QString, 12>, 4> exits_;
+  std::array<std::array<qint64, 15>, 4> totals_{};
+  std::array<std::array<qint64, 15>, 4> memorised_{};
+  std::mt19937 rng_;
+};
