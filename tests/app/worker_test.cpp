@@ -1,0 +1,138 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/tmain.h"
+#include "db/databaseacc.h"
+#include "link/portmap.h"
+#include "programs/programs.h"
+#include "programs/tlistaprogrammi.h"
+#include "sim/ptypeer.h"
+#include "sim/simboard.h"
+#include "support/testenv.h"
+
+namespace {
+
+// The station as it runs for real: the board's exchanges on the worker, real time. The
+// window's thread is watched by a 10 ms timer; its worst lateness is the longest the
+// window could not paint or take a key.
+struct WorkerFixture : ::testing::Test {
+  TestEnv env;
+  SystemClock clock;
+  StationEnvironment station{env.workDir, *env.store, env.ui, clock, *env.log, {}, true};
+  std::unique_ptr<PtyPeer> peer;
+  std::unique_ptr<TMain> main;
+
+  void SetUp() override {
+    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+    ASSERT_FALSE(setup.createTables().has_value());
+    SimBoard::Settings s;
+    s.phaseMs = 0;
+    peer = std::make_unique<PtyPeer>(std::make_unique<SimBoard>(s));
+    ASSERT_TRUE(peer->start());
+    ASSERT_TRUE(PortMap::publish(*env.store, 5, peer->devicePath()));
+    env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("5"));
+    env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
+    main = std::make_unique<TMain>(station);
+    main->show();
+  }
+  void TearDown() override {
+    if (main) {
+      main->close();
+      runFor(3000, [&] { return main->station().closed(); });
+    }
+    main.reset();
+    peer->with<SimBoard>([](SimBoard& b) { EXPECT_EQ(b.protocolErrorTexts().join('\n').toStdString(), ""); });
+  }
+  void sim(const std::function<void(SimBoard&)>& f) { peer->with<SimBoard>(f); }
+
+  // Runs the window's event loop until `done` or `ms` pass; returns the worst lateness of
+  // a 10 ms timer meanwhile.
+  qint64 runFor(int ms, const std::function<bool()>& done = {}) {
+    QElapsedTimer total, since;
+    total.start();
+    since.start();
+    qint64 worst = 0;
+    QTimer beat;
+    beat.setInterval(10);
+    QEventLoop loop;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+      worst = std::max(worst, since.restart() - 10);
+      if ((done && done()) || total.elapsed() >= ms) loop.quit();
+    });
+    beat.start();
+    loop.exec();
+    return worst;
+  }
+  QByteArray log() const { return env.readFile(QStringLiteral("morvel.log")); }
+};
+
+}  // namespace
+
+TEST_F(WorkerFixture, TheWindowKeepsWorkingWhileTheBoardIsOffAndClosesAtOnce) {
+  // The board is identified and initialised by the worker.
+  runFor(8000, [&] { return main->panelText(3).startsWith(QLatin1Char('1')) || main->panelText(3).startsWith(QLatin1Char('4')); });
+  ASSERT_TRUE(main->station().snapshot().boardOn) << log().toStdString();
+  EXPECT_TRUE(log().contains("init Dravo board\r\n"));
+
+  // Switched off: every poll now waits about 10 s for echoes that never come.
+  sim([](SimBoard& b) { b.powerOff(); });
+  const qint64 worst = runFor(3000);
+  EXPECT_LT(worst, 100) << "the window's thread stalled for " << worst << " ms";
+
+  // Closing does not wait for the board.
+  QElapsedTimer closing;
+  closing.start();
+  main->close();
+  runFor(5000, [&] { return main->station().closed(); });
+  EXPECT_TRUE(main->station().closed());
+  EXPECT_LT(closing.elapsed(), 2000);
+  EXPECT_TRUE(log().endsWith("Stop Pilto\r\n")) << log().toStdString();
+  EXPECT_EQ(main->link(), nullptr);
+}
+
+TEST_F(WorkerFixture, ABoardSilentDuringATransferOrSlowNeverStallsTheWindow) {
+  {
+    // A program in the archive, stored as another program would.
+    TDataModule1 dm(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+    TTable& t = dm.Table1;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(t.Insert());
+    t.FieldByName(QStringLiteral("codiceprog")).SetAsString(QStringLiteral("04"));
+    t.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("Susine"));
+    for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(50 + 10 * b);
+    for (int c = 1; c <= 15; ++c) t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("S%1").arg(c));
+    for (int c = 1; c <= 12; ++c) t.FieldByName(QStringLiteral("uscite%1q1").arg(c)).SetAsString(QStringLiteral("01020304"));
+    ASSERT_TRUE(t.Post());
+  }
+  runFor(8000, [&] { return main->station().snapshot().boardOn && main->station().snapshot().lastBoardState > 0; });
+  ASSERT_TRUE(main->station().snapshot().boardOn);
+
+  // A slow board: every character takes 30 ms.
+  sim([](SimBoard& b) { b.faults.slowCharMs = 30; });
+  EXPECT_LT(runFor(2000), 100);
+  sim([](SimBoard& b) { b.faults = {}; });
+
+  // F2 hands the load to the worker; the board goes silent while the lines go out.
+  env.ui.queueDialog([](QDialog& d) {
+    static_cast<TListaProgrammi&>(d).choose(0);
+    return d.result();
+  });
+  main->FormKeyDown(Qt::Key_F2);
+  runFor(5000, [&] {
+    int lines = 0;
+    sim([&](SimBoard& b) { lines = static_cast<int>(b.programLines().size()); });
+    return lines >= 10;
+  });
+  sim([](SimBoard& b) { b.powerOff(); });
+  EXPECT_LT(runFor(2500), 100) << "a line without its echo waits on the worker, not on the window";
+
+  QElapsedTimer closing;
+  closing.start();
+  main->close();
+  runFor(5000, [&] { return main->station().closed(); });
+  EXPECT_LT(closing.elapsed(), 2000);
+  EXPECT_TRUE(log().endsWith("Stop Pilto\r\n")) << log().toStdString();
+}
