@@ -98,6 +98,39 @@ QString notSingleByteMessage(QChar c, const QString& what) {
       .arg(c, what);
 }
 
+std::optional<QString> firstUnheld(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (cp1252Byte(text[i])) continue;
+    const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    return text.mid(i, pair ? 2 : 1);
+  }
+  return std::nullopt;
+}
+
+QString describeCharacter(const QString& character) {
+  const bool pair = character.size() == 2 && character[0].isHighSurrogate() && character[1].isLowSurrogate();
+  const uint code = pair ? QChar::surrogateToUcs4(character[0], character[1]) : character.isEmpty() ? 0u : character[0].unicode();
+  const QString name = QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+  // A control character or a lone half of a pair shows nothing readable: its code says it.
+  const QChar first = character.isEmpty() ? QChar() : character.front();
+  if (first.category() == QChar::Other_Control || (first.isSurrogate() && !pair)) return name;
+  return QStringLiteral("'%1' (%2)").arg(character, name);
+}
+
+std::optional<QString> refuseUnheld(const QList<TypedField>& fields) {
+  for (const TypedField& f : fields) {
+    const auto c = firstUnheld(f.value);
+    if (!c) continue;
+    // The field as its caption names it, without the colon that follows a caption.
+    QString caption = f.caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':'))) caption = caption.chopped(1).trimmed();
+    return QCoreApplication::translate("text", "Il carattere %1 del campo \"%2\" non può essere scritto nei file della "
+                                               "stazione: usare solo lettere, cifre e segni dell'alfabeto latino")
+        .arg(describeCharacter(*c), caption);
+  }
+  return std::nullopt;
+}
+
 std::optional<int> strictInt(const QString& value) {
   int i = 0;
   bool negative = false;

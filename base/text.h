@@ -49,6 +49,20 @@ QByteArray toCp1252Visible(const QString& text);
 // The refusal of a text that holds a character the single-byte files cannot: the
 // character and what the text is.
 QString notSingleByteMessage(QChar c, const QString& what);
+// The first character of the text that Windows-1252 cannot hold, whole (both halves of a
+// character beyond U+FFFF); nothing when every character can be written.
+std::optional<QString> firstUnheld(const QString& text);
+// How a character is named to the operator and in the log: itself and its code,
+// "'中' (U+4E2D)"; a control character by its code alone.
+QString describeCharacter(const QString& character);
+// One field the operator typed: its caption and its text.
+struct TypedField {
+  QString caption;
+  QString value;
+};
+// The refusal of the first field holding a character the single-byte files cannot: the
+// character and the field; nothing when every field can be written.
+std::optional<QString> refuseUnheld(const QList<TypedField>& fields);
 
 // The decimal separator of the system locale.
 QChar decimalSeparator();

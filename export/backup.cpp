@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "base/modalui.h"
 #include "base/text.h"
@@ -99,10 +102,20 @@ bool ConfigBackup::backup() {
   }
   for (int i = 0; i < skipped; ++i) ui_.beep();
 
+  // Every byte on the stick, and every error of it seen, before the file takes its name:
+  // the commit alone writes out the buffered bytes and syncs without looking at the result,
+  // and a full or pulled stick would leave a short backup that counts as saved.
   QSaveFile file(info.absoluteDir().filePath(QString::fromLatin1(kFileName)));
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-    ui_.message(tr("Impossibile scrivere il file %1: %2").arg(file.fileName(), file.errorString()),
-                ModalUi::Icon::Error);
+  QString why;
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+    why = file.errorString();
+  else if (::fsync(file.handle()) != 0 && errno != EINVAL)
+    why = QString::fromLocal8Bit(std::strerror(errno));
+  else if (!file.commit())
+    why = file.errorString();
+  if (!why.isEmpty()) {
+    file.cancelWriting();
+    ui_.message(tr("Impossibile scrivere il file %1: %2").arg(file.fileName(), why), ModalUi::Icon::Error);
     return false;
   }
   ui_.message(tr("Salvataggio effettuato!"), ModalUi::Icon::Information);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 
@@ -22,10 +23,17 @@ class PrintServerClient {
   void close();
   bool isOpen() const;
   quint16 port() const { return port_; }
-  // Sends the command; false, with the reason, when it could not be delivered.
+  // Sends the command; false, with the reason, when it could not be delivered. True only
+  // when the command was written to a connection that is still there: one the server
+  // closed or reset is opened again first, and a new connection is watched until it is
+  // `kSettleMs` old, so a server that accepts and then drops the connection is told as
+  // such. The waits are short (loopback): at most a second each.
   bool send(const QString& command, QString* error);
+
+  static constexpr int kSettleMs = 150;
 
  private:
   quint16 port_;
   std::unique_ptr<QTcpSocket> socket_;
+  QElapsedTimer connectedAt_;  // since the connection was made; invalid while there is none
 };

@@ -134,6 +134,14 @@ void tPolling::pass() {
     logOnce(pendingCapLogged_, QStringLiteral("linea ausiliaria: testo senza fine riga oltre %1 caratteri scartato")
                                    .arg(AuxLineCutter::kPendingCap));
   if (auto line = cutter_.takeLine()) {
+    // A code the lot's files cannot hold (a byte Windows-1252 leaves unused) would stop
+    // the export of its lot: it never reaches the list, and the log says what came.
+    if (const auto c = text::firstUnheld(*line)) {
+      if (log_)
+        log_->append(QStringLiteral("linea ausiliaria: codice a barre \"%1\" rifiutato, contiene il carattere %2\r\n")
+                         .arg(*line, text::describeCharacter(*c)));
+      return;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(std::move(*line));
   }

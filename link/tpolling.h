@@ -36,8 +36,9 @@ class AuxLineCutter {
 // The auxiliary line reader: reads the barcode scanner's line on a thread of its own, one
 // pass every two seconds (at most 25 bytes and one line a pass), and keeps the lines until
 // the main cycle takes them. The station owns it and joins it; the thread waits between
-// passes on a condition that the stop wakes, so closing never waits for a pass. The station
-// never writes to this line.
+// passes on a condition that the stop wakes, so closing never waits for a pass. A line
+// holding a character Windows-1252 cannot hold is refused (logged, never queued): the
+// lot's files could not carry it. The station never writes to this line.
 class tPolling {
  public:
   static constexpr int kReadSize = 25;

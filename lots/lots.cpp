@@ -47,6 +47,7 @@ Lots::Lots(TDataModule1& data, Programs& programs, const MachineConfig& config, 
   }
   if (TModDati* w = windows_.data) {
     w->bind(lotData);
+    w->saveAction = [this, w] { return writable(w->typedFields()); };
     w->onChangeProducer = [this] {
       if (!windows_.producerList) return;
       if (const auto chosen = chooseProducer(producers, *windows_.producerList, ui_)) {
@@ -80,7 +81,8 @@ void Lots::NuovaBollaClick() {
   TNewBolla& w = *windows_.editor;
   const int announced = listing.next;
   w.setWindowTitle(tr("Nuova Bolla N:") + QString::number(announced).rightJustified(5));
-  w.saveAction = [this, announced] {
+  w.saveAction = [this, &w, announced] {
+    if (!writable(w.typedFields())) return false;
     const std::optional<int> stored = archive.storeLot(announced, editor.takeAll(), LotArchive::StoreMode::New);
     if (!stored) return false;
     tellIfRenumbered(ui_, tr("La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo"),
@@ -118,6 +120,12 @@ bool Lots::codeIsWhole(const TProduttori& w) {
   return false;
 }
 
+bool Lots::writable(const QList<text::TypedField>& fields) {
+  const std::optional<QString> refusal = text::refuseUnheld(fields);
+  if (refusal) ui_.message(*refusal, ModalUi::Icon::Error);
+  return !refusal;
+}
+
 void Lots::ModificaBollaClick() {
   programs_.RefreshProgramList();
   if (const auto n = pickLot()) editLot(*n);
@@ -134,7 +142,8 @@ void Lots::editLot(int n) {
   model.corr = false;
   model.totalsEnabled = true;
   editor.refreshLotEditor();
-  w.saveAction = [this, n] {
+  w.saveAction = [this, &w, n] {
+    if (!writable(w.typedFields())) return false;
     return archive.storeLot(n, editor.takeAll(), LotArchive::StoreMode::Edit).has_value();
   };
   ui_.exec(w);
@@ -207,7 +216,7 @@ void Lots::ModificaProduttoreClick() {
   w.Edit2->setText(producerName_);
   // The code is not changed by the edit: whatever number is typed, the producer keeps it.
   w.saveAction = [this, &w, code] {
-    if (!codeIsWhole(w)) return false;
+    if (!codeIsWhole(w) || !writable(w.typedFields())) return false;
     producerName_ = w.Edit2->text();
     return producers.storeProducer(code, producerName_);
   };
@@ -223,7 +232,7 @@ void Lots::NuovoProduttoreClick() {
   w.Edit1->setText(QString::number(announced));
   w.Edit2->clear();
   w.saveAction = [this, &w, announced] {
-    if (!codeIsWhole(w)) return false;
+    if (!codeIsWhole(w) || !writable(w.typedFields())) return false;
     producerName_ = w.Edit2->text();
     const std::optional<int> stored = producers.newProducer(producerName_);
     if (!stored) return false;

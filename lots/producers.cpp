@@ -106,6 +106,8 @@ void TListaProduttori::borrowForLot() {
   borrow(tr("Lista Produttori"), tr("Numero Produttori"), tr("selezionare il produttore"));
 }
 
+QList<text::TypedField> TProduttori::typedFields() const { return {{tr("descrizione produttore"), Edit2->text()}}; }
+
 TProduttori::TProduttori(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Produttori"));
   setWindowTitle(tr("Dato Produttore"));

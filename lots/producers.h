@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/listwindow.h"
+#include "base/text.h"
 
 class QLineEdit;
 class TDataModule1;
@@ -74,4 +75,6 @@ class TProduttori : public QDialog {
   QLineEdit* Edit2 = nullptr;  // "descrizione produttore"
   // What "Salva" runs; the window closes only when it succeeds.
   std::function<bool()> saveAction;
+  // The name as the operator typed it, with its caption.
+  QList<text::TypedField> typedFields() const;
 };

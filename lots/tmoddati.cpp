@@ -54,7 +54,9 @@ TModDati::TModDati(QWidget* parent) : QDialog(parent) {
   Salva->setObjectName(QStringLiteral("Salva"));
   Salva->setAutoDefault(false);
   v->addWidget(Salva, 0, Qt::AlignRight);
-  connect(Salva, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Salva, &QPushButton::clicked, this, [this] {
+    if (!saveAction || saveAction()) accept();
+  });
   connect(Cambia, &QPushButton::clicked, this, [this] {
     if (onChangeProducer) onChangeProducer();
     showData();
@@ -63,6 +65,14 @@ TModDati::TModDati(QWidget* parent) : QDialog(parent) {
   connect(Numero, &QLineEdit::returnPressed, this, [this] { totPartita->setFocus(); });
   connect(totPartita, &QLineEdit::returnPressed, this, [this] { Salva->setFocus(); });
   resize(420, 280);
+}
+
+QList<text::TypedField> TModDati::typedFields() const {
+  return {{tr("Bolla ritiro N:"), data_->numero},
+          {tr("Totale Partita kg:"), data_->totPartita},
+          {tr("Codice :"), data_->codice},
+          {tr("Descrizione :"), data_->descrizione},
+          {tr("Note :"), data_->note}};
 }
 
 void TModDati::showData() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
+
+#include "base/text.h"
 
 class QLineEdit;
 class QPushButton;
@@ -36,6 +39,10 @@ class TModDati : public QDialog {
   std::function<void()> onChangeProducer;
   // Shows the data again (after the producer was chosen).
   void showData();
+  // What "Salva" runs; the window closes only when it succeeds (or when there is none).
+  std::function<bool()> saveAction;
+  // The fields as the operator typed them, with their captions.
+  QList<text::TypedField> typedFields() const;
 
   QLineEdit* Numero = nullptr;
   QLineEdit* totPartita = nullptr;

@@ -277,6 +277,12 @@ void TNewBolla::bindNote(QPlainTextEdit* field, QString LotEditorModel::*member)
   });
 }
 
+QList<text::TypedField> TNewBolla::typedFields() const {
+  const LotEditorModel& m = *model_;
+  return {{tr("Numero :"), m.numero},       {tr("Codice :"), m.codProd},      {tr("Produttore"), m.nomeProd},
+          {tr("Note"), m.note},             {tr("Tot Partita"), m.totalePart}, {tr("Codice a Barre"), m.codBar}};
+}
+
 void TNewBolla::showModel() {
   showing_ = true;
   NProgramma->setText(model_->programLabel);

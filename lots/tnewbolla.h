@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <array>
 #include <functional>
+
+#include "base/text.h"
 
 #include "lots/loteditormodel.h"
 
@@ -42,6 +45,8 @@ class TNewBolla : public QDialog {
 
   // Shows the model again.
   void showModel();
+  // The lot data as the operator typed them, with their captions.
+  QList<text::TypedField> typedFields() const;
 
   QLabel* NProgramma = nullptr;
   QComboBox* Programma = nullptr;

@@ -52,6 +52,29 @@ TEST(Text, SingleByteFilesAreWindows1252AndNeverGetAQuestionMark) {
   EXPECT_EQ(text::fromCp1252("\x81"), QString(QChar(0x81))) << "an unused code keeps its byte";
 }
 
+TEST(Text, TheFirstCharacterTheFilesCannotHoldIsNamedWholeWithItsField) {
+  struct Case { QString text; std::optional<QString> unheld; QString described; };
+  const Case cases[] = {
+      {QStringLiteral("Mele \u20ac qualit\u00e0"), std::nullopt, {}},
+      {QStringLiteral("Mele \u4e2d\u56fd"), QStringLiteral("\u4e2d"), QStringLiteral("'\u4e2d' (U+4E2D)")},
+      {QStringLiteral("A\U0001F600B"), QStringLiteral("\U0001F600"), QStringLiteral("'\U0001F600' (U+1F600)")},
+      {QStringLiteral("x") + QChar(0x81), QString(QChar(0x81)), QStringLiteral("U+0081")},
+      {QString(QChar(0xD83D)) + QStringLiteral("z"), QString(QChar(0xD83D)), QStringLiteral("U+D83D")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(text::firstUnheld(c.text), c.unheld) << c.text.toStdString();
+    if (c.unheld) {
+      EXPECT_EQ(text::describeCharacter(*c.unheld), c.described);
+    }
+  }
+  EXPECT_FALSE(text::refuseUnheld({{QStringLiteral("Note :"), QStringLiteral("Mele \u20ac")}}).has_value());
+  EXPECT_EQ(text::refuseUnheld({{QStringLiteral("Numero :"), QStringLiteral("12")},
+                                {QStringLiteral("Note :"), QStringLiteral("\u4e2d")},
+                                {QStringLiteral("Codice"), QStringLiteral("\u56fd")}}),
+            QStringLiteral("Il carattere '\u4e2d' (U+4E2D) del campo \"Note\" non può essere scritto nei file della stazione: "
+                           "usare solo lettere, cifre e segni dell'alfabeto latino"));
+}
+
 TEST(Text, ControlBytesFromTheLineAreMadeVisible) {
   EXPECT_EQ(text::visible(QByteArray("A\r\n\x1b\x00\x7f\xff", 7)), QStringLiteral("A<CR><LF><ESC><NUL><0x7F><0xFF>"));
 }

@@ -10,6 +10,7 @@
 
 #include "config/configuration.h"
 #include "export/backup.h"
+#include "filesizelimit.h"
 #include "support/testenv.h"
 
 namespace {
@@ -193,4 +194,25 @@ TEST(Backup, TheFileIsWindows1252AndAValueItCannotHoldStopsTheBackup) {
                                       "segni dell'alfabeto latino (String(copyrigth)=果园)"));
   EXPECT_FALSE(backup.backup());
   EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("morvelinst")))) << "no backup with a value turned into '?'";
+}
+
+TEST(Backup, AStickThatTakesTooLittleLeavesNoBackupThatCountsAsSaved) {
+  TestEnv env;
+  ConfigBackup backup(*env.store, env.ui);
+  for (int i = 0; i < 40; ++i) env.store->writeText(kMorvel, QStringLiteral("valore%1").arg(i), QStringLiteral("x").repeated(20));
+  const QString path = env.path(QStringLiteral("morvelinst"));
+  env.writeFile(QStringLiteral("morvelinst"), "String(old)=1\r\n");
+  env.ui.queueFile(env.path(QStringLiteral("a")));
+  env.ui.queueAnswer(ModalUi::Answer::Ok);
+  bool saved = true;
+  {
+    FileSizeLimit full(64);  // the settings store, written before, is not touched
+    saved = backup.backup();
+  }
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(env.ui.shown().size(), 1);
+  EXPECT_TRUE(env.ui.shown().first().text.startsWith(QStringLiteral("Impossibile scrivere il file %1: ").arg(path)))
+      << env.ui.shown().first().text.toStdString();
+  EXPECT_EQ(env.readFile(QStringLiteral("morvelinst")), QByteArray("String(old)=1\r\n")) << "the former backup stays whole";
+  EXPECT_TRUE(QDir(env.workDir).entryList({QStringLiteral("morvelinst*")}, QDir::Files) == QStringList{QStringLiteral("morvelinst")});
 }

@@ -1,11 +1,15 @@
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
 #include "config/drivemap.h"
 #include "db/databaseacc.h"
 #include "export/expfildata.h"
+#include "filesizelimit.h"
 #include "support/testenv.h"
 
 namespace {
@@ -141,19 +145,118 @@ TEST_F(ExportFixture, AFolderThatIsMissingOrNotWritableIsToldAndNoFileIsLeft) {
   EXPECT_FALSE(QFile::exists(file));
 }
 
-TEST_F(ExportFixture, AFailedLotLeavesNoHalfFile) {
-  lot(1, QDateTime::currentDateTime(), "GOOD");
-  QSqlQuery q(data.Database1.db());
-  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla) VALUES (2, '%1', 'B\u4e2d')")
-                         .arg(TDatabase::dateTimeText(QDateTime::currentDateTime()))));
-  const QString path = env.path(QStringLiteral("out.txt"));
+TEST_F(ExportFixture, AWriteTheDiskRefusesIsToldAndLeavesNoFileUnderItsName) {
+  // Three lines, about 950 bytes, on a disk that takes 400: the buffered bytes fail when
+  // they are written out, after every line was accepted.
+  for (int n = 1; n <= 3; ++n) lot(n, QDateTime::currentDateTime(), "FULL");
+  ASSERT_TRUE(QDir().mkpath(env.path(QStringLiteral("c/camp"))));
+  const QString path = today();
   QFile old(path);
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("previous\r\n");
   old.close();
   env.ui.queueAnswer(ModalUi::Answer::Ok);
-  EXPECT_FALSE(lotExport.exportLots({1, 2}, path));
+  bool written = true;
+  {
+    FileSizeLimit full(400);
+    written = lotExport.exportDaily();
+  }
+  EXPECT_FALSE(written) << "a short file never counts as exported";
   ASSERT_EQ(env.ui.shown().size(), 1);
-  EXPECT_TRUE(env.ui.shown().first().text.contains(QStringLiteral("non può contenere")));
+  EXPECT_TRUE(env.ui.shown().first().text.startsWith(QStringLiteral("Il file %1 non è stato scritto: ").arg(path)))
+      << env.ui.shown().first().text.toStdString();
   EXPECT_EQ(lines(path), QList<QByteArray>{"previous\r"}) << "the file the host may be reading stays as it was";
+  EXPECT_EQ(QDir(env.path(QStringLiteral("c/camp"))).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()})
+      << "no temporary file is left beside it";
+
+  // The same export with room on the disk.
+  ASSERT_TRUE(lotExport.exportDaily());
+  EXPECT_EQ(lines(path).size(), 3);
+}
+
+TEST_F(ExportFixture, ALotAnotherProgramStoredWithACharacterTheFileCannotHoldIsLeftOutAndNamed) {
+  lotExport.eventLog = env.log.get();
+  const QString now = TDatabase::dateTimeText(QDateTime::currentDateTime());
+  lot(1, QDateTime::currentDateTime(), "GOOD");
+  QSqlQuery q(data.Database1.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla) VALUES (2, '%1', 'B\u4e2d')").arg(now)));
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla, codicebarre) VALUES (3, '%1', 'SMILE', 'A\U0001F600')").arg(now)));
+  lot(4, QDateTime::currentDateTime(), "LAST");
+  env.ui.queueAnswer(ModalUi::Answer::Ok);
+  ASSERT_TRUE(lotExport.exportDaily()) << "the other lots are exported";
+  const QList<QByteArray> got = lines(today());
+  ASSERT_EQ(got.size(), 2);
+  EXPECT_TRUE(got[0].startsWith("    GOOD,  7,"));
+  EXPECT_TRUE(got[1].startsWith("    LAST,  7,"));
+  EXPECT_EQ(lotExport.leftOut(), (QList<int>{2, 3}));
+
+  // Told once for the export, naming each lot, its field and the whole character.
+  ASSERT_EQ(env.ui.shown().size(), 1);
+  const QString told = env.ui.shown().first().text;
+  EXPECT_TRUE(told.contains(QStringLiteral("N. 2: La bolla B\u4e2d contiene il carattere '\u4e2d' (U+4E2D) in bolla")))
+      << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("N. 3: La bolla SMILE contiene il carattere '\U0001F600' (U+1F600) in codicebarre")))
+      << told.toStdString();
+  const QByteArray log = env.readFile(QStringLiteral("morvel.log"));
+  EXPECT_EQ(log.count("bolla non esportata"), 2) << log.toStdString();
+  EXPECT_TRUE(log.contains("N. 2: La bolla B<U+4E2D> contiene il carattere '<U+4E2D>' (U+4E2D) in bolla")) << log.toStdString();
+
+  // The end of lot's file of that one lot: written (empty), so no close waits on it.
+  const QString single = env.path(QStringLiteral("single.t"));
+  env.ui.queueAnswer(ModalUi::Answer::Ok);
+  EXPECT_TRUE(lotExport.exportLots({2}, single));
+  EXPECT_TRUE(QFile::exists(single));
+  EXPECT_TRUE(lines(single).isEmpty());
+  EXPECT_EQ(lotExport.leftOut(), QList<int>{2});
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+}
+
+// The export under the regional settings of another country: run by the test below in a
+// child process whose locale the environment sets, as a station's system would.
+TEST(ExportNames, DISABLED_InTheLocaleOfTheEnvironment) {
+  const QString separator = qEnvironmentVariable("EXPECTED_DECIMAL");
+  ASSERT_FALSE(separator.isEmpty()) << "run by ExportNames.DayMonthYearWhateverTheLocale";
+  ASSERT_EQ(QLocale::system().decimalPoint(), separator) << QLocale::system().name().toStdString();
+  // Names written out: the host looks for exactly these.
+  EXPECT_EQ(expfil::fileName(QDate(2007, 3, 5)), QStringLiteral("05_03_2007.txt"));
+  EXPECT_EQ(expfil::fileName(QDate(2026, 12, 31)), QStringLiteral("31_12_2026.txt"));
+  EXPECT_EQ(expfil::fileName(QDate(2031, 1, 9)), QStringLiteral("09_01_2031.txt"));
+
+  TestEnv env;
+  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui};
+  ASSERT_FALSE(data.Database1.createTables().has_value());
+  QSqlQuery q(data.Database1.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla, programma, produttore, totpartita, tot1q1) "
+                                    "VALUES (1, '%1', 'L1', '7', '12', 100, 10)")
+                         .arg(TDatabase::dateTimeText(QDateTime::currentDateTime()))));
+  LotExport lotExport{data, *env.store, env.workDir, env.ui};  // the system's separator
+  ASSERT_TRUE(lotExport.exportDaily());
+  const QDate d = QDate::currentDate();
+  const QString name = QString::asprintf("%02d_%02d_%04d.txt", d.day(), d.month(), d.year());
+  const QByteArray line = env.readFile(QStringLiteral("c/camp/") + name);
+  ASSERT_FALSE(line.isEmpty()) << name.toStdString();
+  EXPECT_TRUE(line.contains("    100" + separator.toLatin1() + "00,")) << line.toStdString();
+}
+
+TEST(ExportNames, DayMonthYearWhateverTheLocale) {
+  const struct {
+    const char* locale;
+    const char* decimal;
+  } cases[] = {{"it_IT.UTF-8", ","}, {"de_DE.UTF-8", ","}, {"en_US.UTF-8", "."}};
+  for (const auto& c : cases) {
+    QProcess child;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LANG", "LANGUAGE", "LC_NUMERIC", "LC_TIME", "LC_MESSAGES"}) e.remove(QString::fromLatin1(v));
+    e.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+    e.insert(QStringLiteral("EXPECTED_DECIMAL"), QString::fromLatin1(c.decimal));
+    child.setProcessEnvironment(e);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ExportNames.DISABLED_InTheLocaleOfTheEnvironment"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(60000)) << c.locale;
+    const QByteArray out = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << c.locale << "\n" << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << c.locale << "\n" << out.toStdString();
+  }
 }

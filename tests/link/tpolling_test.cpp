@@ -127,3 +127,16 @@ TEST_F(ScannerFixture, StopReturnsAtOnceAndAScannerPluggedInLaterIsPickedUp) {
   EXPECT_LT(t.elapsed(), 500) << "the stop wakes the wait between passes";
   EXPECT_FALSE(slow.running());
 }
+
+TEST_F(ScannerFixture, ALineWithACharacterTheFilesCannotHoldIsRefusedAndLoggedNeverQueued) {
+  tPolling reader(2, peer.devicePath(), env.log.get(), 5);
+  reader.start();
+  ASSERT_TRUE(waitFor([&] { return reader.portOpen(); }));
+  // 0x81 is a byte Windows-1252 leaves unused: no lot's file could carry it.
+  send([](SimScanner& s) { s.sendRaw("AB\x81" "CD\r\nOK\xe0" "1\r\n"); });
+  ASSERT_TRUE(waitFor([&] { return reader.LineCount() == 1; }));
+  EXPECT_EQ(reader.TakeLine(), QStringLiteral("OK\u00e0" "1")) << "the next code comes through";
+  EXPECT_EQ(reader.LineCount(), 0);
+  EXPECT_EQ(log().count("linea ausiliaria: codice a barre \"AB<U+0081>CD\" rifiutato, contiene il carattere U+0081"), 1)
+      << log().toStdString();
+}

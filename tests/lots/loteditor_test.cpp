@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -269,4 +271,76 @@ TEST_F(LotsFixture, TheCompanyHeaderKeepsItsFirstFourLines) {
   EXPECT_EQ(lots->companyHeader.size(), 4);
   EXPECT_EQ(lots->companyHeader[3].trimmed(), QStringLiteral("Tel 045 123456"));
   EXPECT_EQ(env.readFile(QStringLiteral("pilto.az")).size(), 96);
+}
+
+TEST_F(LotsFixture, ACharacterTheFilesCannotHoldIsRefusedWhereItIsTypedNamingItAndItsField) {
+  const auto refusal = [](const QString& character, const QString& field) {
+    return QStringLiteral("Il carattere %1 del campo \"%2\" non può essere scritto nei file della stazione: usare solo "
+                          "lettere, cifre e segni dell'alfabeto latino")
+        .arg(character, field);
+  };
+  // Typing as a keyboard or an input method gives it: one key event with the text.
+  const auto type = [](QWidget* field, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(field, &release);
+  };
+  const auto retype = [&](QWidget* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    type(field, text);
+  };
+
+  // F3: the window stays open on the refusal; with the note typed again it is taken.
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& w = static_cast<TModDati&>(d);
+    w.show();
+    QTest::keyClicks(w.Numero, QStringLiteral("B12"));
+    type(w.Note, QStringLiteral("Mele \u4e2d"));
+    env.ui.expectMessage(refusal(QStringLiteral("'\u4e2d' (U+4E2D)"), QStringLiteral("Note")));
+    QTest::mouseClick(w.Salva, Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible()) << "refused: the operator corrects it";
+    retype(w.Note, QStringLiteral("Mele \u20ac"));  // the euro sign is in the set
+    QTest::mouseClick(w.Salva, Qt::LeftButton);
+    return d.result();
+  });
+  ASSERT_TRUE(lots->Dati1Click());
+  EXPECT_EQ(lots->lotData.note, QStringLiteral("Mele \u20ac"));
+  EXPECT_EQ(lots->lotData.numero, QStringLiteral("B12"));
+
+  // The lot editor: nothing is stored while a field holds one.
+  storeProgram(QStringLiteral("01"));
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& w = static_cast<TNewBolla&>(d);
+    w.show();
+    QTest::keyClicks(w.Numero, QStringLiteral("77"));
+    w.cod_bar->insertPlainText(QStringLiteral("80\U0001F34E1"));  // a scanner typing into the field
+    env.ui.expectMessage(refusal(QStringLiteral("'\U0001F34E' (U+1F34E)"), QStringLiteral("Codice a Barre")));
+    QTest::mouseClick(w.Salva, Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(lots->archive.buildLotList().entries.size(), 0) << "nothing stored";
+    retype(w.cod_bar, QStringLiteral("801"));
+    QTest::mouseClick(w.Salva, Qt::LeftButton);
+    return d.result();
+  });
+  lots->NuovaBollaClick();
+  LotRecord stored;
+  ASSERT_TRUE(lots->archive.loadLot(1, stored));
+  EXPECT_EQ(stored.codicebarre, QStringLiteral("801"));
+
+  // A new producer.
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& w = static_cast<TProduttori&>(d);
+    w.show();
+    type(w.Edit2, QStringLiteral("Az. \u0391\u03b3\u03c1\u03bf\u03ba"));
+    env.ui.expectMessage(refusal(QStringLiteral("'\u0391' (U+0391)"), QStringLiteral("descrizione produttore")));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    retype(w.Edit2, QStringLiteral("Az. Agricola"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
+    return d.result();
+  });
+  lots->NuovoProduttoreClick();
+  EXPECT_EQ(lots->producers.loadProducer(QStringLiteral("1")), QStringLiteral("Az. Agricola"));
+  EXPECT_TRUE(env.ui.allAnswersTaken());
 }
