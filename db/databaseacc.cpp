@@ -6,15 +6,19 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
 #include <limits>
+#include <mutex>
 #include <sqlite3.h>
 
+#include "base/eventlog.h"
 #include "base/modalui.h"
 #include "base/text.h"
 #include "config/settingsstore.h"
+#include "config/stationname.h"
 #include "db/calcfields.h"
 
 namespace {
@@ -86,6 +90,10 @@ QString TDatabase::Target::describe() const {
 
 TDatabase::Target TDatabase::parse(const QString& connection, const QDir& workDir) {
   Target t;
+  // Without a configured name the station goes by its host's, as station::name gives it.
+  t.station = QSysInfo::machineHostName().trimmed();
+  if (t.station.isEmpty()) t.station = QStringLiteral("stazione");
+  t.station = t.station.left(station::kNameWidth);
   const QString c = connection.trimmed();
   if (c.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
     t.driver = QStringLiteral("QSQLITE");
@@ -126,9 +134,10 @@ TDatabase::Target TDatabase::resolve(const SettingsStore& store, const QDir& wor
     t.error = QCoreApplication::translate("TDataModule1", "L'alias %1 nelle impostazioni non è un testo: %2").arg(alias, store.jsonText(section, alias));
     return t;
   }
-  if (!connection || connection->trimmed().isEmpty())
-    return parse(QStringLiteral("sqlite:tavikdata.sqlite"), workDir);
-  return parse(*connection, workDir);
+  Target t = parse(!connection || connection->trimmed().isEmpty() ? QStringLiteral("sqlite:tavikdata.sqlite") : *connection,
+                   workDir);
+  t.station = station::name(store);
+  return t;
 }
 
 TDatabase::TDatabase(const Target& target, ModalUi& ui) : target_(target), ui_(ui) {
@@ -140,6 +149,7 @@ TDatabase::~TDatabase() { Disconnect(); }
 
 void TDatabase::Disconnect() {
   knownTables_.clear();
+  columns_.clear();
   if (QSqlDatabase::contains(connectionName_)) {
     {
       QSqlDatabase d = QSqlDatabase::database(connectionName_, false);
@@ -160,7 +170,22 @@ void TDatabase::report(const QString& error) {
     if (batchError_.isEmpty()) batchError_ = error;
     return;
   }
+  if (keepDepth_ > 0) {
+    if (keptError_.isEmpty()) keptError_ = error;
+    return;
+  }
   ui_.message(error, ModalUi::Icon::Error);
+}
+
+TDatabase::KeepErrors::KeepErrors(TDatabase& database) : database_(database), outer_(database.keptError_) {
+  ++database_.keepDepth_;
+  database_.keptError_.clear();
+}
+
+TDatabase::KeepErrors::~KeepErrors() {
+  --database_.keepDepth_;
+  // An enclosing scope keeps its own first error.
+  if (!outer_.isEmpty()) database_.keptError_ = outer_;
 }
 
 bool TDatabase::readable(const QString& table, bool* missing) {
@@ -329,27 +354,61 @@ void TDatabase::reportLost() {
 }
 
 TDatabase::Batch::Batch(TDatabase& database) : database_(database) {
-  if (database_.batchDepth_++ == 0) database_.batchError_.clear();
+  depth_ = ++database_.batchDepth_;
+  // A batch inside a batch keeps the outer one's error aside and gives it back at its end.
+  outerError_ = database_.batchError_;
+  database_.batchError_.clear();
   if (!database_.Connect()) return;
   database_.releaseReads();
-  begun_ = database_.db().transaction();
-  if (!begun_) database_.report(QCoreApplication::translate("TDataModule1", "Impossibile iniziare una transazione sul database %1: %2")
-                                    .arg(database_.target().describe(), database_.db().lastError().text()));
+  const bool sqlite = database_.target().driver == QLatin1String("QSQLITE");
+  QSqlQuery q(database_.db());
+  if (depth_ > 1)
+    begun_ = q.exec(QStringLiteral("SAVEPOINT batch%1").arg(depth_));
+  else if (sqlite)
+    // The write lock now, waited for up to the busy time-out: a deferred transaction that
+    // read first could not wait for it later.
+    begun_ = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  else
+    begun_ = database_.db().transaction();
+  if (!begun_) {
+    const QString cause = sqlite || depth_ > 1 ? q.lastError().text() : database_.db().lastError().text();
+    database_.report(QCoreApplication::translate("TDataModule1", "Impossibile iniziare una transazione sul database %1: %2")
+                         .arg(database_.target().describe(), cause));
+  }
+}
+
+std::optional<QString> TDatabase::Batch::end(bool commit) {
+  QSqlQuery q(database_.db());
+  bool ok;
+  if (depth_ > 1) {
+    ok = commit ? q.exec(QStringLiteral("RELEASE SAVEPOINT batch%1").arg(depth_))
+                : q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT batch%1").arg(depth_)) &&
+                      q.exec(QStringLiteral("RELEASE SAVEPOINT batch%1").arg(depth_));
+  } else if (database_.target().driver == QLatin1String("QSQLITE")) {
+    ok = q.exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+  } else {
+    ok = commit ? database_.db().commit() : database_.db().rollback();
+    if (!ok) return database_.db().lastError().text();
+  }
+  if (ok) return std::nullopt;
+  return q.lastError().text();
 }
 
 bool TDatabase::Batch::commit() {
   if (!begun_ || done_) return false;
   if (!database_.batchError_.isEmpty()) return false;
   done_ = true;
-  if (database_.db().commit()) return true;
+  const auto error = end(true);
+  if (!error) return true;
   database_.report(QCoreApplication::translate("TDataModule1", "Il database %1 non ha accettato le modifiche: %2")
-                       .arg(database_.target().describe(), database_.db().lastError().text()));
-  database_.db().rollback();
+                       .arg(database_.target().describe(), *error));
+  (void)end(false);
   return false;
 }
 
 TDatabase::Batch::~Batch() {
-  if (begun_ && !done_) database_.db().rollback();
+  if (begun_ && !done_) (void)end(false);
+  if (depth_ > 1) database_.batchError_ = outerError_;
   --database_.batchDepth_;
 }
 
@@ -393,9 +452,10 @@ bool TDatabase::Connect(bool allowCreate) {
     d.setConnectOptions(QStringLiteral("connect_timeout=%1;options='-c statement_timeout=%2 -c lock_timeout=%3'")
                             .arg(kConnectTimeoutS)
                             .arg(kStatementTimeoutMs)
-                            .arg(kLockTimeoutMs));
+                            .arg(lockTimeoutMs_));
   }
   knownTables_.clear();
+  columns_.clear();
   if (!d.open()) {
     // With quiet repeats (the board's side, whose ticks reach the archive by themselves),
     // the same failure again (a server still down at the next automatic refresh) is not
@@ -440,6 +500,7 @@ bool TDatabase::dropIfLost(const QSqlError& cause) {
     return false;
   QSqlDatabase d = db();
   knownTables_.clear();
+  columns_.clear();
   if (!d.isOpen()) return true;  // the driver has closed it already
   {
     QSqlQuery probe(d);
@@ -478,14 +539,149 @@ bool TDatabase::tableExists(const QString& table) {
   return true;
 }
 
+std::optional<QSet<QString>> TDatabase::readColumns(const QString& table, QString* error) {
+  QSqlQuery q(db());
+  const bool sqlite = target_.driver == QLatin1String("QSQLITE");
+  bool ok;
+  if (sqlite) {
+    ok = q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
+  } else {
+    ok = q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE lower(table_name) = ? "
+                                  "AND table_schema = ANY (current_schemas(false))"));
+    if (ok) {
+      q.addBindValue(table.toLower());
+      ok = q.exec();
+    }
+  }
+  if (!ok) {
+    *error = q.lastError().text();
+    return std::nullopt;
+  }
+  QSet<QString> names;
+  while (q.next()) names.insert(q.value(sqlite ? 1 : 0).toString().toLower());
+  return names;
+}
+
+std::optional<bool> TDatabase::hasColumn(const QString& table, const QString& column) {
+  const QString name = table.toLower();
+  auto it = columns_.constFind(name);
+  if (it == columns_.constEnd()) {
+    QString error;
+    const auto read = readColumns(table, &error);
+    if (!read) {
+      if (dropIfLost()) reportLost();
+      else report(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), error));
+      return std::nullopt;
+    }
+    it = columns_.insert(name, *read);
+  }
+  return it->contains(column.toLower());
+}
+
+void TDatabase::noticeOldLayout(const QString& table) {
+  // Once a run for each archive, whichever of the station's connections meets it first.
+  static std::mutex mutex;
+  static QSet<QString> told;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    const QString key = target_.describe() + QLatin1Char('/') + table.toLower();
+    if (told.contains(key)) return;
+    told.insert(key);
+  }
+  if (log_)
+    log_->append(QStringLiteral("Archivio %1: la tabella %2 non ha la colonna stazione (forma per una sola stazione); "
+                                "aggiornarlo con campionatrice --create-database\r\n")
+                     .arg(target_.describe(), table));
+}
+
+std::optional<QString> TDatabase::upgradeTable(const TableDef& def) {
+  const auto failed = [&](const QString& cause) {
+    return QCoreApplication::translate("TDataModule1", "Aggiornamento della tabella %1 non riuscito: %2").arg(def.name, cause);
+  };
+  QString error;
+  const auto columns = readColumns(def.name, &error);
+  if (!columns) return failed(error);
+  QSqlQuery q(db());
+  // The columns the script has and the table lacks. One the station requires cannot be
+  // added to rows that exist without it.
+  for (const ColumnDef& c : def.columns) {
+    if (columns->contains(c.name.toLower())) continue;
+    if (c.notNull)
+      return failed(QCoreApplication::translate("TDataModule1", "manca la colonna obbligatoria %1").arg(c.name));
+    if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quoted(def.name), quoted(c.name), c.sqlType)))
+      return failed(q.lastError().text());
+  }
+  if (def.stationColumn.isEmpty()) return std::nullopt;
+
+  // A unique index of a station's own table that does not name the station makes two
+  // stations collide (the older layout's on programma and on tot1q1): it goes.
+  const bool sqlite = target_.driver == QLatin1String("QSQLITE");
+  QStringList drops;
+  if (sqlite) {
+    QSqlQuery list(db());
+    if (!list.exec(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(def.name)))) return failed(list.lastError().text());
+    while (list.next()) {
+      if (list.value(2).toInt() != 1) continue;  // not unique
+      const QString index = list.value(1).toString();
+      QSqlQuery info(db());
+      if (!info.exec(QStringLiteral("PRAGMA index_info(%1)").arg(quoted(index)))) return failed(info.lastError().text());
+      bool names = false;
+      while (info.next()) names = names || info.value(2).toString().compare(def.stationColumn, Qt::CaseInsensitive) == 0;
+      if (names) continue;
+      // A key declared with the table itself cannot be dropped without rebuilding it.
+      if (list.value(3).toString() != QLatin1String("c"))
+        return failed(QCoreApplication::translate("TDataModule1", "la chiave %1 è dichiarata con la tabella: ricreare la tabella").arg(index));
+      drops << QStringLiteral("DROP INDEX %1").arg(quoted(index));
+    }
+  } else {
+    QSqlQuery list(db());
+    list.prepare(QStringLiteral(
+        "SELECT i.relname, c.conname FROM pg_index x JOIN pg_class i ON i.oid = x.indexrelid "
+        "JOIN pg_class t ON t.oid = x.indrelid LEFT JOIN pg_constraint c ON c.conindid = x.indexrelid AND c.conrelid = t.oid "
+        "WHERE x.indisunique AND lower(t.relname) = ? AND pg_table_is_visible(t.oid) AND NOT EXISTS ("
+        "SELECT 1 FROM pg_attribute a WHERE a.attrelid = t.oid AND a.attnum = ANY (x.indkey) AND lower(a.attname) = ?)"));
+    list.addBindValue(def.name.toLower());
+    list.addBindValue(def.stationColumn.toLower());
+    if (!list.exec()) return failed(list.lastError().text());
+    while (list.next()) {
+      if (!list.value(1).isNull())
+        drops << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(quoted(def.name), quoted(list.value(1).toString()));
+      else
+        drops << QStringLiteral("DROP INDEX %1").arg(quoted(list.value(0).toString()));
+    }
+  }
+  for (const QString& d : drops)
+    if (!q.exec(d)) return failed(q.lastError().text());
+
+  // The older layout's single row was this station's; rows of several stations without a
+  // name are kept as they are, nobody's.
+  q.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IS NULL AND (SELECT COUNT(*) FROM %1 WHERE %2 IS NULL) = 1 "
+                           "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+                .arg(quoted(def.name), quoted(def.stationColumn)));
+  q.addBindValue(target_.station);
+  q.addBindValue(target_.station);
+  if (!q.exec()) return failed(q.lastError().text());
+  return std::nullopt;
+}
+
 std::optional<QString> TDatabase::createTables() {
   if (!Connect(true)) return lastError_;
+  // All or nothing: an archive the command could not bring up to date stays as it was.
+  Batch batch(*this);
+  if (!batch.begun()) return batch.error().isEmpty() ? lastError_ : batch.error();
   QSqlQuery q(db());
   for (const TableDef& t : schema::tables()) {
+    knownTables_.remove(t.name.toLower());
+    const bool existed = tableExists(t.name);
+    if (lookupFailed_) return lastError_;
+    if (existed)
+      if (auto error = upgradeTable(t)) return error;
     for (const QString& statement : t.statements) {
       if (!q.exec(statement)) return QCoreApplication::translate("TDataModule1", "Creazione della tabella %1 non riuscita: %2").arg(t.name, q.lastError().text());
     }
   }
+  columns_.clear();
+  if (!batch.commit()) return batch.error().isEmpty() ? lastError_ : batch.error();
   return std::nullopt;
 }
 
@@ -633,6 +829,7 @@ void TField::Clear() {
 TTable::TTable(TDatabase& database, const TableDef& def, QList<CalcColumn> calcColumns, CalcHandler onCalcFields)
     : database_(database), def_(def), calcColumns_(std::move(calcColumns)), onCalcFields_(std::move(onCalcFields)) {
   database_.attach(this);
+  if (!def_.stationColumn.isEmpty()) stationIndex_ = def_.indexOf(def_.stationColumn);
   row_.resize(def_.columns.size());
   calc_.resize(calcColumns_.size());
   for (int i = 0; i < def_.columns.size(); ++i) {
@@ -657,9 +854,15 @@ TTable::TTable(TDatabase& database, const TableDef& def, QList<CalcColumn> calcC
 TTable::~TTable() { database_.detach(this); }
 
 void TTable::releaseCursor() {
-  if (!cursor_) return;
-  cursor_.reset();
+  if (!cursor_ && ahead_.empty() && !moreAhead_) return;
+  dropWalk();
   continueAfterCurrent_ = hasRow_ && !eof_;
+}
+
+void TTable::dropWalk() {
+  cursor_.reset();
+  ahead_.clear();
+  moreAhead_ = false;
 }
 
 void TDatabase::releaseReads() {
@@ -689,7 +892,8 @@ QString TTable::quoted(const QString& identifier) const {
 
 QString TTable::selectList() const {
   QStringList names;
-  for (const ColumnDef& c : def_.columns) names << quoted(c.name);
+  for (int i = 0; i < def_.columns.size(); ++i)
+    if (present(i)) names << quoted(def_.columns[i].name);
   return names.join(QLatin1Char(','));
 }
 
@@ -731,13 +935,19 @@ bool TTable::Open() {
       fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non esiste nel database").arg(def_.name));
     return false;
   }
+  if (stationIndex_ >= 0) {
+    const std::optional<bool> has = database_.hasColumn(def_.name, def_.stationColumn);
+    if (!has) return false;  // told with its cause
+    stationColumnPresent_ = *has;
+    if (!*has) database_.noticeOldLayout(def_.name);
+  }
   state_ = State::Browse;
   First();
   return true;
 }
 
 void TTable::Close() {
-  cursor_.reset();
+  dropWalk();
   state_ = State::Inactive;
   eof_ = true;
   hasRow_ = false;
@@ -780,64 +990,136 @@ QString TTable::keyEquals(const QVariant& key, QVariantList& binds) const {
   return keyColumn() + QStringLiteral(" IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-QString TTable::rangeWhere(QVariantList& binds) const {
-  if (!range_) return {};
+QString TTable::filterWhere(QVariantList& binds) const {
+  QStringList conditions;
+  if (perStation()) {
+    conditions << quoted(def_.stationColumn) + QStringLiteral(" = ?");
+    binds << QVariant(database_.station());
+  }
+  if (!range_) return conditions.join(QStringLiteral(" AND "));
   if (fixedKey()) {
     // From the bare low key to the high key padded to the column's width.
     binds << QVariant(keyText(range_->first, false)) << QVariant(keyText(range_->second, true));
   } else {
     binds << keyValue(range_->first) << keyValue(range_->second);
   }
-  return QStringLiteral("%1 >= ? AND %1 <= ?").arg(keyColumn());
+  conditions << QStringLiteral("%1 >= ? AND %1 <= ?").arg(keyColumn());
+  return conditions.join(QStringLiteral(" AND "));
 }
 
 bool TTable::startCursor(const QString& where, const QVariantList& binds, const QString& order, int limit) {
   // The previous walk ends before the next one starts: an engine may stream a result and
   // lose it to the next statement on the same connection.
-  cursor_.reset();
+  dropWalk();
+  if (!query(where, binds, order, limit)) {
+    eof_ = true;
+    return false;
+  }
+  const bool found = fetch();
+  // A single-row look-up has nothing more to give.
+  if (limit == 1) dropWalk();
+  return found;
+}
+
+bool TTable::query(const QString& where, const QVariantList& binds, const QString& order, int limit) {
   auto q = std::make_unique<QSqlQuery>(database_.db());
-  // SQLite steps through its rows as they are asked for. A PostgreSQL result is taken
+  const bool sqlite = database_.target().driver == QLatin1String("QSQLITE");
+  // SQLite steps through its rows as they are asked for; a PostgreSQL result is taken
   // whole, so other statements on the connection (a look-up during a walk) leave it intact.
-  q->setForwardOnly(database_.target().driver == QLatin1String("QSQLITE"));
+  q->setForwardOnly(sqlite);
   QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   sql += QStringLiteral(" ORDER BY ") + order;
   if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
-  if (!exec(*q, sql, binds)) {
-    eof_ = true;
-    return false;
+  if (!exec(*q, sql, binds)) return false;
+  if (!sqlite) {
+    cursor_ = std::move(q);
+    return true;
   }
-  cursor_ = std::move(q);
-  const bool found = fetch();
-  // A single-row look-up has nothing more to give; let the engine release it at once.
-  if (limit == 1) cursor_.reset();
-  return found;
-}
-
-bool TTable::fetch() {
-  if (!cursor_ || !cursor_->next()) {
-    eof_ = true;
-    if (cursor_) cursor_.reset();
-    return false;
-  }
-  loadRow();
-  hasRow_ = true;
-  eof_ = false;
+  // A statement SQLite has not stepped to its end keeps the connection on the view of the
+  // file it began with (a later read misses what others wrote, a write from it is refused
+  // as locked): the walk reads a run of rows ahead and finishes its statement at once.
+  readAhead(*q, limit);
+  q->finish();
   return true;
 }
 
-void TTable::loadRow() {
-  // Values are kept as the engine gives them and converted when a column is read, so a
-  // walk pays only for the columns it looks at.
-  for (int i = 0; i < row_.size(); ++i) row_[i] = cursor_->value(i);
+void TTable::readAhead(QSqlQuery& q, int limit) {
+  // A run ends between two keys, never inside rows of one key, so that the next run goes on
+  // exactly after the last key read.
+  constexpr int kRun = 128;
+  const int run = limit > 0 ? limit : kRun;
+  const int k = def_.indexOf(def_.orderKey);
+  moreAhead_ = false;
+  while (q.next()) {
+    QVector<QVariant> r(row_.size());
+    int column = 0;
+    for (int i = 0; i < r.size(); ++i)
+      if (present(i)) r[i] = q.value(column++);
+    if (static_cast<int>(ahead_.size()) >= run && (limit > 0 || !sameKey(r[k], ahead_.back()[k]))) {
+      moreAhead_ = limit == 0;
+      break;
+    }
+    ahead_.push_back(std::move(r));
+  }
+  if (!ahead_.empty()) aheadKey_ = ahead_.back()[k];
+}
+
+bool TTable::sameKey(const QVariant& a, const QVariant& b) const {
+  if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+  if (fixedKey()) return keyText(a, false) == keyText(b, false);
+  return a == b;
+}
+
+QString TTable::afterWhere(const QVariant& key, QVariantList& binds) const {
+  QString where = filterWhere(binds);
+  if (!where.isEmpty()) where += QStringLiteral(" AND ");
+  if (key.isNull()) {
+    where += keyColumn() + QStringLiteral(" IS NOT NULL");
+  } else {
+    where += keyColumn() + QStringLiteral(" > ?");
+    // After a fixed-width key in every spelling it may be stored with.
+    binds << (fixedKey() ? QVariant(keyText(key, true)) : bindable(def_.columns[def_.indexOf(def_.orderKey)], key));
+  }
+  return where;
+}
+
+bool TTable::fetch() {
+  if (database_.target().driver == QLatin1String("QSQLITE")) {
+    if (ahead_.empty() && moreAhead_) {
+      // The next run of the walk, after the last key read.
+      QVariantList binds;
+      const QString where = afterWhere(aheadKey_, binds);
+      if (!query(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"), 0)) moreAhead_ = false;
+    }
+    if (ahead_.empty()) {
+      eof_ = true;
+      return false;
+    }
+    row_ = std::move(ahead_.front());
+    ahead_.pop_front();
+  } else {
+    if (!cursor_ || !cursor_->next()) {
+      eof_ = true;
+      if (cursor_) cursor_.reset();
+      return false;
+    }
+    // Values are kept as the engine gives them and converted when a column is read, so a
+    // walk pays only for the columns it looks at.
+    int column = 0;
+    for (int i = 0; i < row_.size(); ++i) row_[i] = present(i) ? cursor_->value(column++) : QVariant();
+  }
   calcDirty_ = true;
+  hasRow_ = true;
+  eof_ = false;
+  return true;
 }
 
 bool TTable::First() {
   if (!ensureOpen()) return false;
   continueAfterCurrent_ = false;
   QVariantList binds;
-  const QString where = rangeWhere(binds);
+  const QString where = filterWhere(binds);
   startCursor(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"));
   return !eof_;
 }
@@ -847,16 +1129,7 @@ bool TTable::Next() {
   if (continueAfterCurrent_ && hasRow_) {
     continueAfterCurrent_ = false;
     QVariantList binds;
-    QString where = rangeWhere(binds);
-    const QVariant key = row_.value(def_.indexOf(def_.orderKey));
-    if (!where.isEmpty()) where += QStringLiteral(" AND ");
-    if (key.isNull()) {
-      where += keyColumn() + QStringLiteral(" IS NOT NULL");
-    } else {
-      where += keyColumn() + QStringLiteral(" > ?");
-      // After a fixed-width key in every spelling it may be stored with.
-      binds << (fixedKey() ? QVariant(keyText(key, true)) : bindable(def_.columns[def_.indexOf(def_.orderKey)], key));
-    }
+    const QString where = afterWhere(row_.value(def_.indexOf(def_.orderKey)), binds);
     startCursor(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"));
     return !eof_;
   }
@@ -868,7 +1141,7 @@ bool TTable::Last() {
   if (!ensureOpen()) return false;
   continueAfterCurrent_ = false;
   QVariantList binds;
-  const QString where = rangeWhere(binds);
+  const QString where = filterWhere(binds);
   startCursor(where, binds, keyColumn() + QStringLiteral(" DESC NULLS LAST"), 1);
   return !eof_;
 }
@@ -876,7 +1149,7 @@ bool TTable::Last() {
 bool TTable::IsEmpty() {
   if (!ensureOpen()) return true;
   QVariantList binds;
-  const QString where = rangeWhere(binds);
+  const QString where = filterWhere(binds);
   QSqlQuery q(database_.db());
   QString sql = QStringLiteral("SELECT 1 FROM %1").arg(quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
@@ -887,7 +1160,7 @@ bool TTable::IsEmpty() {
 int TTable::RecordCount() {
   if (!ensureOpen()) return 0;
   QVariantList binds;
-  const QString where = rangeWhere(binds);
+  const QString where = filterWhere(binds);
   QSqlQuery q(database_.db());
   QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
@@ -909,7 +1182,7 @@ bool TTable::FindKey(const QVariant& key) {
   const bool savedEof = eof_, savedHasRow = hasRow_;
 
   QVariantList binds;
-  QString where = rangeWhere(binds);
+  QString where = filterWhere(binds);
   if (!where.isEmpty()) where += QStringLiteral(" AND ");
   where += keyEquals(key, binds);
   if (startCursor(where, binds, keyColumn(), 1)) {
@@ -960,6 +1233,8 @@ bool TTable::Insert() {
   if (state_ == State::Edit || state_ == State::Insert) Cancel();
   original_ = row_;
   clearRow();
+  // A new row of a station's own table is the station's.
+  if (perStation()) row_[stationIndex_] = QVariant(database_.station());
   conversionFailed_ = false;
   state_ = State::Insert;
   return true;
@@ -1041,17 +1316,25 @@ std::optional<int> TTable::InsertNumbered(const std::function<std::optional<int>
     if (beforeInsert) beforeInsert(*n);
     QString error;
     bool stored = false;
+    bool begun = false;
     {
       // Errors are kept: a number taken meanwhile is no error to tell.
       TDatabase::Batch batch(database_);
-      if (!batch.begun()) return std::nullopt;
-      stored = Insert() && fill(*n) && Post() && batch.commit();
+      begun = batch.begun();
+      if (!begun) error = batch.error();
+      else stored = Insert() && fill(*n) && Post() && batch.commit();
       if (!stored) {
         Cancel();
         error = batch.error();
       }
     }
     if (stored) return n;
+    if (!begun) {
+      // The transaction could not begin (the archive locked past its wait, the connection
+      // lost): told with its cause, after the batch that kept it.
+      if (!error.isEmpty()) database_.report(error);
+      return std::nullopt;
+    }
     // Anything but a number taken meanwhile is the row's own fault or the archive's.
     const std::optional<int> again = nextFree();
     if (!again || *again == *n) {
@@ -1070,12 +1353,15 @@ bool TTable::Post() {
     return false;
   }
   if (!checkRequired()) return false;
+  // A row of a station's own table stays the station's, whatever was written into it.
+  if (perStation()) row_[stationIndex_] = state_ == State::Insert ? QVariant(database_.station()) : original_[stationIndex_];
   database_.releaseReads();
   QSqlQuery q(database_.db());
   if (state_ == State::Insert) {
     QStringList names, marks;
     QVariantList binds;
     for (int i = 0; i < def_.columns.size(); ++i) {
+      if (!present(i)) continue;
       names << quoted(def_.columns[i].name);
       marks << QStringLiteral("?");
       binds << bindable(def_.columns[i], row_[i]);
@@ -1097,7 +1383,9 @@ bool TTable::Post() {
       }
     };
     condition(k, original_[k]);
+    if (perStation()) condition(stationIndex_, QVariant(database_.station()));
     for (int i = 0; i < def_.columns.size(); ++i) {
+      if (!present(i)) continue;
       if (row_[i] == original_[i] && row_[i].isNull() == original_[i].isNull()) continue;
       sets << quoted(def_.columns[i].name) + QStringLiteral(" = ?");
       setBinds << bindable(def_.columns[i], row_[i]);
@@ -1119,7 +1407,7 @@ bool TTable::Post() {
   state_ = State::Browse;
   hasRow_ = true;
   eof_ = false;
-  cursor_.reset();
+  dropWalk();
   continueAfterCurrent_ = true;
   return true;
 }
@@ -1136,6 +1424,7 @@ bool TTable::Delete() {
   QStringList conditions;
   QVariantList binds;
   for (int i = 0; i < def_.columns.size(); ++i) {
+    if (!present(i)) continue;
     if (row_[i].isNull()) {
       conditions << quoted(def_.columns[i].name) + QStringLiteral(" IS NULL");
     } else {
@@ -1164,13 +1453,35 @@ bool TTable::Delete() {
   return true;
 }
 
+bool TTable::AdoptUnownedRow() {
+  if (!ensureOpen()) return false;
+  if (!perStation()) return true;
+  if (state_ != State::Browse) Cancel();
+  database_.releaseReads();
+  QSqlQuery q(database_.db());
+  const QString table = quoted(def_.name), column = quoted(def_.stationColumn);
+  if (!exec(q, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IS NULL AND (SELECT COUNT(*) FROM %1 WHERE %2 IS NULL) = 1 "
+                              "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+                   .arg(table, column),
+            {QVariant(database_.station()), QVariant(database_.station())}))
+    return false;
+  if (q.numRowsAffected() > 0) First();
+  return true;
+}
+
 bool TTable::EmptyTable() {
   if (!ensureOpen()) return false;
   if (state_ != State::Browse) Cancel();
   database_.releaseReads();
   QSqlQuery q(database_.db());
-  if (!exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(def_.name)), {})) return false;
-  cursor_.reset();
+  // A station's own table is emptied of the station's rows only.
+  QVariantList binds;
+  const QString where = perStation() ? quoted(def_.stationColumn) + QStringLiteral(" = ?") : QString();
+  if (perStation()) binds << QVariant(database_.station());
+  if (!exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(def_.name)) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+            binds))
+    return false;
+  dropWalk();
   eof_ = true;
   hasRow_ = false;
   continueAfterCurrent_ = false;

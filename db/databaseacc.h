@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -11,12 +12,14 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "db/schema.h"
 
+class EventLog;
 class ModalUi;
 class SettingsStore;
 class TTable;
@@ -26,6 +29,12 @@ class TTable;
 // the working folder) or "postgresql://HOST:PORT/DBNAME" (a host of the form
 // ?host=/socket/folder is allowed); with no entry it is the SQLite file "tavikdata.sqlite"
 // of the working folder. The login is the station's own (Database1Login).
+//
+// Stations may share one archive. The rows of the tables that keep a station's own state
+// (the lot in progress, the remembered program, the closes under way: the tables with a
+// `stazione` column) are the station's own: a table object sees, writes and empties only
+// the rows of its connection's station (Target::station), and a new row gets the station's
+// name by itself. Programs, producers and lots are shared.
 class TDatabase {
  public:
   static constexpr const char* kAlias = "tavikdata";
@@ -37,11 +46,15 @@ class TDatabase {
     QString host;      // PostgreSQL: host name or socket folder
     int port = 5432;
     QString database;
+    // The station this connection works for (station::name: "stazione" of the section
+    // "databases", else the host name), at most 40 characters.
+    QString station;
     QString error;     // the alias cannot be understood
     QString describe() const;
   };
 
   static Target resolve(const SettingsStore& store, const QDir& workDir);
+  // The station is the host's name; resolve() gives the configured one.
   static Target parse(const QString& connection, const QDir& workDir);
 
   TDatabase(const Target& target, ModalUi& ui);
@@ -73,8 +86,19 @@ class TDatabase {
   // A connection failure equal to the last one is not told again (for work that reaches
   // the archive by itself, such as the main cycle's; the operator's commands tell each).
   void setQuietRepeats(bool quiet) { quietRepeats_ = quiet; }
-  // For tests, which must not wait the whole time-out.
+  // For tests, which must not wait the whole time-out; before the connection opens.
   void setLockTimeoutMs(int ms) { lockTimeoutMs_ = ms; }
+  // Where the data layer writes what the operator need not be asked about (an archive of
+  // the older layout); nothing is written without one.
+  void setEventLog(EventLog* log) { log_ = log; }
+  QString station() const { return target_.station; }
+  // Whether the table has the column, read from the catalogue once per connection;
+  // nothing when the catalogue could not be read (told).
+  std::optional<bool> hasColumn(const QString& table, const QString& column);
+  // A table of the station's own rows found without its station column (an archive of the
+  // older layout, not brought up to date): it works as one station's table, as it did, and
+  // the event log says once a run that the archive wants the setup command.
+  void noticeOldLayout(const QString& table);
 
   // False also when the catalogue could not be read: lookupFailed() tells it apart, and
   // the cause was reported.
@@ -87,8 +111,12 @@ class TDatabase {
   bool dropIfLost(const QSqlError& cause = QSqlError());
   // Tells that the connection was lost, once per loss.
   void reportLost();
-  // The setup command: creates the missing tables and indexes. Returns an error text on
-  // failure.
+  // The setup command: creates the missing tables and indexes and brings an archive of an
+  // older layout up to date, in one transaction (a failure leaves it as it was): the
+  // columns the script has and a table lacks are added, the unique indexes of a station's
+  // own tables that do not name the station (they made two stations collide) are replaced
+  // by the script's, and a single row without a station is given to this station. Returns
+  // an error text on failure.
   std::optional<QString> createTables();
 
   // A read of the station's own over a few columns (the lot list, the archive search), with
@@ -127,8 +155,28 @@ class TDatabase {
   // once when the batch fails.
   void report(const QString& error);
 
+  // Work that tells its own failures in its own words (the close of a lot, on the board's
+  // worker): while one lives, errors are kept, not shown; first() is the first of them.
+  class KeepErrors {
+   public:
+    explicit KeepErrors(TDatabase& database);
+    ~KeepErrors();
+    KeepErrors(const KeepErrors&) = delete;
+    KeepErrors& operator=(const KeepErrors&) = delete;
+    QString first() const { return database_.keptError_; }
+
+   private:
+    TDatabase& database_;
+    QString outer_;
+  };
+
   // Work that writes more than one row: one transaction, all or nothing. Errors inside are
-  // kept, not shown: the caller tells error() once, as suits its work.
+  // kept, not shown: the caller tells error() once, as suits its work. On SQLite the
+  // transaction takes the write lock as it begins (BEGIN IMMEDIATE), waiting for it up to
+  // the lock time-out: a transaction that read first and then wanted to write would be
+  // refused at once, whatever the time-out, when another connection wrote meanwhile.
+  // A batch inside a batch is a savepoint of the outer one: its failure undoes only its own
+  // work, and the outer one commits or not as a whole.
   class Batch {
    public:
     explicit Batch(TDatabase& database);
@@ -143,16 +191,22 @@ class TDatabase {
     QString error() const { return database_.batchError_; }
 
    private:
+    // Commits or rolls back this batch's transaction or savepoint; the engine's error.
+    std::optional<QString> end(bool commit);
     TDatabase& database_;
+    int depth_ = 0;
+    QString outerError_;
     bool begun_ = false;
     bool done_ = false;
   };
   ModalUi& ui() { return ui_; }
 
-  // The tables of this connection. Before it writes, SQLite's connection lets go of the
-  // walks its tables have under way (each table goes on after its current row at its next
-  // step): an unfinished walk holds an old view of the file, and a write from that view is
-  // refused as "database is locked" once another connection has written since.
+  // The tables of this connection. No read holds the engine between two calls of the data
+  // layer (a walk on SQLite reads its rows ahead in short runs, each statement finished at
+  // once): an unfinished statement would keep the connection on an old view of the file,
+  // so that later reads miss what other connections wrote and a write from it is refused
+  // as "database is locked". Before it writes, the connection also drops the rows its walks
+  // read ahead (each table goes on after its current row at its next step).
   void attach(TTable* table) { tables_.append(table); }
   void detach(TTable* table) { tables_.removeAll(table); }
   void releaseReads();
@@ -164,7 +218,12 @@ class TDatabase {
   bool readable(const QString& table, bool* missing);
   void readFailed(const QString& table, const QSqlError& error);
   bool run(QSqlQuery& query, const QString& table, const QString& sql, const QVariantList& binds);
+  // The columns of a table as the catalogue gives them (lower case); nothing on failure.
+  std::optional<QSet<QString>> readColumns(const QString& table, QString* error);
+  std::optional<QString> upgradeTable(const TableDef& def);
   Target target_;
+  EventLog* log_ = nullptr;
+  QHash<QString, QSet<QString>> columns_;  // table (lower case) -> its columns, this connection
   ModalUi& ui_;
   QString connectionName_;
   QString lastError_;
@@ -176,6 +235,8 @@ class TDatabase {
   int lockTimeoutMs_ = kLockTimeoutMs;
   int batchDepth_ = 0;
   QString batchError_;
+  int keepDepth_ = 0;
+  QString keptError_;
 };
 
 // One column of the current row of a table: stored or calculated.
@@ -288,6 +349,15 @@ class TTable {
   QString lastError() const { return lastError_; }
   // Ends the walk under way; the next step goes on after the current row.
   void releaseCursor();
+  // Whether the table keeps each station's own rows and this connection found its station
+  // column (false on an archive of the older layout: the table is then one station's, as
+  // it was). Known once the table is open.
+  bool perStation() const { return stationIndex_ >= 0 && stationColumnPresent_; }
+  // A row no station owns (written by another program, such as a script that fills an
+  // archive, without the station column) becomes this station's when it is the only one
+  // and the station has none: it is the row of the station that finds it first. False when
+  // the archive refused (told).
+  bool AdoptUnownedRow();
 
  private:
   friend class TField;
@@ -298,8 +368,19 @@ class TTable {
   QString quoted(const QString& identifier) const;
   QString keyColumn() const { return quoted(def_.orderKey); }
   bool startCursor(const QString& where, const QVariantList& binds, const QString& order, int limit = 0);
+  // Runs a walk's statement: on SQLite reads a run of rows ahead and finishes it.
+  bool query(const QString& where, const QVariantList& binds, const QString& order, int limit);
+  void readAhead(QSqlQuery& q, int limit);
+  // The rows after the key, in the order of the key.
+  QString afterWhere(const QVariant& key, QVariantList& binds) const;
+  bool sameKey(const QVariant& a, const QVariant& b) const;
+  void dropWalk();
   bool fetch();
-  void loadRow();
+  // Whether the column is in the table as this connection found it (the station column
+  // of an archive of the older layout is not).
+  bool present(int index) const { return index != stationIndex_ || stationColumnPresent_; }
+  // The conditions every statement on the table carries: the range and the station.
+  QString filterWhere(QVariantList& binds) const;
   void clearRow();
   void computeCalculated();
   QVariant toStored(int index, const QVariant& value, QString* error) const;
@@ -309,7 +390,6 @@ class TTable {
   QString keyText(const QVariant& key, bool padded) const;
   // "key = ?" for the key, in every spelling a fixed-width key may be stored with.
   QString keyEquals(const QVariant& key, QVariantList& binds) const;
-  QString rangeWhere(QVariantList& binds) const;
   bool checkRequired();
   void fail(const QString& error);
   void lostConnection();
@@ -320,7 +400,14 @@ class TTable {
   QList<CalcColumn> calcColumns_;
   CalcHandler onCalcFields_;
   State state_ = State::Inactive;
+  // PostgreSQL: the walk's whole result, taken at once by the driver (no transaction stays
+  // open on the server). SQLite: the rows read ahead and whether more follow them.
   std::unique_ptr<QSqlQuery> cursor_;
+  std::deque<QVector<QVariant>> ahead_;
+  bool moreAhead_ = false;
+  QVariant aheadKey_;  // the key of the last row read ahead
+  int stationIndex_ = -1;
+  bool stationColumnPresent_ = true;
   bool continueAfterCurrent_ = false;
   bool eof_ = true;
   bool hasRow_ = false;
@@ -336,9 +423,11 @@ class TTable {
   QString lastError_;
 };
 
-// The data-access object of the station: the connection `Database1` and the five tables
-// `Table1` programmi, `Table2` produttori, `Table3` bolle, `Table4` temporary and `Table5`
-// totali_temp. Every other part of the station reads and writes the archive through it.
+// The data-access object of the station: the connection `Database1` and the tables
+// `Table1` programmi, `Table2` produttori, `Table3` bolle, `Table4` temporary, `Table5`
+// totali_temp and `Table6` chiusure. Every other part of the station reads and writes the
+// archive through it. Table4, Table5 and Table6 hold each station's own rows: through them
+// the station sees and writes only the rows of Database1's station.
 class TDataModule1 {
  public:
   TDataModule1(const TDatabase::Target& target, ModalUi& ui);
@@ -349,6 +438,7 @@ class TDataModule1 {
   TTable Table3;
   TTable Table4;
   TTable Table5;
+  TTable Table6;
 
   static void Table3CalcFields(TTable& table);
   static void Table5CalcFields(TTable& table);

@@ -85,4 +85,5 @@ TDataModule1::TDataModule1(const TDatabase::Target& target, ModalUi& ui)
       Table3(Database1, *schema::table(QStringLiteral("bolle")), lotCalcColumns(), &TDataModule1::Table3CalcFields),
       Table4(Database1, *schema::table(QStringLiteral("temporary"))),
       Table5(Database1, *schema::table(QStringLiteral("totali_temp")), runningCalcColumns(),
-             &TDataModule1::Table5CalcFields) {}
+             &TDataModule1::Table5CalcFields),
+      Table6(Database1, *schema::table(QStringLiteral("chiusure"))) {}

@@ -43,6 +43,7 @@ QList<TableDef> parse(const QString& script) {
       else c.type = ColumnDef::Type::Float;
       c.length = m.captured(3).toInt();
       c.notNull = !m.captured(4).isEmpty();
+      c.sqlType = m.captured(3).isEmpty() ? type : QStringLiteral("%1(%2)").arg(type, m.captured(3));
       current->columns.append(c);
       continue;
     }
@@ -53,6 +54,7 @@ QList<TableDef> parse(const QString& script) {
 QList<TableDef> build() {
   QList<TableDef> tables = parse(schema::script());
   for (TableDef& t : tables) {
+    if (t.indexOf(QStringLiteral("stazione")) >= 0) t.stationColumn = QStringLiteral("stazione");
     if (t.name == QLatin1String("programmi")) {
       t.orderKey = QStringLiteral("codiceprog");
       t.required << QStringLiteral("descrizione");
@@ -68,6 +70,9 @@ QList<TableDef> build() {
     } else if (t.name == QLatin1String("totali_temp")) {
       t.orderKey = QStringLiteral("tot1q1");
       t.required << QStringLiteral("tot1q1");
+    } else if (t.name == QLatin1String("chiusure")) {
+      // A station sees only its own closes, so within them the lot's number is the key.
+      t.orderKey = QStringLiteral("num");
     }
   }
   return tables;

@@ -13,6 +13,7 @@ struct ColumnDef {
   Type type = Type::Integer;
   int length = 0;  // characters of a text column
   bool notNull = false;
+  QString sqlType;  // as the script writes it ("BIGINT", "VARCHAR(40)"), for adding the column
 };
 
 struct TableDef {
@@ -21,6 +22,9 @@ struct TableDef {
   QString orderKey;        // the column the station walks and looks rows up by
   QStringList required;    // columns the station refuses to leave empty when it stores a row
   QStringList statements;  // the script's statements that create the table and its indexes
+  // The column that names the station a row belongs to ("stazione"), empty for the tables
+  // all stations share. A station sees and writes only its own rows of such a table.
+  QString stationColumn;
 
   // The column's position, found without regard to letter case; -1 when there is none.
   int indexOf(const QString& column) const;
@@ -31,7 +35,7 @@ namespace schema {
 // The whole script.
 QString script();
 // Every table of the script, in its order: programmi, produttori, bolle, temporary,
-// totali_temp.
+// totali_temp, chiusure.
 const QList<TableDef>& tables();
 const TableDef* table(const QString& name);
 

@@ -19,6 +19,15 @@ QString stateText(int digit) {
 
 Supervision supervise(tTrevik& unit, RejectState& s) {
   Supervision out;
+  // A new unit's thread (the link restarted) knows nothing of what the previous one was
+  // asked: its decimals, its result numbers and its countdown start again. Kept for the
+  // old one, the decimals would never be asked of the new thread, whose weights then stay
+  // unusable (quality 5 at 0 for every lot), and its first results would be taken for
+  // ones already seen.
+  if (s.unit != unit.identity()) {
+    s = RejectState{};
+    s.unit = unit.identity();
+  }
   if (s.pCountdown == 0) {
     unit.request(tTrevik::P);
     s.pCountdown = 10;

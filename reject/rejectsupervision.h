@@ -5,8 +5,11 @@
 
 #include "reject/thread_Trevik.h"
 
-// What the station keeps of the reject unit between two ticks.
+// What the station keeps of the reject unit between two ticks. It belongs to one unit's
+// thread object: a unit whose link was made anew (the installation saved) starts from
+// these values again, as at start-up, so its decimals are asked and its results taken.
 struct RejectState {
+  quint64 unit = 0;           // the identity of the unit followed; 0 before the first
   int pCountdown = 10;        // ticks until the next status request
   bool decimalsKnown = false;
   quint64 seenP = 0, seenT = 0, seenD = 0;  // the results already taken

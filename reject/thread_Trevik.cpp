@@ -1,5 +1,6 @@
 #include "reject/thread_Trevik.h"
 
+#include <atomic>
 #include <pthread.h>
 #include <sys/eventfd.h>
 #include <time.h>
@@ -9,8 +10,12 @@
 #include "base/eventlog.h"
 #include "base/text.h"
 
+namespace {
+std::atomic<quint64> lastIdentity{0};
+}
+
 tTrevik::tTrevik(int portNumber, QString devicePath, Clock& clock, EventLog* log)
-    : port_(portNumber), devicePath_(std::move(devicePath)), clock_(clock), log_(log) {
+    : port_(portNumber), identity_(++lastIdentity), devicePath_(std::move(devicePath)), clock_(clock), log_(log) {
   resultFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
 }
 

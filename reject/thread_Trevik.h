@@ -58,6 +58,9 @@ class tTrevik {
   // The processor time the thread has used, in milliseconds (for the benchmarks).
   double cpuMs() const;
   int portNumber() const { return port_; }
+  // Tells this unit's thread object from any other made in the run (a restarted link is a
+  // new one), so that what was followed of an older one is not taken for this one's.
+  quint64 identity() const { return identity_; }
 
   void request(unsigned requests);
   Results results() const;
@@ -75,6 +78,7 @@ class tTrevik {
   void publish(const std::function<void(Results&)>& change);
 
   int port_;
+  quint64 identity_;
   QString devicePath_;
   Clock& clock_;
   EventLog* log_;

@@ -116,6 +116,12 @@ LotHeader::Read LotHeader::ReadLotHeader(TDataModule1& data, int* rememberedProg
   // A table that cannot be opened (no archive, a damaged or locked file, a missing table)
   // is told with its cause by the data layer; it is not a lot in progress that is absent.
   if (!t.Open()) return Read::Failed;
+  // A lot in progress another program left without naming a station (an archive filled by
+  // a script) is this station's when it is the only one.
+  if (!t.AdoptUnownedRow()) {
+    t.Close();
+    return Read::Failed;
+  }
   Read found = Read::Empty;
   if (!t.First()) {
     program = QStringLiteral("000");

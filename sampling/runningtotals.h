@@ -51,7 +51,8 @@ class RunningTotals {
   QString lastStoreError_;
 };
 
-// The header of the lot in progress, kept in `temporary` across a restart.
+// The header of the lot in progress, kept across a restart as the station's own row of
+// `temporary` (stations sharing an archive each have theirs).
 struct LotHeader {
   QString program = QStringLiteral("000");
   QString producer = QStringLiteral("00000");

@@ -1,6 +1,8 @@
--- The five tables of the station's archive, in SQL that SQLite and PostgreSQL both take.
--- Run by `campionatrice --create-database`; the running station never creates, alters or
--- drops a table. The data layer reads its column definitions from this script.
+-- The tables of the station's archive, in SQL that SQLite and PostgreSQL both take.
+-- Run by `campionatrice --create-database`, which also brings an archive of an older layout
+-- up to date (the columns it lacks added, the indexes that make stations sharing the archive
+-- collide replaced); the running station never creates, alters or drops a table. The data
+-- layer reads its column definitions from this script.
 
 -- Grading programs; ordered and looked up by codiceprog.
 CREATE TABLE IF NOT EXISTS programmi (
@@ -267,14 +269,19 @@ CREATE TABLE IF NOT EXISTS bolle (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS bolle_PRIMARY ON bolle (num);
 
--- The lot in progress: at most one row.
+-- The lot in progress (program and producer remembered for the next start): one row a
+-- station, named by the station (stazione), so stations sharing the archive keep their own.
+-- An older archive has no stazione and a unique index on programma; the setup command adds
+-- the one and replaces the other, and gives an old row to the station that runs it.
 CREATE TABLE IF NOT EXISTS "temporary" (
   programma INTEGER,
-  produttore INTEGER
+  produttore INTEGER,
+  stazione VARCHAR(40)
 );
-CREATE UNIQUE INDEX IF NOT EXISTS temporary_PRIMARY ON "temporary" (programma);
+CREATE UNIQUE INDEX IF NOT EXISTS temporary_stazione ON "temporary" (stazione);
 
--- Running totals of the lot in progress: one row; totals BIGINT as in bolle.
+-- Running totals of the lot in progress: one row a station, as in "temporary" (an older
+-- archive has a unique index on tot1q1 instead); totals BIGINT as in bolle.
 CREATE TABLE IF NOT EXISTS totali_temp (
   tot1q1 BIGINT,
   tot2q1 BIGINT,
@@ -336,6 +343,26 @@ CREATE TABLE IF NOT EXISTS totali_temp (
   tot13q4 BIGINT,
   tot14q4 BIGINT,
   tot15q4 BIGINT,
-  totq5 BIGINT
+  totq5 BIGINT,
+  stazione VARCHAR(40)
 );
-CREATE UNIQUE INDEX IF NOT EXISTS totali_temp_PRIMARY ON totali_temp (tot1q1);
+CREATE UNIQUE INDEX IF NOT EXISTS totali_temp_stazione ON totali_temp (stazione);
+
+-- The closes of lots under way, one row a lot a station: written in the same transaction as
+-- the lot it stored in bolle, advanced after each later step (export, print command) and
+-- removed once the board was zeroed for the next lot, so that a station ended mid-close
+-- finishes that lot's remaining steps when it starts again and never stores it twice.
+-- fase: 1 stored, 2 exported, 3 print command given; automatica: 1 when the board ended
+-- the lot (its memorised totals); contatore: the lot count the print command carries;
+-- esportazione: the name of the lot's export file; totale: the grams of its 60 classes,
+-- with which the lot is recognised on the board.
+CREATE TABLE IF NOT EXISTS chiusure (
+  stazione VARCHAR(40) NOT NULL,
+  num INTEGER NOT NULL,
+  fase INTEGER NOT NULL,
+  automatica INTEGER NOT NULL,
+  contatore INTEGER,
+  esportazione VARCHAR(20),
+  totale BIGINT
+);
+CREATE UNIQUE INDEX IF NOT EXISTS chiusure_PRIMARY ON chiusure (stazione, num);

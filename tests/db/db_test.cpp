@@ -253,7 +253,7 @@ TEST_P(DbTest, MissingTablesAndUnreachableDatabasesAreReportedNotCreated) {
 TEST(Schema, TheScriptDefinesTheFiveTablesWithTheirColumns) {
   struct Case { const char* table; int columns; const char* key; };
   for (const Case& c : {Case{"programmi", 175, "codiceprog"}, Case{"produttori", 3, "codice"}, Case{"bolle", 69, "num"},
-                        Case{"temporary", 2, "programma"}, Case{"totali_temp", 61, "tot1q1"}}) {
+                        Case{"temporary", 3, "programma"}, Case{"totali_temp", 62, "tot1q1"}}) {
     const TableDef* t = schema::table(QString::fromLatin1(c.table));
     ASSERT_NE(t, nullptr) << c.table;
     EXPECT_EQ(t->columns.size(), c.columns) << c.table;
