@@ -1,5 +1,7 @@
 #include "app/station.h"
 
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
@@ -118,12 +120,16 @@ struct Station::BoardSide {
         mainCycle(context(env, view), runCommands),
         archive(data),
         lotExport(data, env.store, env.workDir, env.ui),
-        endOfLot(EndOfLot::Deps{state, totals, runCommands, configuration, archive, lotExport, env.clock, env.ui,
-                                env.log, view, [this] { return link.get(); }, [this] { return reject.get(); }, window}) {
+        journal(data),
+        endOfLot(EndOfLot::Deps{state, totals, runCommands, configuration, archive, lotExport, journal, env.clock,
+                                env.ui, env.log, view, [this] { return link.get(); }, [this] { return reject.get(); },
+                                window}) {
     programs.setDisplay(&view);
     programs.setEventLog(&env.log);
     data.Database1.setQuietRepeats(true);
+    data.Database1.setEventLog(&env.log);
     lotExport.exportFolder = [this] { return configuration.config().direxp; };
+    lotExport.eventLog = &env.log;
     mainCycle.hooks.endOfLot = [this] { endOfLot.tick(); };
   }
   RunContext context(StationEnvironment& env, StationView& view) {
@@ -146,6 +152,7 @@ struct Station::BoardSide {
   // The end of lot stores and exports through the worker's own archive connection.
   LotArchive archive;
   LotExport lotExport;
+  CloseJournal journal;  // the closes of this station under way, kept with the lots
   EndOfLot endOfLot;
 };
 
@@ -215,11 +222,11 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       editor_(*windows.editor),
       list_(*windows.list),
       configuration_(env.store, env.workDir, env.ui),
-      backup_(std::make_unique<ConfigBackup>(env.store, env.ui)),
-      portSelectorItems_({QStringLiteral("non abilitata"), QStringLiteral("COM1"), QStringLiteral("COM2"),
-                          QStringLiteral("COM3"), QStringLiteral("COM4")}) {
+      backup_(std::make_unique<ConfigBackup>(env.store, env.ui)) {
   // The archive's connections open with the first table a command opens.
   data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir), env.ui);
+  // An archive of the older layout (one station's lot in progress) is noted in the log.
+  data_->Database1.setEventLog(&env.log);
   programs_ = std::make_unique<Programs>(*data_, &editor_, &list_, configuration_.config(), env.ui);
   programs_->setDisplay(&view_);
   programs_->setEventLog(&env.log);
@@ -245,6 +252,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
     reports_->preview = [this] { return preview_; };
     lotExport_ = std::make_unique<LotExport>(*data_, env.store, env.workDir, env.ui);
     lotExport_->exportFolder = [this] { return configuration_.config().direxp; };
+    lotExport_->eventLog = &env.log;
     exportRange_ = windows.exportRange;
     errorMap_ = windows.errorMap;
     if (TRicercaBolle* search = lotWindows.search) {
@@ -272,6 +280,16 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   endOfLotSide_ = std::make_unique<EndOfLotSide>(*this);
   board_ = std::make_unique<BoardSide>(env, *boardView_, *endOfLotSide_);
   board_->mainCycle.hooks.serviceDisplayStep = [this](int mode) { serviceDisplay(*board_, mode); };
+  // The fault tests end the station at a chosen step of a close, as a power cut ("KILL")
+  // or the system's shutdown ("TERM") would: CAMPIONATRICE_FAULT_CLOSE="esportata:KILL".
+  if (const QByteArray fault = qgetenv("CAMPIONATRICE_FAULT_CLOSE"); !fault.isEmpty()) {
+    const QList<QByteArray> parts = fault.split(':');
+    const QByteArray at = parts.value(0);
+    const int sig = parts.value(1) == "TERM" ? SIGTERM : SIGKILL;
+    board_->endOfLot.onStep = [at, sig](const char* step) {
+      if (at == step) ::raise(sig);
+    };
+  }
   // One barcode a tick from the auxiliary reader into the list the next lots take.
   board_->mainCycle.hooks.barcodeLine = [this] {
     tPolling* aux = board_->aux.get();
@@ -375,11 +393,9 @@ void Station::FormShow() {
   const QList<int> ports = PortMap::fromStore(env_.store).existingPorts();
   QStringList numbers;
   for (int n : ports) numbers << QString::number(n);
+  // The installation dialog lists the ports again at each opening (an adapter plugged in
+  // meanwhile is there); the start-up only writes them down.
   log.append(numbers.join(QLatin1Char(',')));
-  if (!ports.isEmpty()) {
-    portSelectorItems_ = {QStringLiteral("non abilitata")};
-    for (int n : ports) portSelectorItems_ << QStringLiteral("COM%1").arg(n);
-  }
 
   // The configuration sets the automatic refresh again.
   state.autoRefreshSetting = 0;
@@ -417,36 +433,12 @@ void Station::FormShow() {
     d.numero.clear();
   }
 
-  const MachineConfig& c = configuration_.config();
-  if (c.porta_com > 0 && c.porta_com < 99) {
-    board_->link = std::make_unique<cSelvik>(c.porta_com, state.oldBoard ? 9600 : 19200,
-                                             PortMap::fromStore(env_.store).devicePath(c.porta_com), env_.clock,
-                                             env_.ui);
-    board_->link->setEventLog(&env_.log);
-    board_->link->setTraceLog(env_.workDir.filePath(QStringLiteral("oscilloscopio.log")));
-  }
-
-  // Whether the port opens or not, the board counts as off until it answers a status poll;
-  // a port that did not open is logged with its cause and tried again at every poll.
-  if (board_->link) {
-    board_->link->qualityAlarm = false;
-    board_->link->Open();
-  }
+  // The links on their lines: the board's (counting as off until it answers a status
+  // poll; a port that did not open is logged and tried again at every poll), the reject
+  // unit's and the barcode scanner's, each on its own thread.
   view_.setPanel(3, MainCycle::offText(), Qt::AlignRight);
-
-  // The reject unit, on its own line and thread; a port outside 1 to 98 means none.
   view_.setPanel(4, reject::offText(), Qt::AlignLeft);
-  if (tTrevik::validPort(c.porta_scarti)) {
-    board_->reject = std::make_unique<tTrevik>(c.porta_scarti, PortMap::fromStore(env_.store).devicePath(c.porta_scarti),
-                                               env_.clock, &env_.log);
-    if (board_->reject->start()) board_->reject->request(tTrevik::P | tTrevik::M);
-  }
-  // The barcode scanner, on its own line and thread.
-  if (c.porta_aux > 0 && c.porta_aux <= 99) {
-    board_->aux = std::make_unique<tPolling>(c.porta_aux, PortMap::fromStore(env_.store).devicePath(c.porta_aux),
-                                             &env_.log, env_.auxPassMs);
-    board_->aux->start();
-  }
+  makeLinks(*board_, linkPlan(), BoardOpen::First);
 
   // An archive that cannot be reached is told once, with its cause, and not again by every
   // list the show sequence fills.
@@ -1348,8 +1340,8 @@ void Station::Impostazione1Click() {
     MachineConfig& c = configuration_.config();
     const InstallationForm shown =
         installation::fill(c, board.magnetOption >= 1, threePasses, w->form().magnetChoice);
-    w->showForm(shown, installation::portEntries(PortMap::fromStore(env_.store).existingPorts(), shown.ports),
-                threePasses);
+    const QList<int> ports = installation::portEntries(PortMap::fromStore(env_.store).existingPorts(), shown.ports);
+    w->showForm(shown, ports, threePasses);
     auto taken = std::make_shared<std::optional<installation::Taken>>();
     const auto takeForm = [this, w, board]() -> std::optional<installation::Taken> {
       auto r = installation::take(w->form(), configuration_.config(), board.magnetOption >= 1);
@@ -1371,7 +1363,7 @@ void Station::Impostazione1Click() {
     w->SaveClick = {};
     w->PrintClick = {};
     // The two "/3 Passi" entries belong to this opening only.
-    w->showForm(w->form(), installation::portEntries(PortMap::fromStore(env_.store).existingPorts(), shown.ports), false);
+    w->showForm(w->form(), ports, false);
     if (!saved) return;
     c = (*taken)->config;
     if (checkedLanguage_ >= 0) c.langinterface = QString::fromLatin1(kLanguages[checkedLanguage_].code);
@@ -1388,14 +1380,8 @@ void Station::restartLinks(bool magnetOption) {
   ApplyConfiguration();
   view_.setPanel(0, QString(), Qt::AlignLeft);
   view_.setPanel(1, QString(), Qt::AlignLeft);
-  const MachineConfig c = configuration_.config();
-  const PortMap ports = PortMap::fromStore(env_.store);
-  const QString boardDevice = ports.devicePath(c.porta_com);
-  const QString rejectDevice = ports.devicePath(c.porta_scarti);
-  const QString auxDevice = ports.devicePath(c.porta_aux);
-  const QString traceLog = env_.workDir.filePath(QStringLiteral("oscilloscopio.log"));
   auto failed = std::make_shared<QStringList>();
-  onBoard(tr("Riavvio linee"), [this, c, boardDevice, rejectDevice, auxDevice, traceLog, magnetOption, failed](BoardSide& b) {
+  onBoard(tr("Riavvio linee"), [this, plan = linkPlan(), magnetOption, failed](BoardSide& b) {
     // The old links go first, so their ports are free for the new ones.
     if (b.link) {
       b.link->Close();
@@ -1409,23 +1395,9 @@ void Station::restartLinks(bool magnetOption) {
       b.aux->stop();
       b.aux.reset();
     }
-    if (c.porta_com > 0 && c.porta_com < 99) {
-      b.link = std::make_unique<cSelvik>(c.porta_com, b.state.oldBoard ? 9600 : 19200, boardDevice, env_.clock, env_.ui);
-      b.link->setEventLog(&env_.log);
-      b.link->setTraceLog(traceLog);
-    }
-    if (tTrevik::validPort(c.porta_scarti)) {
-      b.reject = std::make_unique<tTrevik>(c.porta_scarti, rejectDevice, env_.clock, &env_.log);
-      if (b.reject->start()) b.reject->request(tTrevik::P | tTrevik::M);
-      if (!b.reject->results().lineOpen) *failed << tr("COM%1 (unità scarti)").arg(c.porta_scarti);
-    }
-    if (c.porta_aux > 0 && c.porta_aux <= 99) {
-      b.aux = std::make_unique<tPolling>(c.porta_aux, auxDevice, &env_.log, env_.auxPassMs);
-      if (!b.aux->start()) *failed << tr("COM%1 (lettore barcode)").arg(c.porta_aux);
-    }
     // A board link whose port does not open stays, and is tried again at every poll, as at
     // start-up: the station goes on, and the lot in progress with it.
-    if (b.link && !b.link->Open()) *failed << tr("COM%1 (centralina)").arg(c.porta_com);
+    *failed = makeLinks(b, plan, BoardOpen::Last);
     b.state.magnetOption = magnetOption ? 1 : 0;
     b.state.boardOn = false;
     b.state.boardIdentified = false;
@@ -1441,6 +1413,42 @@ void Station::restartLinks(bool magnetOption) {
                         .arg(ports),
                     ModalUi::Icon::Error);
   });
+}
+
+Station::LinkPlan Station::linkPlan() const {
+  const MachineConfig& c = configuration_.config();
+  const PortMap ports = PortMap::fromStore(env_.store);
+  return {c.porta_com,
+          c.porta_scarti,
+          c.porta_aux,
+          ports.devicePath(c.porta_com),
+          ports.devicePath(c.porta_scarti),
+          ports.devicePath(c.porta_aux),
+          env_.workDir.filePath(QStringLiteral("oscilloscopio.log"))};
+}
+
+QStringList Station::makeLinks(BoardSide& b, const LinkPlan& p, BoardOpen open) {
+  QStringList failed;
+  const auto openBoard = [&] {
+    if (b.link && !b.link->Open()) failed << tr("COM%1 (centralina)").arg(p.board);
+  };
+  if (p.board > 0 && p.board < 99) {
+    b.link = std::make_unique<cSelvik>(p.board, b.state.oldBoard ? 9600 : 19200, p.boardDevice, env_.clock, env_.ui);
+    b.link->setEventLog(&env_.log);
+    b.link->setTraceLog(p.traceLog);
+  }
+  if (open == BoardOpen::First) openBoard();
+  if (tTrevik::validPort(p.reject)) {
+    b.reject = std::make_unique<tTrevik>(p.reject, p.rejectDevice, env_.clock, &env_.log);
+    if (b.reject->start()) b.reject->request(tTrevik::P | tTrevik::M);
+    if (!b.reject->results().lineOpen) failed << tr("COM%1 (unità scarti)").arg(p.reject);
+  }
+  if (p.aux > 0 && p.aux <= 99) {
+    b.aux = std::make_unique<tPolling>(p.aux, p.auxDevice, &env_.log, env_.auxPassMs);
+    if (!b.aux->start()) failed << tr("COM%1 (lettore barcode)").arg(p.aux);
+  }
+  if (open == BoardOpen::Last) openBoard();
+  return failed;
 }
 
 void Station::Programma2Click() {

@@ -279,7 +279,6 @@ class Station {
   cSelvik* link();
   // The entries of the installation dialog's three port selectors: "non abilitata" and
   // the serial ports found at start-up.
-  QStringList portSelectorItems() const { return portSelectorItems_; }
   const StationEnvironment& environment() const { return env_; }
 
  private:
@@ -342,6 +341,17 @@ class Station {
   // After the installation was saved: the links set up again on the new ports, the board
   // reset and configured anew.
   void restartLinks(bool magnetOption);
+  // The lines of the links as the configuration and the port map give them.
+  struct LinkPlan {
+    int board, reject, aux;
+    QString boardDevice, rejectDevice, auxDevice, traceLog;
+  };
+  LinkPlan linkPlan() const;
+  // Makes and opens the links of the ports above 0 (the worker's, or the show sequence's
+  // before the worker starts); the lines whose port did not open. The show sequence opens
+  // the board's line before the others start, the restart after them.
+  enum class BoardOpen { First, Last };
+  QStringList makeLinks(BoardSide& b, const LinkPlan& p, BoardOpen open);
   // The configuration as it now is, handed to the board's side.
   void handConfigurationToBoard();
   int magnetGroup_ = 0;
@@ -353,7 +363,6 @@ class Station {
   QStringList barcodes_;
   std::unique_ptr<BoardSide> board_;
   std::unique_ptr<class BoardWorker> worker_;
-  QStringList portSelectorItems_;
   mutable std::mutex snapshotMutex_;
   BoardSnapshot snapshot_;
   int busy_ = 0;

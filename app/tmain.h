@@ -113,7 +113,6 @@ class TMain : public QMainWindow, public StationView {
   Programs& programs() { return station_->programs(); }
 
   cSelvik* link() { return station_->link(); }
-  QStringList portSelectorItems() const { return station_->portSelectorItems(); }
   Configuration& configuration() { return station_->configuration(); }
   RunState& runState() { return station_->runState(); }
   const StationEnvironment& environment() const { return station_->environment(); }

@@ -45,7 +45,10 @@ void EndOfLot::arm() {
   if (tTrevik* unit = d_.reject(); unit && unit->running()) unit->request(tTrevik::V);
   if (armed_) return;  // armed again: the delay under way goes on
   armed_ = true;
+  armedForLot_ = true;
   armedAtUs_ = d_.clock.monotonicUs();
+  // The lot carries the program that graded it, whatever F2 loads before its close runs.
+  closingProgram_ = d_.state.currentProgram;
 }
 
 void EndOfLot::tick() {
@@ -56,15 +59,48 @@ void EndOfLot::tick() {
     automaticEnd_ = true;
     arm();
   }
-  if (armed_ && d_.clock.monotonicUs() - armedAtUs_ >= intervalMs_ * 1000) {
+  // Closes an earlier run left under way are finished as soon as the board answers.
+  if (!journalChecked_ && s.boardOn && s.pollCounter == 1) {
+    TDatabase::KeepErrors keep(d_.archive.database());
+    QString error;
+    const std::optional<QList<CloseJournal::Entry>> pending = d_.journal.pending(&error);
+    if (pending) {
+      journalChecked_ = true;
+      if (!d_.journal.durable() && !journalToldVolatile_) {
+        journalToldVolatile_ = true;
+        d_.log.append(QStringLiteral("l'archivio non ha la tabella chiusure: una chiusura interrotta non si potra' "
+                                     "riprendere dopo un riavvio (aggiornarlo con campionatrice --create-database)\r\n"));
+      }
+      if (!pending->isEmpty() && !retryAtUs_) {
+        for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
+        d_.log.append(QStringLiteral("chiusura della bolla %1 interrotta: ripresa\r\n").arg(pending->first().num));
+        retryAtUs_ = d_.clock.monotonicUs();
+      }
+    }
+  }
+  const qint64 now = d_.clock.monotonicUs();
+  if (armed_ && now - armedAtUs_ >= intervalMs_ * 1000) {
     armed_ = false;
+    ChiusuraBolla();
+  } else if (retryAtUs_ && now >= *retryAtUs_) {
+    retryAtUs_.reset();
+    ChiusuraBolla();
+  } else if (waitingForBoard_ && s.boardOn) {
     ChiusuraBolla();
   }
 }
 
 void EndOfLot::Partita1Click() {
-  if (d_.configuration.config().fine_part_auto == 0) d_.state.endOfLotRequest = true;
-  else arm();
+  // The operator's F9 tries a close that stopped again at once, with its retries anew.
+  retries_ = 0;
+  told_ = false;
+  if (d_.configuration.config().fine_part_auto == 0) {
+    d_.state.endOfLotRequest = true;
+  } else if (retryAtUs_) {
+    retryAtUs_ = d_.clock.monotonicUs();
+  } else {
+    arm();
+  }
 }
 
 void EndOfLot::setAlarm(bool on) {
@@ -73,80 +109,220 @@ void EndOfLot::setAlarm(bool on) {
   d_.view.setEnabled(QStringLiteral("Image2"), on);
 }
 
+void EndOfLot::step(const char* name) {
+  if (onStep) onStep(name);
+}
+
+QString EndOfLot::archiveWords(const QString& error) {
+  const QString e = error.toLower();
+  if (e.contains(QLatin1String("lock")) || e.contains(QLatin1String("busy")) || e.contains(QLatin1String("deadlock")))
+    return tr("l'archivio è occupato da un'altra stazione");
+  if (error.trimmed().isEmpty()) return tr("l'archivio non ha risposto");
+  return error.trimmed();
+}
+
+void EndOfLot::stopped(const QString& why) {
+  QString text = tr("La bolla non è stata chiusa: %1. La partita resta nella centralina.").arg(why);
+  if (retries_ < kRetries) {
+    ++retries_;
+    retryAtUs_ = d_.clock.monotonicUs() + qint64{kRetryDelayMs} * 1000;
+    text += QLatin1Char(' ') + tr("La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.").arg(kRetryDelayMs / 1000);
+  } else {
+    text += QLatin1Char(' ') + tr("Premere F9 per ritentarla.");
+  }
+  d_.log.append(text + QStringLiteral("\r\n"));
+  d_.view.setPanel(2, tr("Bolla non chiusa"), Qt::AlignRight);
+  // The operator is shown a close's failure once; its retries go to the event log.
+  if (!told_) {
+    told_ = true;
+    d_.ui.message(text, ModalUi::Icon::Error);
+  }
+}
+
+void EndOfLot::finished() {
+  automaticEnd_ = false;
+  armedForLot_ = false;
+  retries_ = 0;
+  told_ = false;
+  retryAtUs_.reset();
+}
+
+bool EndOfLot::onBoard(const CloseJournal::Entry& e) {
+  // A board that moved on (a new lot under way) no longer holds its end: zeroing it now
+  // would take the new lot's grams.
+  if (d_.state.status.state != QStringLiteral("5") || e.total <= 0) return false;
+  qint64 classes = 0;
+  for (const auto& q : d_.totals.T)
+    for (qint64 v : q) classes += v;
+  if (classes != e.total) return false;
+  LotRecord stored;
+  if (!d_.archive.loadLot(e.num, stored)) return true;  // removed from the archive since: its grams still match
+  for (int q = 1; q <= LotRecord::kQualities; ++q)
+    for (int c = 1; c <= LotRecord::kClasses; ++c)
+      if (stored.t(c, q).trimmed().toLongLong() != d_.totals.T[q - 1][c - 1]) return false;
+  return true;
+}
+
 void EndOfLot::ChiusuraBolla() {
   if (running_) return;
   running_ = true;
   const auto done = qScopeGuard([this] { running_ = false; });
   RunState& s = d_.state;
   if (!s.boardOn) {
-    d_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
+    // The close waits for the board (switched off, or its links restarting after the
+    // installation was saved) and runs by itself when it answers again.
+    if (!waitingForBoard_) {
+      waitingForBoard_ = true;
+      d_.log.append(QStringLiteral("chiusura bolla in attesa della centralina\r\n"));
+      d_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
+    }
     return;
   }
+  waitingForBoard_ = false;
+  TDatabase::KeepErrors keep(d_.archive.database());
   d_.view.setText(QStringLiteral("LavorPrec"), QString());
-  // The final totals: memorised by the board at the end of the lot, or running (F9).
-  if (automaticEnd_) d_.commands.TotaliClickMemo();
-  else d_.commands.TotaliClick();
+
+  // The closes under way (an export that failed, a station ended mid-close).
+  QString error;
+  std::optional<QList<CloseJournal::Entry>> pending = d_.journal.pending(&error);
+  if (!pending) return stopped(tr("l'archivio non si può leggere (%1)").arg(archiveWords(error)));
+  for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
+
+  // The final totals: memorised by the board at the end of the lot, or running (F9). Only
+  // a reading of every line is a lot's.
+  const RunCommands::Reading reading = d_.commands.readFinalTotals(automaticEnd_);
+  if (!reading.whole) return stopped(tr("i totali finali non sono stati letti per intero (%1)").arg(reading.problem));
   setAlarm(limitsExceeded(d_.totals.qualityPercentages, d_.configuration.config().limpercq));
-  if (s.currentProgram < 1 || s.currentProgram > 99) {
-    s.resuming = false;
-    s.resumeLot = 0;
-    return;
+
+  // Which lot the board holds: one whose close is under way, or a new one.
+  std::optional<int> resumed;
+  for (const CloseJournal::Entry& e : *pending) {
+    // The operator's close is finished as it began; the board's own is recognised on it.
+    if (!e.automatic || onBoard(e)) {
+      resumed = e.num;
+      break;
+    }
   }
-  if (!closeLot()) return;
-  if (s.clearAfterEnd) {
+  std::optional<int> boardLot = resumed;
+  // A new lot only when the close was armed for one (not when it only finishes the closes
+  // an earlier run left).
+  bool newLot = !resumed && armedForLot_;
+  if (newLot) {
+    const int program = closingProgram_ > 0 ? closingProgram_ : s.currentProgram;
+    if (program < 1 || program > 99) {
+      s.resuming = false;
+      s.resumeLot = 0;
+      return;
+    }
+    if (automaticEnd_ && d_.totals.G == 0 && s.zeroedAwaitingWork) {
+      // A board still showing the end of the lot just closed: no second, empty lot.
+      d_.log.append(QStringLiteral("fine partita senza totali: nessuna bolla\r\n"));
+      newLot = false;
+    } else if (d_.configuration.config().archiviazione == 1) {
+      const std::optional<CloseJournal::Entry> stored = storeLot();
+      if (!stored) return stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(keep.first())));
+      pending->append(*stored);
+      boardLot = stored->num;
+    }
+  }
+
+  // The host steps of every close under way, oldest first: export, then print.
+  for (CloseJournal::Entry& e : *pending) {
+    if (!handOver(e)) return;
+    // A lot the board no longer holds needs no zeroing: its close is whole.
+    if (!boardLot || e.num != *boardLot) {
+      if (!d_.journal.remove(e.num, &error)) return stopped(archiveWords(error));
+    }
+  }
+  if (newLot && d_.configuration.config().archiviazione != 1) {
+    if (counter_ < 0) counter_ = d_.archive.countLots().value_or(0);
+    print(counter_);
+  }
+
+  // The board zeroed for the next lot: the lot it holds is closed.
+  if (s.clearAfterEnd && (boardLot || newLot)) {
     s.resuming = false;
     s.resumeLot = 0;
-    d_.window.clearLotData();
+    step("azzeramento");
+    bool zeroed = false;
+    bool answered = true;
     if (automaticEnd_) {
-      d_.commands.StartClickMemo();
+      zeroed = d_.commands.zeroForNextLot(true);
     } else {
       d_.ui.beep();
-      if (d_.ui.message(RunCommands::zeroQuestion(), ModalUi::Icon::Question, ModalUi::Buttons::YesNo) ==
-          ModalUi::Answer::Yes)
-        d_.commands.ZeroRunningTotals();
+      answered = d_.ui.message(RunCommands::zeroQuestion(), ModalUi::Icon::Question, ModalUi::Buttons::YesNo) ==
+                 ModalUi::Answer::Yes;
+      zeroed = answered && d_.commands.zeroForNextLot(false);
+    }
+    if (answered && !zeroed) return stopped(tr("la centralina non ha accettato l'azzeramento"));
+    step("azzerata");
+    if (zeroed) {
+      // The board starts its next lot: its end arms the close again even when it comes
+      // before a poll has seen the board work (a lot shorter than the zeroing's pause).
+      s.state5Latch = false;
+      s.zeroedAwaitingWork = true;
     }
   }
-  automaticEnd_ = false;
+  if (boardLot && !d_.journal.remove(*boardLot, &error)) return stopped(archiveWords(error));
+  finished();
 }
 
-bool EndOfLot::closeLot() {
-  const MachineConfig& c = d_.configuration.config();
-  if (c.archiviazione == 1) {
-    // A lot stored by a close whose export failed is exported now, not stored twice.
-    if (!pendingExport_) {
-      const std::optional<int> n = storeLot();
-      if (!n) return false;  // refused with the archive's message: the board keeps its totals
-      pendingExport_ = n;
-      counter_ = d_.archive.countLots().value_or(counter_ + 1);
+bool EndOfLot::handOver(CloseJournal::Entry& e) {
+  QString error;
+  if (e.phase < CloseJournal::Exported) {
+    QString why;
+    if (!exportLot(e, &why)) {
+      QString what = tr("la bolla %1 è archiviata ma non esportata").arg(e.num);
+      if (!why.isEmpty()) what += QStringLiteral(" (") + why + QLatin1Char(')');
+      stopped(what);
+      return false;
     }
-    if (!exportLot(*pendingExport_)) return false;
-    pendingExport_.reset();
+    if (!d_.journal.setPhase(e.num, CloseJournal::Exported, &error)) {
+      stopped(archiveWords(error));
+      return false;
+    }
+    e.phase = CloseJournal::Exported;
   }
-  if (counter_ < 0) counter_ = d_.archive.countLots().value_or(0);
-  if (c.stampa == 1) {
-    const QString command = QStringLiteral("P%1").arg(counter_);
-    QString error;
-    if (d_.window.sendPrintCommand(command, &error)) {
-      d_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
-    } else {
-      d_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, error));
-      d_.view.setPanel(2, tr("Stampa non inviata"), Qt::AlignRight);
+  if (e.phase < CloseJournal::Printed) {
+    // Noted before it is sent: a station ended between the two leaves this lot without its
+    // print (printed again from the archive) rather than printing it twice.
+    if (!d_.journal.setPhase(e.num, CloseJournal::Printed, &error)) {
+      stopped(archiveWords(error));
+      return false;
     }
+    e.phase = CloseJournal::Printed;
+    print(e.counter);
+    step("stampata");
   }
   return true;
 }
 
-std::optional<int> EndOfLot::storeLot() {
+bool EndOfLot::closeLot() {
+  TDatabase::KeepErrors keep(d_.archive.database());
+  std::optional<CloseJournal::Entry> e = storeLot();
+  if (!e) {
+    stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(keep.first())));
+    return false;
+  }
+  QString error;
+  return handOver(*e) && d_.journal.remove(e->num, &error);
+}
+
+std::optional<CloseJournal::Entry> EndOfLot::storeLot() {
   const RunState& s = d_.state;
   const LotData data = d_.window.lotData();
   LotRecord r;
-  r.programma = program::code(s.currentProgram);
+  r.programma = program::code(closingProgram_ > 0 ? closingProgram_ : s.currentProgram);
   const QDateTime now = d_.clock.now();
   r.date = now.date();
   r.time = QTime(now.time().hour(), now.time().minute(), now.time().second());
   // The grams the board counted, exactly; the lot's own data as the operator typed them.
+  qint64 classes = 0;
   for (int q = 1; q <= LotRecord::kQualities; ++q)
-    for (int cl = 1; cl <= LotRecord::kClasses; ++cl) r.t(cl, q) = QString::number(d_.totals.T[q - 1][cl - 1]);
+    for (int cl = 1; cl <= LotRecord::kClasses; ++cl) {
+      r.t(cl, q) = QString::number(d_.totals.T[q - 1][cl - 1]);
+      classes += d_.totals.T[q - 1][cl - 1];
+    }
   r.totq5 = QString::number(d_.totals.R);
   r.bolla = data.numero;
   r.totpartita = data.totPartita;
@@ -154,26 +330,69 @@ std::optional<int> EndOfLot::storeLot() {
   r.producerName = data.descrizione;
   r.note = data.note;
   r.codicebarre = d_.window.firstBarcode();
-  const std::optional<int> n = d_.archive.storeLot(0, r, LotArchive::StoreMode::New);
+  // The lot counter: the lots stored before this one, and this one.
+  const std::optional<int> before = d_.archive.countLots();
+  CloseJournal::Entry e;
+  e.phase = CloseJournal::Stored;
+  e.automatic = automaticEnd_;
+  e.counter = before ? *before + 1 : counter_ + 1;
+  e.exportName = exportBaseName(now);
+  e.total = classes;
+  const std::optional<int> n = d_.archive.storeNewLot(r, [&](int next) {
+    e.num = next;
+    return d_.journal.add(e);
+  });
   if (!n) return std::nullopt;
-  // The barcode belongs to the stored lot; the rest of the queue waits for the next ones.
+  e.num = *n;
+  counter_ = e.counter;
+  step("archiviata");
+  d_.log.append(QStringLiteral("bolla %1 archiviata (%2)\r\n").arg(*n).arg(r.bolla.trimmed()));
+  // The stored lot took the lot data and the first barcode; the next lot starts without.
   if (!r.codicebarre.isEmpty()) d_.window.dropFirstBarcode();
-  return n;
+  if (s.clearAfterEnd) d_.window.clearLotData();
+  return e;
 }
 
-bool EndOfLot::exportLot(int n) {
-  const std::optional<QString> folder = d_.lotExport.folder();
+bool EndOfLot::exportLot(CloseJournal::Entry& e, QString* why) {
+  const std::optional<QString> folder = d_.lotExport.folder(why);
   if (!folder) return false;
-  const QString base = QDir(*folder).filePath(exportBaseName(d_.clock.now()));
+  const QString base = QDir(*folder).filePath(e.exportName);
   const QString partial = base + QStringLiteral(".t"), final = base + QStringLiteral(".txt");
   // The lot just stored, looked up by its number.
-  if (!d_.lotExport.write(partial, QStringLiteral("num = ?"), {n})) return false;
-  if (QFileInfo::exists(final) || !QFile::rename(partial, final)) {
+  if (!d_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num})) return false;
+  if (QFileInfo(partial).size() == 0) {
+    // The lot is no longer in the archive (deleted since it was stored): nothing to hand over.
+    QFile::remove(partial);
+    d_.log.append(QStringLiteral("bolla %1 non piu' in archivio: non esportata\r\n").arg(e.num));
+    return true;
+  }
+  step("scritta");
+  const auto sameBytes = [](const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
+  };
+  if (QFileInfo::exists(final) && sameBytes(partial, final)) {
+    // This lot's own file, renamed by a close that was ended before it could note it.
+    QFile::remove(partial);
+  } else if (QFileInfo::exists(final) || !QFile::rename(partial, final)) {
     // Neither file is overwritten: the host keeps the one it has, the new line waits.
     const QString why = tr("Il file %1 esiste già: la bolla %2 è esportata in %3").arg(
-        QDir::toNativeSeparators(final)).arg(n).arg(QDir::toNativeSeparators(partial));
+        QDir::toNativeSeparators(final)).arg(e.num).arg(QDir::toNativeSeparators(partial));
     d_.log.append(why + QStringLiteral("\r\n"));
     d_.ui.message(why, ModalUi::Icon::Warning);
   }
+  step("esportata");
   return true;
+}
+
+void EndOfLot::print(int counter) {
+  if (d_.configuration.config().stampa != 1) return;
+  const QString command = QStringLiteral("P%1").arg(counter);
+  QString error;
+  if (d_.window.sendPrintCommand(command, &error)) {
+    d_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
+  } else {
+    d_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, error));
+    d_.view.setPanel(2, tr("Stampa non inviata"), Qt::AlignRight);
+  }
 }

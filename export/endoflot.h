@@ -8,6 +8,8 @@
 
 #include "lots/tmoddati.h"
 
+#include "export/closejournal.h"
+
 class Clock;
 class Configuration;
 class EventLog;
@@ -42,6 +44,14 @@ class EndOfLotWindow {
 // it reads the final totals, checks the quality limits, stores the lot, writes its line
 // for the host computer, tells the print server to print, and zeroes the board for the
 // next lot. It runs on the board's worker, between two ticks.
+//
+// Every lot reaches the archive and the host once: the lot is stored together with the
+// record of its close (`CloseJournal`), and each later step advances that record, so a
+// close stopped at any step (an export folder missing, the station ended) is finished,
+// not repeated, by the next run of the close, in this run or the next one. Only a whole
+// reading of every weighing line is stored; a close that cannot store its lot keeps it
+// on the board, tells the operator why and tries again by itself a few times; F9 tries
+// again at once.
 class EndOfLot {
  public:
   struct Deps {
@@ -51,6 +61,7 @@ class EndOfLot {
     Configuration& configuration;
     LotArchive& archive;
     LotExport& lotExport;
+    CloseJournal& journal;
     Clock& clock;
     ModalUi& ui;
     EventLog& log;
@@ -62,6 +73,10 @@ class EndOfLot {
   explicit EndOfLot(Deps deps);
 
   static constexpr int kInitialDelayMs = 15000;
+  // A close that could not store its lot tries again by itself this many times, this far
+  // apart (a lock another station holds, a server restarting).
+  static constexpr int kRetries = 3;
+  static constexpr int kRetryDelayMs = 20000;
 
   // Every tick, after the status poll: the latch's request arms the automatic path, and an
   // elapsed Timer2 runs the close.
@@ -70,9 +85,9 @@ class EndOfLot {
   void Partita1Click();
   // The close itself; never twice at once.
   void ChiusuraBolla();
-  // The close's own work between the board's final totals and its zeroing: the lot stored
-  // (unless it already was), its line exported, the print server told. False when it
-  // stopped (the operator was told why).
+  // The close's own work between the board's final totals and its zeroing, for the lot
+  // the totals hold now: stored with its close record, exported, the print server told.
+  // False when it stopped (told as the close tells it).
   bool closeLot();
 
   // Timer2: armed (not restarted when armed again), its interval the reject unit's
@@ -80,22 +95,43 @@ class EndOfLot {
   bool timerArmed() const { return armed_; }
   qint64 timerIntervalMs() const { return intervalMs_; }
   void setTimerInterval(qint64 ms);
+  // A close that stopped and will run again by itself (after kRetryDelayMs, or when the
+  // board answers again).
+  bool retryPending() const { return retryAtUs_.has_value() || waitingForBoard_; }
 
   // The quality alarm of the lot's percentages of qualities 2 to 5 against their limits.
   static bool limitsExceeded(const std::array<double, 4>& percentages, const std::array<int, 4>& limits);
   // The file name of the export of a lot closed at `when`: "ddhhnnss".
   static QString exportBaseName(const QDateTime& when);
 
-  // The lot stored but not yet exported (an export that failed): the next close retries
-  // the export without storing the lot again.
-  std::optional<int> pendingExport() const { return pendingExport_; }
   int lotCounter() const { return counter_; }
+
+  // The steps of a close, in order, named for the fault tests that end the station at each:
+  // "archiviata" (lot and its close record stored), "scritta" (the ".t" file written),
+  // "esportata" (renamed to ".txt"), "stampata" (print command given), "azzeramento"
+  // (before the zeroing), "azzerata" (the board zeroed, the record not yet removed).
+  std::function<void(const char* step)> onStep;
 
  private:
   void arm();
   void setAlarm(bool on);
-  bool exportLot(int n);
-  std::optional<int> storeLot();
+  void step(const char* name);
+  // The close could not go on: the operator and the event log are told in plain words,
+  // and it runs again by itself while retries are left.
+  void stopped(const QString& why);
+  void finished();
+  // The lot on the board stored with its close record; nothing when it was refused.
+  std::optional<CloseJournal::Entry> storeLot();
+  // The host steps of a close under way: its export, then its print command, each noted
+  // in its record; false when it stopped (told).
+  bool handOver(CloseJournal::Entry& e);
+  bool exportLot(CloseJournal::Entry& e, QString* why);
+  void print(int counter);
+  // Whether the board still holds the lot of this close: its end standing (state 5) and
+  // the final reading equal to the stored lot.
+  bool onBoard(const CloseJournal::Entry& e);
+  // The plain words of a failure of the archive.
+  static QString archiveWords(const QString& error);
 
   Deps d_;
   bool armed_ = false;
@@ -103,6 +139,13 @@ class EndOfLot {
   qint64 intervalMs_ = kInitialDelayMs;
   bool running_ = false;
   bool automaticEnd_ = false;
-  std::optional<int> pendingExport_;
+  bool armedForLot_ = false;      // armed by the board's end or F9, not only to finish earlier closes
+  int closingProgram_ = 0;        // the program that graded the lot, taken when the close is armed
+  std::optional<qint64> retryAtUs_;
+  int retries_ = 0;
+  bool waitingForBoard_ = false;
+  bool told_ = false;             // the operator was shown this close's failure
+  bool journalChecked_ = false;   // closes left by an earlier run looked for
+  bool journalToldVolatile_ = false;
   int counter_ = -1;  // the lots in the archive; counted when first needed
 };

@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
+#include "base/eventlog.h"
 #include "base/modalui.h"
 #include "base/text.h"
 #include "config/drivemap.h"
@@ -61,9 +64,20 @@ std::optional<QByteArray> exportLine(const ExportLot& lot, QChar separator, QStr
     put(begin, n, 10);
   };
   if (!text(lot.bolla, 8) || !text(lot.programma, 3) || !text(lot.codicebarre, 18) || !text(lot.produttore, 5)) {
-    if (error)
-      *error = QCoreApplication::translate("LotExport", "La bolla %1 contiene il carattere '%2', che il file per l'AS400 non può contenere")
-                   .arg(lot.bolla.trimmed(), QString(unheld));
+    if (error) {
+      // The field and the whole character (a character beyond U+FFFF has two halves).
+      const std::pair<const char*, const QString*> fields[] = {
+          {"bolla", &lot.bolla}, {"programma", &lot.programma}, {"codicebarre", &lot.codicebarre}, {"produttore", &lot.produttore}};
+      QString field, character = QString(unheld);
+      for (const auto& [name, value] : fields)
+        if (const auto c = text::firstUnheld(*value)) {
+          field = QString::fromLatin1(name);
+          character = *c;
+          break;
+        }
+      *error = QCoreApplication::translate("LotExport", "La bolla %1 contiene il carattere %2 in %3, che il file per l'AS400 non può contenere")
+                   .arg(lot.bolla.trimmed(), text::describeCharacter(character), field);
+    }
     return std::nullopt;
   }
   if (lot.totpartita) number(static_cast<double>(*lot.totpartita));
@@ -77,7 +91,12 @@ std::optional<QByteArray> exportLine(const ExportLot& lot, QChar separator, QStr
 }
 
 QString fileName(const QDate& day) {
-  return text::formatShortDate(day).replace(QLatin1Char('/'), QLatin1Char('_')) + QStringLiteral(".txt");
+  // The host looks for day_month_year with four digits of year, whatever the regional
+  // settings of this machine would write as a short date.
+  return QStringLiteral("%1_%2_%3.txt")
+      .arg(day.day(), 2, 10, QLatin1Char('0'))
+      .arg(day.month(), 2, 10, QLatin1Char('0'))
+      .arg(day.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString selectColumns() {
@@ -94,6 +113,13 @@ LotExport::LotExport(TDataModule1& data, const SettingsStore& store, const QDir&
     : decimalSeparator([] { return text::decimalSeparator(); }), data_(data), store_(store), workDir_(workDir), ui_(ui) {}
 
 std::optional<QString> LotExport::folder() {
+  QString why;
+  const std::optional<QString> local = folder(&why);
+  if (!local) ui_.message(why, ModalUi::Icon::Error);
+  return local;
+}
+
+std::optional<QString> LotExport::folder(QString* why) {
   const QString stored = exportFolder();
   const DriveMap drives = DriveMap::fromStore(store_, workDir_);
   const QString local = drives.localPath(stored);
@@ -102,13 +128,14 @@ std::optional<QString> LotExport::folder() {
   const bool standard = stored.trimmed().compare(QStringLiteral("c:\\camp"), Qt::CaseInsensitive) == 0 &&
                         drives.isDefaultDrive(stored);
   if (standard && QDir().mkpath(local)) return local;
-  ui_.message(tr("La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati")
-                  .arg(stored, local),
-              ModalUi::Icon::Error);
+  if (why)
+    *why = tr("La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati")
+               .arg(stored, local);
   return std::nullopt;
 }
 
 bool LotExport::write(const QString& path, const QString& where, const QVariantList& binds) {
+  leftOut_.clear();
   QSaveFile file(path);
   const auto failed = [&](const QString& why) {
     file.cancelWriting();
@@ -118,29 +145,59 @@ bool LotExport::write(const QString& path, const QString& where, const QVariantL
   if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
   const QChar separator = decimalSeparator();
   QString error;
+  QStringList reasons;  // why each lot left out is
   bool missing = false;
   ExportLot lot;
-  const QString sql = QStringLiteral("SELECT %1 FROM bolle%2 ORDER BY num")
+  const QString sql = QStringLiteral("SELECT num,%1 FROM bolle%2 ORDER BY num")
                           .arg(expfil::selectColumns(), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
   const bool read = data_.Database1.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
     if (!error.isEmpty()) return;
-    lot.bolla = row.text(0);
-    lot.programma = row.text(1).trimmed();
-    lot.codicebarre = row.text(2);
-    lot.produttore = row.text(3);
-    lot.totpartita = row.isNull(4) ? std::nullopt : std::optional<qint64>(row.integer(4));
-    lot.totq5 = row.integer(5);
-    for (int i = 0; i < static_cast<int>(lot.tot.size()); ++i) lot.tot[i] = row.integer(6 + i);
-    const std::optional<QByteArray> line = expfil::exportLine(lot, separator, &error);
-    if (line && file.write(*line) != line->size()) error = file.errorString();
+    lot.bolla = row.text(1);
+    lot.programma = row.text(2).trimmed();
+    lot.codicebarre = row.text(3);
+    lot.produttore = row.text(4);
+    lot.totpartita = row.isNull(5) ? std::nullopt : std::optional<qint64>(row.integer(5));
+    lot.totq5 = row.integer(6);
+    for (int i = 0; i < static_cast<int>(lot.tot.size()); ++i) lot.tot[i] = row.integer(7 + i);
+    QString why;
+    const std::optional<QByteArray> line = expfil::exportLine(lot, separator, &why);
+    if (!line) {
+      // A lot another program stored with a character the host's file cannot hold: the
+      // others are written all the same, and this one is named.
+      leftOut_ << static_cast<int>(row.integer(0));
+      reasons << QStringLiteral("N. %1: %2").arg(row.integer(0)).arg(why);
+      return;
+    }
+    if (file.write(*line) != line->size()) error = file.errorString();
   }, &missing);
   if (!read && !missing) {
     file.cancelWriting();
+    leftOut_.clear();
     return false;  // told by the archive
   }
   if (!error.isEmpty()) return failed(error);
+  // Every byte on the disk, and every error of it seen, before the file takes its name:
+  // the commit alone writes out the last buffered bytes and syncs without looking at the
+  // result, and would name a short or empty file on a full disk.
+  if (!file.flush()) return failed(file.errorString());
+  if (::fsync(file.handle()) != 0 && errno != EINVAL) return failed(QString::fromLocal8Bit(std::strerror(errno)));
   if (!file.commit()) return failed(file.errorString());
+  if (!leftOut_.isEmpty()) tellLeftOut(path, reasons);
   return true;
+}
+
+void LotExport::tellLeftOut(const QString& path, const QStringList& reasons) {
+  const QString file = QDir::toNativeSeparators(path);
+  if (eventLog)
+    for (const QString& why : reasons)
+      eventLog->append(QStringLiteral("%1: bolla non esportata, %2\r\n").arg(file, why));
+  // Once for the whole export; a long list is cut, the event log has every lot.
+  constexpr int kShown = 10;
+  QStringList shown = reasons.mid(0, kShown);
+  if (reasons.size() > kShown) shown << tr("... e altre %1").arg(reasons.size() - kShown);
+  ui_.message(tr("Il file %1 è stato scritto senza le bolle che non può contenere:\n%2")
+                  .arg(file, shown.join(QLatin1Char('\n'))),
+              ModalUi::Icon::Warning);
 }
 
 bool LotExport::exportRange(const QDateTime& from, const QDateTime& to) {

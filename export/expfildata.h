@@ -5,13 +5,16 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
 
 #include "base/machine.h"
 
+class EventLog;
 class ModalUi;
 class QDateEdit;
 class QPushButton;
@@ -38,7 +41,8 @@ namespace expfil {
 // set of the files. Nothing, and `error` saying which field holds what, when a character
 // cannot be written in that set.
 std::optional<QByteArray> exportLine(const ExportLot& lot, QChar decimalSeparator, QString* error = nullptr);
-// The file name of an export made on `day`: the short date with "_" for "/", ".txt".
+// The file name of an export made on `day`: day_month_year with a four-digit year, ".txt"
+// (05_03_2007.txt), whatever the regional settings.
 QString fileName(const QDate& day);
 
 // The columns an export reads, in the order `read` hands them to the row.
@@ -67,18 +71,32 @@ class LotExport {
   // The export folder on this machine; created when it is the default one and missing,
   // otherwise a missing folder is told and nothing is returned.
   std::optional<QString> folder();
+  // The same without telling: `why` says what is missing (the close of a lot tells it in
+  // its own message, once per close).
+  std::optional<QString> folder(QString* why);
 
   // Writes the lines of the lots a query selects (`where` on `bolle`, with its values)
   // into `path`: false when anything failed (told), and then no file under that name.
+  // Every byte is on the disk, its errors seen, before the file takes that name. A lot
+  // holding a character the file cannot hold (stored by another program) is left out, the
+  // others are written and the file is given its name: the operator is told once which
+  // lots were left out, and the event log names each.
   bool write(const QString& path, const QString& where, const QVariantList& binds);
+  // The numbers of the lots the last write left out.
+  const QList<int>& leftOut() const { return leftOut_; }
 
   std::function<QChar()> decimalSeparator;
+  // Where the lots left out are written down; none: only the operator is told.
+  EventLog* eventLog = nullptr;
 
  private:
+  void tellLeftOut(const QString& path, const QStringList& reasons);
+
   TDataModule1& data_;
   const SettingsStore& store_;
   QDir workDir_;
   ModalUi& ui_;
+  QList<int> leftOut_;
 };
 
 // The window "Esporta Bolle con filtro per DATA": two dates and "ESPORTA". It keeps the

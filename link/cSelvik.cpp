@@ -233,7 +233,15 @@ bool cSelvik::RequestStatus(int timeoutUnits) {
 
 bool cSelvik::validStatus(const QByteArray& reply) {
   const QByteArray b = body(reply);
-  return b.size() >= 14 && b.at(0) >= '0' && b.at(0) <= '5';
+  if (b.size() < 14 || b.at(0) < '0' || b.at(0) > '5') return false;
+  // Every field the station acts on has its digits: a state without its program, cadence
+  // and cup (a reply mangled on the line) ends no lot and changes no program.
+  const auto digits = [&b](int from, int count) {
+    for (int i = from; i < from + count; ++i)
+      if (b.at(i) < '0' || b.at(i) > '9') return false;
+    return true;
+  };
+  return digits(1, 2) && digits(3, 3) && digits(7, 3);
 }
 
 bool cSelvik::validTotals(const QByteArray& reply) {

@@ -218,10 +218,19 @@ std::optional<int> LotArchive::storeLot(int n, const LotRecord& r, StoreMode mod
     }
     return n;
   }
-  // A new lot never goes over a stored one.
-  return t.InsertNumbered([this] { return nextLotNumber(); }, [&](int next) { return writeRow(next, r); },
-                          beforeInsert);
+  return storeNewLot(r, {});
 }
+
+std::optional<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<bool(int)>& alongside) {
+  TTable& t = data_.Table3;
+  if (!t.Open()) return std::nullopt;
+  t.CancelRange();
+  // A new lot never goes over a stored one.
+  return t.InsertNumbered([this] { return nextLotNumber(); },
+                          [&](int next) { return writeRow(next, r) && (!alongside || alongside(next)); }, beforeInsert);
+}
+
+TDatabase& LotArchive::database() { return data_.Database1; }
 
 void LotArchive::deleteLot(int n) {
   TTable& t = data_.Table3;

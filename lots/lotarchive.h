@@ -11,6 +11,7 @@
 #include "lots/lotrecord.h"
 
 class TDataModule1;
+class TDatabase;
 
 // What the archive search looks for; an empty criterion takes every lot.
 struct LotFilter {
@@ -49,6 +50,9 @@ class LotArchive {
   // (the data layer's message told, the archive as it was).
   enum class StoreMode { Edit, New };
   std::optional<int> storeLot(int n, const LotRecord& record, StoreMode mode);
+  // A new lot, with `alongside` written in the same transaction under the number the lot
+  // takes (the close of a lot records its progress with it): both or neither are stored.
+  std::optional<int> storeNewLot(const LotRecord& record, const std::function<bool(int)>& alongside);
 
   // Removes lot n when it exists.
   void deleteLot(int n);
@@ -63,6 +67,8 @@ class LotArchive {
 
   // Producer codes to names.
   QHash<QString, QString> producerNames();
+
+  TDatabase& database();
 
   // Called with the number a new lot is about to be inserted under (tests take it first).
   std::function<void(int)> beforeInsert;

@@ -202,11 +202,6 @@ std::optional<ProducerStatement> Reports::producerStatement(const QString& code,
   return s;
 }
 
-InstallationSheet Reports::installationSheet(const QStringList& ports) const {
-  (void)ports;  // the sheet names the ports by their numbers, whatever the list holds
-  return installationSheet(config_);
-}
-
 InstallationSheet Reports::installationSheet(const MachineConfig& c) const {
   // A port by its number: the list of ports present may skip numbers, so its position
   // says nothing about the port.

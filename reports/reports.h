@@ -56,7 +56,6 @@ class Reports {
                                              const QString& cost);
   std::optional<ProgramSheet> programSheet(const QString& code);
   std::optional<ProducerStatement> producerStatement(const QString& code, const QDate& from, const QDate& to);
-  InstallationSheet installationSheet(const QStringList& ports) const;
   // The sheet of a configuration not saved yet (the installation dialog's values).
   InstallationSheet installationSheet(const MachineConfig& c) const;
 

@@ -120,6 +120,7 @@ void MainCycle::statusPoll() {
   } else if (state == QLatin1Char('4')) {
     c_.view.setPanel(3, cSelvik::stateText(state), Qt::AlignLeft);
     s.state5Latch = false;
+    s.zeroedAwaitingWork = false;
     workingChecks();
   } else if (state == QLatin1Char('5')) {
     if (!s.state5Latch) {

@@ -1,6 +1,7 @@
 #include "sampling/runcommands.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cmath>
 
 #include "base/clock.h"
@@ -29,11 +30,10 @@ bool RunCommands::boardOnOrTell() {
 
 QString RunCommands::zeroQuestion() { return tr("I totali verranno azzerati, vuoi continuare ?"); }
 
-void RunCommands::ZeroRunningTotals() { zeroBoardTotals("V", kZeroPause, kZeroPause); }
-
-void RunCommands::StartClickMemo() {
+bool RunCommands::zeroForNextLot(bool memorised) {
+  if (!memorised) return zeroBoardTotals("V", kZeroPause, kZeroPause);
   c_.ui.beep();
-  zeroBoardTotals("v", kMemoZeroBefore, kMemoZeroAfter);
+  return zeroBoardTotals("v", kMemoZeroBefore, kMemoZeroAfter);
 }
 
 void RunCommands::zeroReject() {
@@ -66,13 +66,17 @@ void RunCommands::readRejectWeight(bool memorised) {
   c_.log.append(QStringLiteral("scarti: peso non letto, resta l'ultimo (%1 g)\r\n").arg(c_.totals.R));
 }
 
-void RunCommands::zeroBoardTotals(const QByteArray& letter, int pauseBefore, int pauseAfter) {
-  if (!boardOnOrTell()) return;
+bool RunCommands::zeroBoardTotals(const QByteArray& letter, int pauseBefore, int pauseAfter) {
+  if (!boardOnOrTell()) return false;
   zeroReject();
   c_.view.setBusy(true);
   c_.state.serviceMode = RunState::kBusy;
   c_.clock.waitUnits(pauseBefore);
-  if (cSelvik* link = c_.link()) link->SendCommand(letter, "1");
+  cSelvik* link = c_.link();
+  const bool taken = link && !c_.clock.interrupted() && link->SendCommand(letter, "1");
+  if (!taken)
+    c_.log.append(QStringLiteral("azzeramento ") + QString::fromLatin1(letter) +
+                  QStringLiteral("1 non accettato dalla centralina\r\n"));
   c_.clock.waitUnits(pauseAfter);
   c_.state.serviceMode = 0;
   c_.view.setBusy(false);
@@ -80,16 +84,20 @@ void RunCommands::zeroBoardTotals(const QByteArray& letter, int pauseBefore, int
   // The hourly production measures from the zeroed board.
   c_.state.productionStart = RunState::minutesSinceOrigin(c_.clock.now());
   c_.state.productionBaseline = 1;
+  return taken;
 }
 
-void RunCommands::TotaliClick() { readTotals(false); }
-
-void RunCommands::TotaliClickMemo() { readTotals(true); }
-
-void RunCommands::readTotals(bool memorised) {
-  if (!boardOnOrTell()) return;
+RunCommands::Reading RunCommands::readTotals(bool memorised) {
+  Reading result;
+  if (!boardOnOrTell()) {
+    result.problem = tr("la centralina è spenta");
+    return result;
+  }
   cSelvik* link = c_.link();
-  if (!link) return;
+  if (!link) {
+    result.problem = tr("nessuna linea verso la centralina");
+    return result;
+  }
   c_.view.setBusy(true);
   readRejectWeight(memorised);
   const MachineConfig& config = c_.configuration.config();
@@ -100,12 +108,16 @@ void RunCommands::readTotals(bool memorised) {
   bool line1 = false;
   bool line4 = false;
   bool bad = false;
+  QStringList missing;
   for (int l = 1; l <= machine::kWeighingLines && !bad; ++l) {
     const QByteArray code = "2" + QByteArray::number(l - 1);
-    const bool answered = memorised ? link->RequestMemorisedTotals(code, cSelvik::kLongTimeout)
-                                    : link->RequestTotals(code, cSelvik::kLongTimeout);
+    const bool answered = !c_.clock.interrupted() &&
+                          (memorised ? link->RequestMemorisedTotals(code, cSelvik::kLongTimeout)
+                                     : link->RequestTotals(code, cSelvik::kLongTimeout));
     if (!answered) {
       bad = link->lastReplyBad();
+      if (bad) result.problem = tr("la risposta della linea %1 non ha il formato dei totali").arg(l);
+      else missing << QString::number(l);
       continue;
     }
     if (l == 1) {
@@ -125,10 +137,16 @@ void RunCommands::readTotals(bool memorised) {
     c_.totals.sum();
     c_.totals.ShowTotals(c_.view, config.totaligrammi == 1);
     c_.totals.StoreLotInProgress(c_.data, c_.view, c_.ui, &c_.log);
+    result.taken = true;
   }
+  result.whole = result.taken && missing.isEmpty();
+  if (!result.whole && result.problem.isEmpty())
+    result.problem = missing.isEmpty() ? tr("la centralina non ha risposto")
+                                       : tr("nessuna risposta dalla linea %1").arg(missing.join(QStringLiteral(", ")));
   c_.state.serviceMode = 0;
   c_.view.setBusy(false);
   hourlyProduction();
+  return result;
 }
 
 QString RunCommands::productionText(qint64 quintals) {

@@ -22,12 +22,26 @@ class RunCommands {
   explicit RunCommands(RunContext context);
 
   // F8 after the operator answered yes to zeroQuestion().
-  void ZeroRunningTotals();
+  void ZeroRunningTotals() { (void)zeroForNextLot(false); }
   static QString zeroQuestion();
-  void StartClickMemo();
-  void TotaliClick();
-  void TotaliClickMemo();
+  void StartClickMemo() { (void)zeroForNextLot(true); }
+  void TotaliClick() { (void)readTotals(false); }
+  void TotaliClickMemo() { (void)readTotals(true); }
   void Totali1Click() { TotaliClick(); }
+
+  // What a totals reading took from the board.
+  struct Reading {
+    bool taken = false;  // the shown totals were replaced (lines 1 and 4 answered)
+    bool whole = false;  // every weighing line answered with its layout
+    QString problem;     // why it is not whole, in the operator's words
+  };
+  // The close of a lot: the final totals, running or memorised. Only a whole reading may be
+  // stored as the lot; a partial one leaves the shown totals as the normal reading would.
+  [[nodiscard]] Reading readFinalTotals(bool memorised) { return readTotals(memorised); }
+  // Zeroes the running ("V1") or memorised ("v1", the board's own end of lot, with its
+  // pauses) totals for the next lot; false when the board did not take the command (the
+  // lot stays on the board).
+  [[nodiscard]] bool zeroForNextLot(bool memorised);
 
   // The board must have answered the last poll; otherwise the operator is told.
   bool boardOnOrTell();
@@ -38,9 +52,10 @@ class RunCommands {
   static QString costText(qint64 costLire, std::optional<double> perKgEur);
 
  private:
-  // "V1" (running) or "v1" (memorised) between two pauses, then the totals again.
-  void zeroBoardTotals(const QByteArray& letter, int pauseBefore, int pauseAfter);
-  void readTotals(bool memorised);
+  // "V1" (running) or "v1" (memorised) between two pauses, then the totals again; whether
+  // the board took the command.
+  bool zeroBoardTotals(const QByteArray& letter, int pauseBefore, int pauseAfter);
+  Reading readTotals(bool memorised);
   // The reject weight read now for the totals; a read that fails keeps the last weight
   // and says so.
   void readRejectWeight(bool memorised);

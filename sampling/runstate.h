@@ -36,6 +36,9 @@ struct RunState {
   int autoRefreshSetting = 0;
   int autoRefreshCountdown = 0;
   bool state5Latch = false;       // state 5 raises the end of lot once per lot
+  // The close zeroed the board and no poll has seen it work since: a state 5 now may be
+  // the end of the lot just closed, still shown.
+  bool zeroedAwaitingWork = false;
   bool endOfLotRequest = false;
   double productionStart = 0;     // minutes since the date origin, fractional
   qint64 productionBaseline = 0;  // grams; 0: not taken yet

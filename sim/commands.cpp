@@ -1,6 +1,7 @@
 #include "sim/commands.h"
 
 #include <QStringList>
+#include <array>
 
 #include "sim/simboard.h"
 
@@ -18,7 +19,8 @@ QString help() {
       "line-speed BAUD       emulate the line speed (0: as fast as possible)\n"
       "unit N                grams per board weight unit: the station's xmoltiply (1 when 0)\n"
       "plain-ends on|off     replies end at their CR and the CR of a command is not echoed\n"
-      "fault none|no-echo|no-last-echo|no-reply|short-reply|garbled-reply|slow MS\n"
+      "fault none|no-echo|no-last-echo|no-reply|short-reply|garbled-reply|slow MS|bad-totals LINE\n"
+      "program N             the board grades with program N (limits from 80 g in steps of 20 g)\n"
       "stream-fault none|fast|split|joined|short|bad-line|empty-value|noise|ignore-esc [off]\n"
       "status                what the board holds\n"
       "scan CODE             the barcode scanner sends a code (scan-end crlf|cr|lf, scan-raw TEXT)\n");
@@ -103,6 +105,14 @@ QString apply(SimBoard& b, const QString& line, qint64 nowMs) {
     else return QStringLiteral("error: stream-fault none|fast|split|joined|short|bad-line|empty-value|noise|ignore-esc [off]");
     return QStringLiteral("ok: stream-fault %1").arg(w.mid(1).join(QLatin1Char(' ')));
   }
+  if (cmd == QLatin1String("program")) {
+    const int n = number(1);
+    if (!ok || n < 0 || n > 99) return QStringLiteral("error: program N (0 to 99)");
+    std::array<int, 16> limits{};
+    for (int i = 0; i < 16; ++i) limits[i] = 80 + 20 * i;
+    b.selectProgram(n, limits);
+    return QStringLiteral("ok: program %1").arg(n);
+  }
   if (cmd == QLatin1String("fault")) {
     SimBoard::Faults f;
     if (arg == QLatin1String("none")) {
@@ -119,6 +129,9 @@ QString apply(SimBoard& b, const QString& line, qint64 nowMs) {
     } else if (arg == QLatin1String("slow")) {
       f.slowCharMs = number(2);
       if (!ok || f.slowCharMs < 0) return QStringLiteral("error: fault slow MS");
+    } else if (arg == QLatin1String("bad-totals")) {
+      f.badTotalsLine = number(2) - 1;
+      if (!ok || f.badTotalsLine < 0 || f.badTotalsLine > 3) return QStringLiteral("error: fault bad-totals LINE (1 to 4)");
     } else {
       return QStringLiteral("error: unknown fault %1").arg(arg);
     }

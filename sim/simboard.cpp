@@ -343,6 +343,7 @@ QByteArray SimBoard::execute(const QByteArray& line, qint64 nowMs, bool check) {
       if (arg == '2' && line.size() >= 3) {
         const int d = line.at(2) - '0';
         if (d < 0 || d > 3) return {};
+        if (d == faults.badTotalsLine) return reply(totalsReply(set[d]).left(60) + CR);
         return reply(totalsReply(set[d]));
       }
       return {};

@@ -46,6 +46,7 @@ class SimBoard : public SerialDevice {
     bool garbledReply = false;  // replies with some characters replaced
     int slowCharMs = 0;         // every character sent takes this long
     QByteArray replyWith;       // every reply is this line instead (a board answering badly)
+    int badTotalsLine = -1;     // the totals of this line (0 to 3) come half, the rest whole
   };
   // How the test streams misbehave, for the station's readers.
   struct StreamFaults {

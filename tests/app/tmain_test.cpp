@@ -206,8 +206,10 @@ TEST_F(MainFixture, TheControllerLinkOpensOnTheConfiguredPortAndClosesWithTheWin
     EXPECT_TRUE(main.link()->port().isOpen());
     EXPECT_EQ(main.link()->port().baudRate(), 9600);
     EXPECT_FALSE(main.link()->qualityAlarm);
-    EXPECT_TRUE(main.portSelectorItems().contains(QStringLiteral("COM12")));
-    EXPECT_EQ(main.portSelectorItems().front(), QStringLiteral("non abilitata"));
+    // The ports present, written down at start-up.
+    const QString listed = PortMap::fromStore(*env.store).enumerate();
+    EXPECT_TRUE(listed.split(QLatin1Char(',')).contains(QStringLiteral("12")));
+    EXPECT_TRUE(env.readFile(QStringLiteral("morvel.log")).contains(stamp() + listed.toLatin1()));
     EXPECT_EQ(main.panelText(3), QStringLiteral("0 - Centralina off "));
     // The board answers on the link the station opened.
     ASSERT_TRUE(main.link()->RequestStatus(cSelvik::kShortTimeout));

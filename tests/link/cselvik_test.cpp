@@ -70,6 +70,23 @@ TEST_F(LinkFixture, StatusRepliesAreCutIntoTheirFields) {
   EXPECT_EQ(env.ui.beepCount(), 0);
 }
 
+TEST(cSelvikParse, AStatusIsTakenOnlyWithEveryFieldsDigits) {
+  struct Case {
+    QByteArray reply;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"41212300500003\r", true},
+      {"51212300500003111222333444555\r", true},
+      {"5" + QByteArray(13, '\x7f') + "\r", false},  // the end of a lot, then line noise
+      {"5?212300500003\r", false},                      // program
+      {"5121 300500003\r", false},                      // cadence
+      {"51212300 00003\r", false},                      // cup
+      {"6121230050000\r", false},                       // state, and short
+  };
+  for (const Case& c : cases) EXPECT_EQ(cSelvik::validStatus(c.reply), c.valid) << c.reply.toStdString();
+}
+
 TEST(cSelvikParse, StatusTotalsAndFourValueLayouts) {
   rcStateMachine s = cSelvik::parseStatus("41212300500003\r");
   EXPECT_EQ(s.state, QStringLiteral("4"));
@@ -131,8 +148,8 @@ TEST_F(LinkFixture, MissingShortAndGarbledRepliesAreHandled) {
   EXPECT_FALSE(link->lastReplyBad()) << "no reply is not a bad reply";
 
   board_([](SimBoard& b) { b.faults = {}; b.faults.garbledReply = true; });
-  ASSERT_TRUE(link->RequestStatus(cSelvik::kShortTimeout)) << "the state survived: a status";
-  EXPECT_EQ(link->GetStatus().program, QStringLiteral("?0"));
+  EXPECT_FALSE(link->RequestStatus(cSelvik::kShortTimeout)) << "a program field without its digits is no status";
+  EXPECT_TRUE(link->lastReplyBad());
 
   board_([](SimBoard& b) { b.faults = {}; b.faults.slowCharMs = 3; });
   ASSERT_TRUE(link->RequestStatus(cSelvik::kShortTimeout));

@@ -244,7 +244,7 @@ TEST_F(ReportsFixture, TheProgramProducerAndInstallationSheetsPrint) {
   env.store->writeText(QStringLiteral("morvel"), QStringLiteral("point gest"), QStringLiteral("12"));
   main->ApplyConfiguration();
   expectPdf(QStringLiteral("installazione.pdf"));
-  reports().printInstallation(reports().installationSheet(main->portSelectorItems()));
+  reports().printInstallation(reports().installationSheet(main->configuration().config()));
   text = pdfText(env.path(QStringLiteral("installazione.pdf")));
   for (const char* expected : {"STAMPA INSTALLAZIONE", "Numero Linee =", "Fine Campione", "punto iniz. peso L4 =",
                                "Seriale Centralina =", "sinistra"})

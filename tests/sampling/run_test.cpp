@@ -845,6 +845,50 @@ TEST_F(RejectFixture, TheRejectUnitsStateWeightAndErrorsReachTheStation) {
   EXPECT_TRUE(env.ui.allAnswersTaken());
 }
 
+TEST_F(RejectFixture, AfterTheInstallationIsSavedTheNewRejectLinkIsAskedItsDecimalsAndWeighsAgain) {
+  setKey("porta_aux", "0");
+  unit([](SimKestin& k) {
+    k.settings.state = 4;
+    k.setGrams(5790);
+  });
+  start();
+  poll();
+  ASSERT_TRUE(tickUntil([&] { return main->runState().reject.decimalsKnown; }));
+  main->runCommands().TotaliClick();
+  ASSERT_EQ(main->totals().R, 5790);
+  const quint64 before = main->station().rejectUnit()->identity();
+
+  // "Salva" in the installation, nothing changed: the links are made anew.
+  env.ui.queueAnswer(ModalUi::Answer::Yes);
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& p = static_cast<Tpasswd&>(d);
+    p.passwd->setText(QStringLiteral("5"));
+    p.Entra->click();
+    return d.result();
+  });
+  env.ui.queueDialog([&](QDialog& d) {
+    static_cast<TInstallazione&>(d).Button1->click();
+    return d.result();
+  });
+  main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
+  ASSERT_TRUE(env.ui.allAnswersTaken());
+  ASSERT_NE(main->station().rejectUnit(), nullptr);
+  EXPECT_NE(main->station().rejectUnit()->identity(), before) << "a new link";
+
+  // The new link is asked its decimals as at start-up, and its weights count again.
+  unit([](SimKestin& k) { k.setGrams(1230); });
+  ASSERT_TRUE(tickUntil([&] {
+    int asked = 0;
+    unit([&](SimKestin& k) { asked = k.count('D'); });
+    return asked >= 2;
+  })) << "the restarted link never asked the decimals";
+  ASSERT_TRUE(tickUntil([&] { return main->runState().reject.decimalsKnown; }));
+  poll();
+  main->runCommands().TotaliClick();
+  EXPECT_EQ(main->totals().R, 1230) << "quality 5 weighs again";
+  EXPECT_EQ(main->runState().reject.endOfLotDelayMs, 26000);
+}
+
 TEST_F(RunFixture, WithPortaScartiZeroThereIsNoRejectUnit) {
   start();
   EXPECT_EQ(main->station().rejectUnit(), nullptr);
@@ -962,7 +1006,10 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
     b.setTotal(1, 1, 1000);  // 10 % of quality... 1: within every limit but quality 2's 0
   });
   // F9 with fine_part_auto 1: the running totals, and the zeroing asks.
-  env.ui.expectMessage(QStringLiteral("Il campo 'bolla' della tabella bolle deve avere un valore"));
+  env.ui.expectMessage(QStringLiteral(
+      "La bolla non è stata chiusa: la bolla non è stata archiviata (Il campo 'bolla' della tabella bolle deve avere "
+      "un valore). La partita resta nella centralina. La chiusura sarà ritentata fra 20 secondi; F9 la ritenta "
+      "subito."));
   main->FormKeyDown(Qt::Key_F9);
   elapse();
   EXPECT_TRUE(env.ui.allAnswersTaken());
@@ -1057,7 +1104,7 @@ TEST_F(EndOfLotFixture, TheLatchArmsOncePerLotAndAnUnreachablePrintServerIsNoSen
   ASSERT_TRUE(main->station().endOfLot().timerArmed());
   elapse();
   EXPECT_FALSE(main->station().endOfLot().timerArmed());
-  EXPECT_TRUE(log().contains("print server: comando P1 non inviato"));
+  EXPECT_TRUE(log().contains("print server: comando P1 non inviato")) << log().toStdString();
   EXPECT_FALSE(log().contains("send print server cmd")) << "a command that was not sent is not logged as sent";
   EXPECT_EQ(main->panelText(2), QStringLiteral("Stampa non inviata"));
   // The zeroing started the next lot (state 4): its end arms the close again.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class TDataModule1;
+
+// The closes of lots this station has under way, kept in the archive's table `chiusure`
+// beside the lots themselves: a close is recorded in the transaction that stores its lot,
+// advanced after its export and its print command, and removed once the board was zeroed
+// for the next lot. A station ended at any moment of a close thus finds, when it starts
+// again, which lots it stored and what each still lacks, and never stores one twice.
+//
+// An archive made before the table existed (not brought up to date by the setup command)
+// keeps the closes in memory instead, for the run: the station works as before and says
+// so once in the event log.
+class CloseJournal {
+ public:
+  enum Phase { Stored = 1, Exported = 2, Printed = 3 };
+
+  struct Entry {
+    int num = 0;            // the lot in `bolle`
+    int phase = Stored;
+    bool automatic = false;  // the board ended the lot: its memorised totals, zeroed with "v1"
+    int counter = 0;        // the lot count its print command carries
+    QString exportName;     // "ddhhnnss", the name of its export file
+    qint64 total = 0;       // the grams of its 60 classes, to recognise it on the board
+  };
+
+  // The rows of the station the archive's connection works for.
+  explicit CloseJournal(TDataModule1& data);
+
+  // The closes under way, oldest lot first; nothing when the archive could not be read
+  // (`error` says why).
+  std::optional<QList<Entry>> pending(QString* error);
+  // Inside the transaction that stores the lot; false (the error reported to the data
+  // layer, which keeps it for the transaction) when the row was refused.
+  bool add(const Entry& entry);
+  bool setPhase(int num, int phase, QString* error);
+  bool remove(int num, QString* error);
+
+  // Whether the archive has the table (known after the first pending()).
+  bool durable() const { return durable_.value_or(true); }
+  QString station() const { return station_; }
+
+ private:
+  bool exists(QString* error);
+  bool exec(const QString& sql, const QVariantList& binds, QString* error);
+
+  TDataModule1& data_;
+  QString station_;
+  std::optional<bool> durable_;
+  QList<Entry> memory_;  // without the table
+};

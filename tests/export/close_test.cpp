@@ -1,0 +1,319 @@
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include "app/tmain.h"
+#include "bench/benchutil.h"
+#include "db/databaseacc.h"
+#include "export/endoflot.h"
+#include "link/portmap.h"
+#include "lots/lots.h"
+#include "sim/ptypeer.h"
+#include "sim/simboard.h"
+#include "sim/simprintserver.h"
+#include "support/testenv.h"
+
+// The close of a lot as the station runs it: the board's work on its worker thread, a real
+// SQLite archive, the simulated board on a pseudo-terminal and the simulated print server.
+// The board's long waits pass on the manual clock; the tests wait (for real, briefly) for
+// what the worker does.
+namespace {
+
+struct CloseFixture : ::testing::Test {
+  TestEnv env;
+  std::unique_ptr<PtyPeer> peer;
+  SimPrintServer printServer;
+  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
+  std::unique_ptr<TMain> main;
+
+  void SetUp() override {
+    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+    ASSERT_FALSE(setup.createTables().has_value());
+    SimBoard::Settings s;
+    s.phaseMs = 0;
+    s.fillRate = 0;  // no fruit: the tests set the totals they close
+    peer = std::make_unique<PtyPeer>(std::make_unique<SimBoard>(s));
+    ASSERT_TRUE(peer->start());
+    ASSERT_TRUE(PortMap::publish(*env.store, 5, peer->devicePath()));
+    env.noDevices();
+    setKey("porta_com", "5");
+    ASSERT_TRUE(printServer.start(0));
+    env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port());
+    sim([](SimBoard& b) {
+      std::array<int, 16> limits{};
+      for (int i = 0; i < 16; ++i) limits[i] = 80 + 20 * i;
+      b.selectProgram(7, limits);
+    });
+  }
+  void TearDown() override {
+    stop();
+    sim([](SimBoard& b) { EXPECT_EQ(b.protocolErrorTexts().join('\n').toStdString(), ""); });
+  }
+
+  void setKey(const char* key, const QString& value) {
+    env.store->writeText(QStringLiteral("morvel"), QString::fromLatin1(key), value);
+  }
+  void sim(const std::function<void(SimBoard&)>& f) { peer->with<SimBoard>(f); }
+  bool waitFor(const std::function<bool()>& done, int ms = 15000) {
+    runWindowLoop(ms, done);
+    return done();
+  }
+  QByteArray log() const { return env.readFile(QStringLiteral("morvel.log")); }
+  // The station started (again) on the same archive, working with program 7. No exit
+  // command kept a lot in progress: the start says so.
+  void start(int boxesAfter = 0) {
+    env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
+    for (int i = 0; i < boxesAfter; ++i) env.ui.queueAnswer(ModalUi::Answer::Ok);
+    main = std::make_unique<TMain>(station);
+    main->show();
+    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && main->station().snapshot().currentProgram == 7; }))
+        << log().toStdString();
+  }
+  void stop() {
+    if (!main) return;
+    main->close();
+    waitFor([&] { return main->station().closed(); }, 10000);
+    main.reset();
+  }
+  Lots& lots() { return *main->station().lots(); }
+  // The board ends its lot with these grams on line 1, classes 1 to 3; the close is armed
+  // by the next poll and runs when Timer2 elapses.
+  void endLot(qint64 grams) {
+    sim([grams](SimBoard& b) {
+      b.setTotal(0, 1, grams);
+      b.setTotal(0, 2, 2 * grams);
+      b.setTotal(0, 3, 3 * grams);
+      b.endLotNow();
+    });
+    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().lastBoardState == 5; })) << log().toStdString();
+    // The poll that saw state 5 armed the close; Timer2 elapses.
+    runWindowLoop(1500);
+    env.clock.advance(EndOfLot::kInitialDelayMs + 1000);
+  }
+  QVariant sql(const QString& statement) {
+    QVariant result;
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+      db.setDatabaseName(env.path(QStringLiteral("tavikdata.sqlite")));
+      EXPECT_TRUE(db.open());
+      QSqlQuery q(db);
+      EXPECT_TRUE(q.exec(statement)) << statement.toStdString() << q.lastError().text().toStdString();
+      if (q.next()) result = q.value(0);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return result;
+  }
+  int lotsStored() { return sql(QStringLiteral("SELECT COUNT(*) FROM bolle")).toInt(); }
+  int boardTook(const QByteArray& line) {
+    int n = 0;
+    sim([&](SimBoard& b) { n = static_cast<int>(b.receivedLines().count(line)); });
+    return n;
+  }
+  QStringList files(const QString& folder) {
+    return QDir(env.path(folder)).entryList(QDir::Files, QDir::Name);
+  }
+};
+
+}  // namespace
+
+TEST_F(CloseFixture, OnlyAWholeFinalReadingIsStoredAndTheCloseTriesAgain) {
+  start();
+  lots().lotData.numero = QStringLiteral("4711");
+  // Line 2's memorised totals come half: the lot stays on the board, nothing is stored.
+  sim([](SimBoard& b) { b.faults.badTotalsLine = 1; });
+  const QString stop = QStringLiteral(
+      "La bolla non è stata chiusa: i totali finali non sono stati letti per intero (la risposta della linea 2 non "
+      "ha il formato dei totali). La partita resta nella centralina.");
+  env.ui.expectMessage(stop + QStringLiteral(" La chiusura sarà ritentata fra 20 secondi; F9 la ritenta subito."));
+  endLot(1000);
+  ASSERT_TRUE(waitFor([&] { return log().contains("non sono stati letti per intero"); })) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 0);
+  EXPECT_EQ(boardTook("v1"), 0) << "the board keeps the lot";
+  EXPECT_EQ(main->panelText(2), QStringLiteral("Bolla non chiusa"));
+
+  // It tries again by itself: the event log says it every time, the operator was told once.
+  env.clock.advance(EndOfLot::kRetryDelayMs + 1000);
+  ASSERT_TRUE(waitFor([&] { return log().count("non sono stati letti per intero") == 2; })) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 0);
+
+  // The line answers again; F9 closes the lot at once, with the board's whole totals.
+  sim([](SimBoard& b) { b.faults = {}; });
+  main->FormKeyDown(Qt::Key_F9);
+  ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 1);
+  EXPECT_EQ(sql(QStringLiteral("SELECT tot2q1 FROM bolle WHERE num = 1")).toLongLong(), 2000);
+  EXPECT_EQ(sql(QStringLiteral("SELECT bolla FROM bolle WHERE num = 1")).toString(), QStringLiteral("4711"));
+  EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt(), 0) << "the close is whole";
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+}
+
+TEST_F(CloseFixture, AStatusWithoutItsLayoutNeverEndsALot) {
+  start();
+  lots().lotData.numero = QStringLiteral("1");
+  sim([](SimBoard& b) {
+    b.setTotal(0, 1, 500);
+    b.faults.replyWith = "5" + QByteArray(13, '\x7f') + "\r";
+  });
+  runWindowLoop(3000);  // two polls answered with the mangled reply
+  sim([](SimBoard& b) { b.faults = {}; });
+  env.clock.advance(EndOfLot::kInitialDelayMs + 1000);
+  runWindowLoop(2500);
+  EXPECT_EQ(lotsStored(), 0);
+  EXPECT_EQ(boardTook("v1") + boardTook("V1"), 0) << "the board's lot is untouched";
+  EXPECT_EQ(main->station().snapshot().lastBoardState, 4);
+}
+
+TEST_F(CloseFixture, AnExportThatFailedIsFinishedAfterARestartAndTheNextLotIsStoredFirst) {
+  // The export folder is the host's share, not mounted.
+  setKey("direxp", QStringLiteral("d:\\host"));
+  env.store->writeText(QStringLiteral("drives"), QStringLiteral("D"), env.path(QStringLiteral("share")));
+  start();
+  lots().lotData.numero = QStringLiteral("A1");
+  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the close stopped: the folder is missing
+  endLot(1000);
+  ASSERT_TRUE(waitFor([&] { return log().contains("archiviata ma non esportata"); })) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 1);
+  EXPECT_EQ(sql(QStringLiteral("SELECT fase FROM chiusure WHERE num = 1")).toInt(), 1);
+
+  // Restarted with the lot still on the board: its close resumes, and does not store it again.
+  stop();
+  start(1);  // the close is told again by the new run, once
+  ASSERT_TRUE(waitFor([&] { return log().contains("chiusura della bolla 1 interrotta: ripresa"); })) << log().toStdString();
+  ASSERT_TRUE(waitFor([&] { return log().count("archiviata ma non esportata") == 2; })) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 1);
+
+  // The operator zeroes the board (F8) and the next lot runs and ends: it is stored first,
+  // though the first lot's export still waits.
+  env.ui.expectMessage(QStringLiteral("I totali verranno azzerati, vuoi continuare ?"), ModalUi::Answer::Yes);
+  main->FormKeyDown(Qt::Key_F8);
+  ASSERT_TRUE(waitFor([&] { return boardTook("V1") == 1 && main->station().snapshot().lastBoardState == 4; }));
+  lots().lotData.numero = QStringLiteral("B2");
+  endLot(5000);
+  ASSERT_TRUE(waitFor([&] { return lotsStored() == 2; })) << log().toStdString();
+  EXPECT_EQ(sql(QStringLiteral("SELECT bolla FROM bolle WHERE num = 2")).toString(), QStringLiteral("B2"));
+  EXPECT_EQ(sql(QStringLiteral("SELECT tot1q1 FROM bolle WHERE num = 2")).toLongLong(), 5000);
+  EXPECT_TRUE(printServer.received().isEmpty()) << "nothing is printed before its export";
+
+  // The share is back: F9 hands both lots over, in order, and zeroes the board once.
+  QDir().mkpath(env.path(QStringLiteral("share/host")));
+  main->FormKeyDown(Qt::Key_F9);
+  ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
+  ASSERT_TRUE(waitFor([&] { return printServer.received().size() == 2; }));
+  EXPECT_EQ(printServer.received(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+  const QStringList exported = files(QStringLiteral("share/host"));
+  ASSERT_EQ(exported.size(), 2) << exported.join(' ').toStdString();
+  QByteArray both;
+  for (const QString& f : exported) {
+    EXPECT_TRUE(f.endsWith(QStringLiteral(".txt"))) << f.toStdString();
+    const QByteArray text = env.readFile(QStringLiteral("share/host/") + f);
+    EXPECT_EQ(text.count("\r\n"), 1) << "one lot a file";
+    both += text;
+  }
+  EXPECT_TRUE(both.contains("      A1,") && both.contains("      B2,")) << both.toStdString();
+  EXPECT_EQ(lotsStored(), 2);
+  EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt(), 0);
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  const QStringList told = env.ui.shownTexts().filter(QStringLiteral("archiviata ma non esportata (La cartella di esportazione d:\\host"));
+  EXPECT_EQ(told.size(), 2) << env.ui.shownTexts().join('\n').toStdString() << log().toStdString();
+}
+
+TEST_F(CloseFixture, TheLotKeepsItsProgramAndALotEndingDuringTheZeroingIsClosedToo) {
+  start();
+  lots().lotData.numero = QStringLiteral("7A");
+  endLot(1000);
+  // Before Timer2's close runs, the board is given program 8 (F2 at the machine).
+  sim([](SimBoard& b) {
+    std::array<int, 16> limits{};
+    for (int i = 0; i < 16; ++i) limits[i] = 100 + 20 * i;
+    b.selectProgram(8, limits);
+  });
+  ASSERT_TRUE(waitFor([&] { return main->station().snapshot().currentProgram == 8; }));
+  env.clock.advance(EndOfLot::kInitialDelayMs + 1000);
+  ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
+  ASSERT_EQ(lotsStored(), 1);
+  EXPECT_EQ(sql(QStringLiteral("SELECT programma FROM bolle WHERE num = 1")).toString().trimmed(), QStringLiteral("07"))
+      << "the program that graded the lot";
+
+  // The next lot ends before any poll has seen the board work after the zeroing.
+  lots().lotData.numero = QStringLiteral("8B");
+  sim([](SimBoard& b) {
+    b.setTotal(0, 4, 700);
+    b.endLotNow();
+  });
+  ASSERT_TRUE(waitFor([&] { return main->station().snapshot().lastBoardState == 5; }));
+  runWindowLoop(1500);
+  env.clock.advance(EndOfLot::kInitialDelayMs + 1000);
+  ASSERT_TRUE(waitFor([&] { return lotsStored() == 2 && boardTook("v1") == 2; })) << log().toStdString();
+  EXPECT_EQ(sql(QStringLiteral("SELECT tot4q1 FROM bolle WHERE num = 2")).toLongLong(), 700);
+  EXPECT_EQ(sql(QStringLiteral("SELECT programma FROM bolle WHERE num = 2")).toString().trimmed(), QStringLiteral("08"));
+
+  // A board that goes on showing the end of the lot just closed gives no second, empty lot.
+  sim([](SimBoard& b) { b.endLotNow(); });
+  ASSERT_TRUE(waitFor([&] { return main->station().snapshot().lastBoardState == 5; }));
+  runWindowLoop(1500);
+  env.clock.advance(EndOfLot::kInitialDelayMs + 1000);
+  ASSERT_TRUE(waitFor([&] { return log().contains("fine partita senza totali: nessuna bolla"); })) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 2);
+  EXPECT_EQ(boardTook("v1"), 2);
+}
+
+TEST_F(CloseFixture, ACloseThatFindsTheBoardOffRunsWhenItAnswersAgain) {
+  start();
+  lots().lotData.numero = QStringLiteral("9");
+  sim([](SimBoard& b) {
+    b.setTotal(0, 1, 1200);
+    b.endLotNow();
+  });
+  ASSERT_TRUE(waitFor([&] { return main->station().snapshot().lastBoardState == 5; }));
+  runWindowLoop(1500);
+  // The board goes off (a power dip, the links restarting after the installation) just
+  // as Timer2 elapses.
+  sim([](SimBoard& b) { b.powerOff(); });
+  ASSERT_TRUE(waitFor([&] { return !main->station().snapshot().boardOn; }, 30000));
+  env.ui.expectMessage(QStringLiteral("La centralina è spenta, accenderla per favore!"));
+  env.clock.advance(EndOfLot::kInitialDelayMs + 1000);
+  ASSERT_TRUE(waitFor([&] { return log().contains("chiusura bolla in attesa della centralina"); }, 30000));
+  EXPECT_EQ(lotsStored(), 0);
+  // On again, with its end of lot kept (memorised totals survive the dip).
+  sim([](SimBoard& b) {
+    b.powerOn(0);
+    b.setTotal(0, 1, 1200);
+    b.endLotNow();
+  });
+  ASSERT_TRUE(waitFor([&] { return lotsStored() == 1; }, 30000)) << log().toStdString();
+  EXPECT_EQ(sql(QStringLiteral("SELECT tot1q1 FROM bolle WHERE num = 1")).toLongLong(), 1200);
+  EXPECT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+}
+
+TEST_F(CloseFixture, AnArchiveLockedByAnotherStationIsToldInPlainWordsAndRetried) {
+  start();
+  lots().lotData.numero = QStringLiteral("L1");
+  {
+    // Another station holds the archive locked while the close stores.
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(env.path(QStringLiteral("tavikdata.sqlite")));
+    ASSERT_TRUE(other.open());
+    QSqlQuery lock(other);
+    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    // The lot in progress cannot be kept either: told by the totals reading, then the close.
+    env.ui.queueAnswer(ModalUi::Answer::Ok);
+    env.ui.queueAnswer(ModalUi::Answer::Ok);
+    endLot(1000);
+    EXPECT_TRUE(waitFor([&] { return log().contains("occupato da un'altra stazione"); }, 30000)) << log().toStdString();
+    ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+    other.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("other"));
+  EXPECT_TRUE(env.ui.shownTexts().contains(QStringLiteral(
+      "La bolla non è stata chiusa: la bolla non è stata archiviata (l'archivio è occupato da un'altra stazione). "
+      "La partita resta nella centralina. La chiusura sarà ritentata fra 20 secondi; F9 la ritenta subito.")))
+      << env.ui.shownTexts().join('\n').toStdString();
+  EXPECT_EQ(lotsStored(), 0) << log().toStdString();
+  EXPECT_EQ(boardTook("v1"), 0);
+  // The lock is gone: the close's own retry stores the lot, once.
+  env.clock.advance(EndOfLot::kRetryDelayMs + 1000);
+  ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; }, 30000)) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 1);
+}
