@@ -345,8 +345,8 @@ std::optional<CloseJournal::Entry> EndOfLot::storeLot() {
   if (!n) return std::nullopt;
   e.num = *n;
   counter_ = e.counter;
-  step("archiviata");
   d_.log.append(QStringLiteral("bolla %1 archiviata (%2)\r\n").arg(*n).arg(r.bolla.trimmed()));
+  step("archiviata");
   // The stored lot took the lot data and the first barcode; the next lot starts without.
   if (!r.codicebarre.isEmpty()) d_.window.dropFirstBarcode();
   if (s.clearAfterEnd) d_.window.clearLotData();

@@ -2,39 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="it_IT">
 <context>
+    <name>CloseJournal</name>
+    <message>
+        <location filename="../export/closejournal.cpp" line="59"/>
+        <source>la tabella chiusure non c&apos;è più</source>
+        <translation>die Tabelle chiusure existiert nicht mehr</translation>
+    </message>
+    <message>
+        <location filename="../export/closejournal.cpp" line="81"/>
+        <source>La tabella chiusure non accetta la modifica: %1</source>
+        <translation>Die Tabelle chiusure nimmt die Änderung nicht an: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigBackup</name>
     <message>
-        <location filename="../export/backup.cpp" line="82"/>
+        <location filename="../export/backup.cpp" line="85"/>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
         <translation>Eine Datei im Ordner wählen, in dem die Daten gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="104"/>
+        <location filename="../export/backup.cpp" line="118"/>
         <source>Impossibile scrivere il file %1: %2</source>
         <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="108"/>
+        <location filename="../export/backup.cpp" line="121"/>
         <source>Salvataggio effettuato!</source>
         <translation>Gespeichert!</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="115"/>
+        <location filename="../export/backup.cpp" line="128"/>
         <source>apriil file di configurazione</source>
         <translation>Konfigurationsdatei öffnen</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="117"/>
+        <location filename="../export/backup.cpp" line="130"/>
         <source>Configurazione (%1);;Tutti i file (*)</source>
         <translation>Konfiguration (%1);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="128"/>
+        <location filename="../export/backup.cpp" line="141"/>
         <source>Impossibile leggere il file %1: %2</source>
         <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="138"/>
+        <location filename="../export/backup.cpp" line="151"/>
         <source>Ripristino effettuato!</source>
         <translation>Wiederherstellung durchgeführt!</translation>
     </message>
@@ -61,17 +74,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="82"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
+        <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
+        <translation>das Archiv ist von einer anderen Station belegt</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="120"/>
+        <source>l&apos;archivio non ha risposto</source>
+        <translation>das Archiv hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="125"/>
+        <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
+        <translation>Der Lieferschein wurde nicht abgeschlossen: %1. Die Partie bleibt in der Steuerung.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="129"/>
+        <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
+        <translation>Der Abschluss wird in %1 Sekunden erneut versucht; F9 versucht ihn sofort.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="131"/>
+        <source>Premere F9 per ritentarla.</source>
+        <translation>F9 drücken, um den Abschluss erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="134"/>
+        <source>Bolla non chiusa</source>
+        <translation>Lieferschein nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="177"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Die Steuerung ist aus, bitte einschalten!</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="133"/>
+        <location filename="../export/endoflot.cpp" line="188"/>
+        <source>l&apos;archivio non si può leggere (%1)</source>
+        <translation>das Archiv kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="194"/>
+        <source>i totali finali non sono stati letti per intero (%1)</source>
+        <translation>die Endsummen wurden nicht vollständig gelesen (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="223"/>
+        <location filename="../export/endoflot.cpp" line="304"/>
+        <source>la bolla non è stata archiviata (%1)</source>
+        <translation>der Lieferschein wurde nicht archiviert (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="257"/>
+        <source>la centralina non ha accettato l&apos;azzeramento</source>
+        <translation>die Steuerung hat das Nullstellen nicht angenommen</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="275"/>
+        <source>la bolla %1 è archiviata ma non esportata</source>
+        <translation>Lieferschein %1 ist archiviert, aber nicht exportiert</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="396"/>
         <source>Stampa non inviata</source>
         <translation>Druck nicht gesendet</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="173"/>
+        <location filename="../export/endoflot.cpp" line="379"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Die Datei %1 existiert bereits: Lieferschein %2 wurde nach %3 exportiert</translation>
     </message>
@@ -128,19 +197,31 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="65"/>
-        <source>La bolla %1 contiene il carattere &apos;%2&apos;, che il file per l&apos;AS400 non può contenere</source>
-        <translation>Lieferschein %1 enthält das Zeichen „%2“, das die Datei für den AS400 nicht enthalten kann</translation>
-    </message>
-    <message>
-        <location filename="../export/expfildata.cpp" line="105"/>
+        <location filename="../export/expfildata.cpp" line="132"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>Der Exportordner %1 (%2) existiert nicht: die Daten für den AS400 wurden nicht exportiert</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="115"/>
+        <location filename="../export/expfildata.cpp" line="142"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>Die Datei %1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="78"/>
+        <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
+        <translation>Lieferschein %1 enthält das Zeichen %2 in %3, das die Datei für den AS400 nicht enthalten kann</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="197"/>
+        <source>... e altre %1</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="198"/>
+        <source>Il file %1 è stato scritto senza le bolle che non può contenere:
+%2</source>
+        <translation>Die Datei %1 wurde ohne die Lieferscheine geschrieben, die sie nicht enthalten kann:
+%2</translation>
     </message>
 </context>
 <context>
@@ -151,52 +232,52 @@
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="82"/>
+        <location filename="../lots/lots.cpp" line="83"/>
         <source>Nuova Bolla N:</source>
         <translation>Neuer Lieferschein Nr.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="86"/>
+        <location filename="../lots/lots.cpp" line="88"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Der Lieferschein wurde unter Nummer %1 gespeichert: Nummer %2 wurde inzwischen vergeben</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="129"/>
+        <location filename="../lots/lots.cpp" line="137"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Lieferschein %1 ist nicht mehr im Archiv</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="133"/>
+        <location filename="../lots/lots.cpp" line="141"/>
         <source>Modifica Bolla N:</source>
         <translation>Lieferschein ändern Nr.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="150"/>
+        <location filename="../lots/lots.cpp" line="159"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Löschen nicht möglich, vorheriger Lieferschein in Bearbeitung.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="153"/>
+        <location filename="../lots/lots.cpp" line="162"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Lieferscheinarchiv löschen? Es kann nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="156"/>
+        <location filename="../lots/lots.cpp" line="165"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Lieferscheinarchiv gelöscht!</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="176"/>
+        <location filename="../lots/lots.cpp" line="185"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>Das Anfangsdatum liegt nach dem Enddatum</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="180"/>
+        <location filename="../lots/lots.cpp" line="189"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;neuer Erzeuger&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="231"/>
+        <location filename="../lots/lots.cpp" line="240"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Der Erzeuger wurde unter Nummer %1 gespeichert: Nummer %2 wurde inzwischen vergeben</translation>
     </message>
@@ -217,9 +298,20 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="42"/>
+        <location filename="../export/printserver.cpp" line="138"/>
+        <location filename="../export/printserver.cpp" line="142"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>Druckserver 127.0.0.1:%1 nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="124"/>
+        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
+        <translation>Druckserver 127.0.0.1:%1: Verbindung vom Server abgebrochen, Befehl nicht empfangen (%2)</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="153"/>
+        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
+        <translation>Druckserver 127.0.0.1:%1: Befehl nicht geschrieben (%2)</translation>
     </message>
 </context>
 <context>
@@ -440,38 +532,38 @@
         <translation>Es gibt keine Summen des laufenden Lieferscheins zum Drucken</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="213"/>
+        <location filename="../reports/reports.cpp" line="208"/>
         <source>non abilitata</source>
         <translation>nicht aktiviert</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>destra</source>
         <translation>rechts</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>sinistra</source>
         <translation>links</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
-        <location filename="../reports/reports.cpp" line="282"/>
+        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="277"/>
         <source> Stampa Programma </source>
         <translation> Programm drucken </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
+        <location filename="../reports/reports.cpp" line="269"/>
         <source>Numero  Programmi</source>
         <translation>Anzahl Programme</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="304"/>
+        <location filename="../reports/reports.cpp" line="299"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>Erzeuger %1 hat keine Lieferscheine vom %2 bis %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="312"/>
+        <location filename="../reports/reports.cpp" line="307"/>
         <source>Stampa Installazione</source>
         <translation>Installation drucken</translation>
     </message>
@@ -479,27 +571,52 @@
 <context>
     <name>RunCommands</name>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="26"/>
+        <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Die Steuerung ist aus, bitte einschalten!</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="30"/>
+        <location filename="../sampling/runcommands.cpp" line="31"/>
         <source>I totali verranno azzerati, vuoi continuare ?</source>
         <translation>Die Summen werden auf null gesetzt, fortfahren?</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="135"/>
+        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <source>la centralina è spenta</source>
+        <translation>die Steuerung ist aus</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <source>nessuna linea verso la centralina</source>
+        <translation>keine Leitung zur Steuerung</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <source>la risposta della linea %1 non ha il formato dei totali</source>
+        <translation>die Antwort der Linie %1 hat nicht das Format der Summen</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <source>la centralina non ha risposto</source>
+        <translation>die Steuerung hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <source>nessuna risposta dalla linea %1</source>
+        <translation>keine Antwort von Linie %1</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="153"/>
         <source>Produzione oraria = </source>
         <translation>Stundenleistung = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="158"/>
+        <location filename="../sampling/runcommands.cpp" line="176"/>
         <source>Costo: %1 EUR</source>
         <translation>Kosten: %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="159"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -553,292 +670,292 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="240"/>
+        <location filename="../app/station.cpp" line="247"/>
         <source>Costi del personale</source>
         <translation>Personalkosten</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="371"/>
+        <location filename="../app/station.cpp" line="389"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>Das Ereignisprotokoll %1 kann nicht geschrieben werden (%2): die Station arbeitet ohne Protokoll</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="468"/>
+        <location filename="../app/station.cpp" line="460"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Kein vorläufiger Lieferschein vorhanden!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="549"/>
+        <location filename="../app/station.cpp" line="541"/>
         <source>Configurazione</source>
         <translation>Konfiguration</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="577"/>
-        <location filename="../app/station.cpp" line="696"/>
-        <location filename="../app/station.cpp" line="811"/>
-        <location filename="../app/station.cpp" line="843"/>
-        <location filename="../app/station.cpp" line="927"/>
+        <location filename="../app/station.cpp" line="569"/>
+        <location filename="../app/station.cpp" line="688"/>
+        <location filename="../app/station.cpp" line="803"/>
+        <location filename="../app/station.cpp" line="835"/>
+        <location filename="../app/station.cpp" line="919"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Die Steuerung ist aus, bitte einschalten!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="582"/>
+        <location filename="../app/station.cpp" line="574"/>
         <source> Caricamento Programma </source>
         <translation> Programm laden </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="590"/>
+        <location filename="../app/station.cpp" line="582"/>
         <source>&apos;%1&apos; non è un codice di programma valido</source>
         <translation>„%1“ ist kein gültiger Programmcode</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="593"/>
+        <location filename="../app/station.cpp" line="585"/>
         <source>Caricamento del programma %1</source>
         <translation>Programm %1 wird geladen</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="605"/>
+        <location filename="../app/station.cpp" line="597"/>
         <source>Non c&apos;è un programma corrente da modificare.</source>
         <translation>Es gibt kein aktuelles Programm zum Ändern.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="614"/>
+        <location filename="../app/station.cpp" line="606"/>
         <source>Modifica programma N. </source>
         <translation>Programm ändern Nr. </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="624"/>
+        <location filename="../app/station.cpp" line="616"/>
         <source>Invio del programma alla centralina</source>
         <translation>Programm wird an die Steuerung gesendet</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="639"/>
+        <location filename="../app/station.cpp" line="631"/>
         <source>Azzeramento dei totali</source>
         <translation>Nullstellen der Summen</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="644"/>
-        <location filename="../app/station.cpp" line="786"/>
+        <location filename="../app/station.cpp" line="636"/>
+        <location filename="../app/station.cpp" line="778"/>
         <source>Lettura dei totali</source>
         <translation>Summen werden gelesen</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="700"/>
+        <location filename="../app/station.cpp" line="692"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Summen für den Druck werden gelesen</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="732"/>
+        <location filename="../app/station.cpp" line="724"/>
         <source>Esporta le bolle trovate</source>
         <translation>Gefundene Lieferscheine exportieren</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="735"/>
+        <location filename="../app/station.cpp" line="727"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Text für AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="755"/>
+        <location filename="../app/station.cpp" line="747"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>Das Aktualisierungsprogramm %1 startet nicht: die Station bleibt geöffnet</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="762"/>
+        <location filename="../app/station.cpp" line="754"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Daten zum AS400 exportieren?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="814"/>
+        <location filename="../app/station.cpp" line="806"/>
         <source>Fine lavorazione</source>
         <translation>Partieende</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="822"/>
+        <location filename="../app/station.cpp" line="814"/>
         <source>Allarme qualità</source>
         <translation>Qualitätsalarm</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="839"/>
-        <location filename="../app/station.cpp" line="1071"/>
-        <location filename="../app/station.cpp" line="1102"/>
-        <location filename="../app/station.cpp" line="1486"/>
+        <location filename="../app/station.cpp" line="831"/>
+        <location filename="../app/station.cpp" line="1063"/>
+        <location filename="../app/station.cpp" line="1094"/>
+        <location filename="../app/station.cpp" line="1494"/>
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Prüfen, dass die Maschine leer ist, dann Ja drücken, um zu kalibrieren.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="856"/>
+        <location filename="../app/station.cpp" line="848"/>
         <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
         <translation>Der Faktor der Linie %1 muss eine ganze Zahl von 1 bis 9999 sein</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="872"/>
+        <location filename="../app/station.cpp" line="864"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Kalibrierfaktoren</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="895"/>
+        <location filename="../app/station.cpp" line="887"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>Das Probengewicht je Linie muss zwischen %1 und %2 Gramm liegen</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="903"/>
+        <location filename="../app/station.cpp" line="895"/>
         <source>Calibrazione</source>
         <translation>Kalibrierung</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="915"/>
+        <location filename="../app/station.cpp" line="907"/>
         <source>Fine calibrazione</source>
         <translation>Ende der Kalibrierung</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="922"/>
+        <location filename="../app/station.cpp" line="914"/>
         <source>Servizio</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1021"/>
+        <location filename="../app/station.cpp" line="1013"/>
         <source>Test netto memorizzato</source>
         <translation>Test gespeichertes Netto</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1032"/>
-        <location filename="../app/station.cpp" line="1059"/>
+        <location filename="../app/station.cpp" line="1024"/>
+        <location filename="../app/station.cpp" line="1051"/>
         <source>Fine test</source>
         <translation>Testende</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1038"/>
+        <location filename="../app/station.cpp" line="1030"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>Ende Gespeichert nicht angenommen!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1049"/>
+        <location filename="../app/station.cpp" line="1041"/>
         <source>Test encoder</source>
         <translation>Drehgebertest</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1078"/>
+        <location filename="../app/station.cpp" line="1070"/>
         <source>Test magneti</source>
         <translation>Magnettest</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1086"/>
+        <location filename="../app/station.cpp" line="1078"/>
         <source>Fine test magneti</source>
         <translation>Ende des Magnettests</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1091"/>
+        <location filename="../app/station.cpp" line="1083"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>Die Steuerung hat die Magnete nicht ausgeschaltet (U000): Maschine ausschalten</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1118"/>
+        <location filename="../app/station.cpp" line="1110"/>
         <source>Controllo tazze</source>
         <translation>Schalenkontrolle</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1127"/>
+        <location filename="../app/station.cpp" line="1119"/>
         <source>Fine controllo tazze</source>
         <translation>Ende der Schalenkontrolle</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1139"/>
+        <location filename="../app/station.cpp" line="1131"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Achtung! Im folgenden Fenster kann die Funktion der Maschine verändert werden. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1156"/>
+        <location filename="../app/station.cpp" line="1148"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Linie %1: Anfang und Ende des Lesefensters müssen Zahlen von 1 bis %2 sein, der Anfang kleiner als das Ende</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1199"/>
-        <location filename="../app/station.cpp" line="1248"/>
+        <location filename="../app/station.cpp" line="1191"/>
+        <location filename="../app/station.cpp" line="1240"/>
         <source>Fine oscilloscopio</source>
         <translation>Ende des Oszilloskops</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1224"/>
+        <location filename="../app/station.cpp" line="1216"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>Die Linie geht von 1 bis 4 und die Schwelle von %1 bis %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1236"/>
+        <location filename="../app/station.cpp" line="1228"/>
         <source>Oscilloscopio</source>
         <translation>Oszilloskop</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1250"/>
+        <location filename="../app/station.cpp" line="1242"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Ende der Oszilloskopfunktion... nicht ausgeführt!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1265"/>
+        <location filename="../app/station.cpp" line="1257"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Die Kurven können nicht in %1 geschrieben werden: %2. Das Speichern in Datei wurde ausgeschaltet.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1305"/>
+        <location filename="../app/station.cpp" line="1297"/>
         <source>Lingua</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1333"/>
+        <location filename="../app/station.cpp" line="1325"/>
         <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
         <translation>Achtung! Änderungen im folgenden Fenster können die Funktion der Maschine verändern. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1398"/>
+        <location filename="../app/station.cpp" line="1384"/>
         <source>Riavvio linee</source>
         <translation>Neustart der Leitungen</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1420"/>
+        <location filename="../app/station.cpp" line="1444"/>
         <source>COM%1 (unità scarti)</source>
         <translation>COM%1 (Ausschusseinheit)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1424"/>
+        <location filename="../app/station.cpp" line="1448"/>
         <source>COM%1 (lettore barcode)</source>
         <translation>COM%1 (Barcodeleser)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1428"/>
+        <location filename="../app/station.cpp" line="1433"/>
         <source>COM%1 (centralina)</source>
         <translation>COM%1 (Steuerung)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1439"/>
+        <location filename="../app/station.cpp" line="1411"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>COM-Anschluss am Computer nicht verfügbar: %1. Die Station arbeitet ohne diese Leitung weiter und versucht, sie erneut zu öffnen.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1456"/>
+        <location filename="../app/station.cpp" line="1464"/>
         <source>Rinfresco totali</source>
         <translation>Summenaktualisierung</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1463"/>
+        <location filename="../app/station.cpp" line="1471"/>
         <source>Directory Esportazione AS400</source>
         <translation>AS400-Exportordner</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1465"/>
+        <location filename="../app/station.cpp" line="1473"/>
         <source>text file (*.txt)</source>
         <translation>Textdatei (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1491"/>
+        <location filename="../app/station.cpp" line="1499"/>
         <source>Reset centralina</source>
         <translation>Zurücksetzen der Steuerung</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1505"/>
+        <location filename="../app/station.cpp" line="1513"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>Die Taratabelle zeigt höchstens %1 Schalen: numtazze ist %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1515"/>
+        <location filename="../app/station.cpp" line="1523"/>
         <source>Lettura tabella tara</source>
         <translation>Taratabelle wird gelesen</translation>
     </message>
@@ -846,7 +963,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="77"/>
+        <location filename="../app/station.cpp" line="79"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -979,145 +1096,161 @@ Der Arbeitsordner ist der aktuelle Ordner.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="93"/>
+        <location filename="../db/databaseacc.cpp" line="101"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: die SQLite-Datenbankdatei fehlt</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="102"/>
+        <location filename="../db/databaseacc.cpp" line="110"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Alias %1 ungültig: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="115"/>
+        <location filename="../db/databaseacc.cpp" line="123"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Alias %1 ungültig: %2 (erwartet sqlite:FILE oder postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="126"/>
+        <location filename="../db/databaseacc.cpp" line="134"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>Der Alias %1 in den Einstellungen ist kein Text: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="183"/>
-        <location filename="../db/databaseacc.cpp" line="297"/>
-        <location filename="../db/databaseacc.cpp" line="708"/>
+        <location filename="../db/databaseacc.cpp" line="208"/>
+        <location filename="../db/databaseacc.cpp" line="322"/>
+        <location filename="../db/databaseacc.cpp" line="912"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Datenbankfehler in der Tabelle %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="328"/>
-        <location filename="../db/databaseacc.cpp" line="677"/>
+        <location filename="../db/databaseacc.cpp" line="353"/>
+        <location filename="../db/databaseacc.cpp" line="880"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>Die Verbindung zur Datenbank %1 wurde unterbrochen; Befehl wiederholen</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="336"/>
+        <location filename="../db/databaseacc.cpp" line="375"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>In der Datenbank %1 kann keine Transaktion begonnen werden: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="345"/>
+        <location filename="../db/databaseacc.cpp" line="403"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>Die Datenbank %1 hat die Änderungen nicht angenommen: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="369"/>
+        <location filename="../db/databaseacc.cpp" line="428"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>Die Datenbank %1 existiert nicht: mit „campionatrice --create-database“ anlegen</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="373"/>
+        <location filename="../db/databaseacc.cpp" line="432"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>Der Datenbanktreiber %1 ist nicht installiert</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="463"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Die Datenbank %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="419"/>
+        <location filename="../db/databaseacc.cpp" line="479"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Die Datenbank %1 kann nicht verwendet werden: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="473"/>
+        <location filename="../db/databaseacc.cpp" line="534"/>
+        <location filename="../db/databaseacc.cpp" line="573"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Die Datenbank %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="486"/>
+        <location filename="../db/databaseacc.cpp" line="599"/>
+        <source>Aggiornamento della tabella %1 non riuscito: %2</source>
+        <translation>Die Tabelle %1 konnte nicht aktualisiert werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="610"/>
+        <source>manca la colonna obbligatoria %1</source>
+        <translation>die Pflichtspalte %1 fehlt</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="633"/>
+        <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
+        <translation>der Schlüssel %1 ist mit der Tabelle deklariert: die Tabelle neu anlegen</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="680"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>Die Tabelle %1 konnte nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="598"/>
+        <location filename="../db/databaseacc.cpp" line="794"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>Der Wert %1 passt nicht in das Feld %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="672"/>
+        <location filename="../db/databaseacc.cpp" line="875"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>Die Tabelle %1 wird nicht bearbeitet</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="731"/>
+        <location filename="../db/databaseacc.cpp" line="935"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>Die Tabelle %1 existiert nicht in der Datenbank</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="941"/>
+        <location filename="../db/databaseacc.cpp" line="1214"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>Die Tabelle %1 hat keinen aktuellen Datensatz zum Ändern</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="987"/>
+        <location filename="../db/databaseacc.cpp" line="1262"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>„%1“ ist keine gültige ganze Zahl für das Feld %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="996"/>
+        <location filename="../db/databaseacc.cpp" line="1271"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>„%1“ ist keine gültige Zahl für das Feld %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1004"/>
+        <location filename="../db/databaseacc.cpp" line="1279"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>„%1“ ist kein gültiges Datum für das Feld %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1027"/>
+        <location filename="../db/databaseacc.cpp" line="1302"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>Das Feld „%1“ der Tabelle %2 muss einen Wert haben</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1062"/>
+        <location filename="../db/databaseacc.cpp" line="1345"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>Keine freie Nummer in der Tabelle %1: andere Stationen ändern sie ständig</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1069"/>
+        <location filename="../db/databaseacc.cpp" line="1352"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>Der Datensatz der Tabelle %1 enthält einen ungültigen Wert und wurde nicht gespeichert</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1112"/>
+        <location filename="../db/databaseacc.cpp" line="1400"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>Der Datensatz der Tabelle %1 wurde von einer anderen Station geändert oder gelöscht: die Änderung wurde nicht gespeichert. Daten neu lesen und erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1131"/>
+        <location filename="../db/databaseacc.cpp" line="1419"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>Die Tabelle %1 hat keinen aktuellen Datensatz zum Löschen</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1152"/>
+        <location filename="../db/databaseacc.cpp" line="1441"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>Der Datensatz der Tabelle %1 wurde von einer anderen Station geändert oder gelöscht: er wurde nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1190"/>
+        <location filename="../db/databaseacc.cpp" line="1501"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>Die Tabelle %1 hat kein Feld %2</translation>
     </message>
@@ -1576,7 +1709,7 @@ Der Arbeitsordner ist der aktuelle Ordner.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1295"/>
+        <location filename="../app/station.cpp" line="1287"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Probensortierer</translation>
     </message>
@@ -1991,11 +2124,13 @@ Der Arbeitsordner ist der aktuelle Ordner.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="33"/>
+        <location filename="../lots/tmoddati.cpp" line="71"/>
         <source>Bolla ritiro N:</source>
         <translation>Annahmeschein Nr.:</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="34"/>
+        <location filename="../lots/tmoddati.cpp" line="72"/>
         <source>Totale Partita kg:</source>
         <translation>Partiesumme kg:</translation>
     </message>
@@ -2011,16 +2146,19 @@ Der Arbeitsordner ist der aktuelle Ordner.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="46"/>
+        <location filename="../lots/tmoddati.cpp" line="73"/>
         <source>Codice :</source>
         <translation>Code :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="47"/>
+        <location filename="../lots/tmoddati.cpp" line="74"/>
         <source>Descrizione :</source>
         <translation>Beschreibung :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="50"/>
+        <location filename="../lots/tmoddati.cpp" line="75"/>
         <source>Note :</source>
         <translation>Notizen :</translation>
     </message>
@@ -2045,6 +2183,7 @@ Der Arbeitsordner ist der aktuelle Ordner.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="85"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Numero :</source>
         <translation>Nummer :</translation>
     </message>
@@ -2055,6 +2194,7 @@ Der Arbeitsordner ist der aktuelle Ordner.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="92"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Produttore</source>
         <translation>Erzeuger</translation>
     </message>
@@ -2065,21 +2205,25 @@ Der Arbeitsordner ist der aktuelle Ordner.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="102"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Codice :</source>
         <translation>Code :</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="110"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Note</source>
         <translation>Notizen</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="118"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Tot Partita</source>
         <translation>Partiesumme</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="127"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Codice a Barre</source>
         <translation>Barcode</translation>
     </message>
@@ -2302,17 +2446,18 @@ Der Arbeitsordner ist der aktuelle Ordner.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="111"/>
+        <location filename="../lots/producers.cpp" line="113"/>
         <source>Dato Produttore</source>
         <translation>Erzeugerdaten</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="121"/>
+        <location filename="../lots/producers.cpp" line="123"/>
         <source>codice produttore</source>
         <translation>Erzeugercode</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="122"/>
+        <location filename="../lots/producers.cpp" line="109"/>
+        <location filename="../lots/producers.cpp" line="124"/>
         <source>descrizione produttore</source>
         <translation>Erzeugerbeschreibung</translation>
     </message>
@@ -2670,22 +2815,22 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="171"/>
+        <location filename="../export/expfildata.cpp" line="228"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Lieferscheine nach DATUM exportieren</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="183"/>
+        <location filename="../export/expfildata.cpp" line="240"/>
         <source>Data inizio</source>
         <translation>Anfangsdatum</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="184"/>
+        <location filename="../export/expfildata.cpp" line="241"/>
         <source>Data Fine</source>
         <translation>Enddatum</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="185"/>
+        <location filename="../export/expfildata.cpp" line="242"/>
         <source>ESPORTA</source>
         <translation>EXPORTIEREN</translation>
     </message>
@@ -2762,37 +2907,37 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
 <context>
     <name>cSelvik</name>
     <message>
-        <location filename="../link/cSelvik.cpp" line="333"/>
+        <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>
         <translation>Der Befehl R hat keine korrekte Antwort erhalten</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>0 - Accesa    </source>
         <translation>0 - Ein</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>1 - Stand By</source>
         <translation>1 - Bereitschaft</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>2 - Attesa Encoder</source>
         <translation>2 - Warten auf Drehgeber</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>3 - Tara iniziale</source>
         <translation>3 - Anfangstara</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>4 - Lavorazione</source>
         <translation>4 - In Betrieb</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>5 - Fine partita</source>
         <translation>5 - Partieende</translation>
     </message>
@@ -3119,6 +3264,11 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
         <location filename="../base/text.cpp" line="96"/>
         <source>Il carattere &apos;%1&apos; non può essere scritto in %2: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>Das Zeichen „%1“ kann nicht in %2 geschrieben werden: nur Buchstaben, Ziffern und Zeichen des lateinischen Alphabets verwenden</translation>
+    </message>
+    <message>
+        <location filename="../base/text.cpp" line="127"/>
+        <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
+        <translation>Das Zeichen %1 im Feld „%2“ kann nicht in die Dateien der Station geschrieben werden: nur Buchstaben, Ziffern und Zeichen des lateinischen Alphabets verwenden</translation>
     </message>
 </context>
 </TS>

@@ -2,39 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="it_IT">
 <context>
+    <name>CloseJournal</name>
+    <message>
+        <location filename="../export/closejournal.cpp" line="59"/>
+        <source>la tabella chiusure non c&apos;è più</source>
+        <translation>ο πίνακας chiusure δεν υπάρχει πλέον</translation>
+    </message>
+    <message>
+        <location filename="../export/closejournal.cpp" line="81"/>
+        <source>La tabella chiusure non accetta la modifica: %1</source>
+        <translation>Ο πίνακας chiusure δεν δέχεται την αλλαγή: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigBackup</name>
     <message>
-        <location filename="../export/backup.cpp" line="82"/>
+        <location filename="../export/backup.cpp" line="85"/>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
         <translation>Επιλέξτε ένα αρχείο στον φάκελο όπου θα αποθηκευτούν τα δεδομένα</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="104"/>
+        <location filename="../export/backup.cpp" line="118"/>
         <source>Impossibile scrivere il file %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του αρχείου %1: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="108"/>
+        <location filename="../export/backup.cpp" line="121"/>
         <source>Salvataggio effettuato!</source>
         <translation>Η αποθήκευση ολοκληρώθηκε!</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="115"/>
+        <location filename="../export/backup.cpp" line="128"/>
         <source>apriil file di configurazione</source>
         <translation>άνοιγμα του αρχείου διαμόρφωσης</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="117"/>
+        <location filename="../export/backup.cpp" line="130"/>
         <source>Configurazione (%1);;Tutti i file (*)</source>
         <translation>Διαμόρφωση (%1);;Όλα τα αρχεία (*)</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="128"/>
+        <location filename="../export/backup.cpp" line="141"/>
         <source>Impossibile leggere il file %1: %2</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="138"/>
+        <location filename="../export/backup.cpp" line="151"/>
         <source>Ripristino effettuato!</source>
         <translation>Η επαναφορά ολοκληρώθηκε!</translation>
     </message>
@@ -61,17 +74,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="82"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
+        <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
+        <translation>το αρχείο χρησιμοποιείται από άλλο σταθμό</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="120"/>
+        <source>l&apos;archivio non ha risposto</source>
+        <translation>το αρχείο δεν απάντησε</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="125"/>
+        <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
+        <translation>Το δελτίο δεν έκλεισε: %1. Η παρτίδα παραμένει στην κεντρική μονάδα.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="129"/>
+        <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
+        <translation>Το κλείσιμο θα επαναληφθεί σε %1 δευτερόλεπτα· το F9 το επαναλαμβάνει αμέσως.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="131"/>
+        <source>Premere F9 per ritentarla.</source>
+        <translation>Πατήστε F9 για να επαναλάβετε το κλείσιμο.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="134"/>
+        <source>Bolla non chiusa</source>
+        <translation>Το δελτίο δεν έκλεισε</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="177"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="133"/>
+        <location filename="../export/endoflot.cpp" line="188"/>
+        <source>l&apos;archivio non si può leggere (%1)</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="194"/>
+        <source>i totali finali non sono stati letti per intero (%1)</source>
+        <translation>τα τελικά σύνολα δεν διαβάστηκαν πλήρως (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="223"/>
+        <location filename="../export/endoflot.cpp" line="304"/>
+        <source>la bolla non è stata archiviata (%1)</source>
+        <translation>το δελτίο δεν αρχειοθετήθηκε (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="257"/>
+        <source>la centralina non ha accettato l&apos;azzeramento</source>
+        <translation>η κεντρική μονάδα δεν δέχτηκε τον μηδενισμό</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="275"/>
+        <source>la bolla %1 è archiviata ma non esportata</source>
+        <translation>το δελτίο %1 αρχειοθετήθηκε αλλά δεν εξήχθη</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="396"/>
         <source>Stampa non inviata</source>
         <translation>Η εκτύπωση δεν στάλθηκε</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="173"/>
+        <location filename="../export/endoflot.cpp" line="379"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Το αρχείο %1 υπάρχει ήδη: το δελτίο %2 εξάγεται στο %3</translation>
     </message>
@@ -128,19 +197,31 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="65"/>
-        <source>La bolla %1 contiene il carattere &apos;%2&apos;, che il file per l&apos;AS400 non può contenere</source>
-        <translation>Το δελτίο %1 περιέχει τον χαρακτήρα &apos;%2&apos;, που το αρχείο για το AS400 δεν μπορεί να περιέχει</translation>
-    </message>
-    <message>
-        <location filename="../export/expfildata.cpp" line="105"/>
+        <location filename="../export/expfildata.cpp" line="132"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>Ο φάκελος εξαγωγής %1 (%2) δεν υπάρχει: τα δεδομένα για το AS400 δεν εξήχθησαν</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="115"/>
+        <location filename="../export/expfildata.cpp" line="142"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>Το αρχείο %1 δεν γράφτηκε: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="78"/>
+        <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
+        <translation>Το δελτίο %1 περιέχει τον χαρακτήρα %2 στο %3, που το αρχείο για το AS400 δεν μπορεί να περιέχει</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="197"/>
+        <source>... e altre %1</source>
+        <translation>... και %1 ακόμη</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="198"/>
+        <source>Il file %1 è stato scritto senza le bolle che non può contenere:
+%2</source>
+        <translation>Το αρχείο %1 γράφτηκε χωρίς τα δελτία που δεν μπορεί να περιέχει:
+%2</translation>
     </message>
 </context>
 <context>
@@ -151,52 +232,52 @@
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος ακέραιος αριθμός</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="82"/>
+        <location filename="../lots/lots.cpp" line="83"/>
         <source>Nuova Bolla N:</source>
         <translation>Νέο δελτίο αρ.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="86"/>
+        <location filename="../lots/lots.cpp" line="88"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Το δελτίο καταχωρίστηκε με τον αριθμό %1: ο αριθμός %2 δόθηκε στο μεταξύ</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="129"/>
+        <location filename="../lots/lots.cpp" line="137"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Το δελτίο %1 δεν υπάρχει πλέον στο αρχείο</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="133"/>
+        <location filename="../lots/lots.cpp" line="141"/>
         <source>Modifica Bolla N:</source>
         <translation>Τροποποίηση δελτίου αρ.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="150"/>
+        <location filename="../lots/lots.cpp" line="159"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Η διαγραφή δεν είναι δυνατή, προηγούμενο δελτίο σε εξέλιξη.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="153"/>
+        <location filename="../lots/lots.cpp" line="162"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Διαγραφή του αρχείου δελτίων; Δεν θα είναι δυνατή η ανάκτησή του.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="156"/>
+        <location filename="../lots/lots.cpp" line="165"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Το αρχείο δελτίων διαγράφηκε!</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="176"/>
+        <location filename="../lots/lots.cpp" line="185"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>Η αρχική ημερομηνία είναι μετά την τελική</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="180"/>
+        <location filename="../lots/lots.cpp" line="189"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;νέος παραγωγός&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="231"/>
+        <location filename="../lots/lots.cpp" line="240"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Ο παραγωγός καταχωρίστηκε με τον αριθμό %1: ο αριθμός %2 δόθηκε στο μεταξύ</translation>
     </message>
@@ -217,9 +298,20 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="42"/>
+        <location filename="../export/printserver.cpp" line="138"/>
+        <location filename="../export/printserver.cpp" line="142"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>ο διακομιστής εκτύπωσης 127.0.0.1:%1 δεν είναι προσβάσιμος: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="124"/>
+        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
+        <translation>διακομιστής εκτύπωσης 127.0.0.1:%1: η σύνδεση διακόπηκε από τον διακομιστή, η εντολή δεν παραλήφθηκε (%2)</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="153"/>
+        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
+        <translation>διακομιστής εκτύπωσης 127.0.0.1:%1: η εντολή δεν γράφτηκε (%2)</translation>
     </message>
 </context>
 <context>
@@ -440,38 +532,38 @@
         <translation>Δεν υπάρχουν σύνολα του τρέχοντος δελτίου για εκτύπωση</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="213"/>
+        <location filename="../reports/reports.cpp" line="208"/>
         <source>non abilitata</source>
         <translation>ανενεργή</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>destra</source>
         <translation>δεξιά</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>sinistra</source>
         <translation>αριστερά</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
-        <location filename="../reports/reports.cpp" line="282"/>
+        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="277"/>
         <source> Stampa Programma </source>
         <translation> Εκτύπωση προγράμματος </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
+        <location filename="../reports/reports.cpp" line="269"/>
         <source>Numero  Programmi</source>
         <translation>Αριθμός προγραμμάτων</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="304"/>
+        <location filename="../reports/reports.cpp" line="299"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>Ο παραγωγός %1 δεν έχει δελτία από %2 έως %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="312"/>
+        <location filename="../reports/reports.cpp" line="307"/>
         <source>Stampa Installazione</source>
         <translation>Εκτύπωση εγκατάστασης</translation>
     </message>
@@ -479,27 +571,52 @@
 <context>
     <name>RunCommands</name>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="26"/>
+        <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="30"/>
+        <location filename="../sampling/runcommands.cpp" line="31"/>
         <source>I totali verranno azzerati, vuoi continuare ?</source>
         <translation>Τα σύνολα θα μηδενιστούν, θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="135"/>
+        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <source>la centralina è spenta</source>
+        <translation>η κεντρική μονάδα είναι σβηστή</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <source>nessuna linea verso la centralina</source>
+        <translation>καμία γραμμή προς την κεντρική μονάδα</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <source>la risposta della linea %1 non ha il formato dei totali</source>
+        <translation>η απάντηση της γραμμής %1 δεν έχει τη μορφή των συνόλων</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <source>la centralina non ha risposto</source>
+        <translation>η κεντρική μονάδα δεν απάντησε</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <source>nessuna risposta dalla linea %1</source>
+        <translation>καμία απάντηση από τη γραμμή %1</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="153"/>
         <source>Produzione oraria = </source>
         <translation>Ωριαία παραγωγή = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="158"/>
+        <location filename="../sampling/runcommands.cpp" line="176"/>
         <source>Costo: %1 EUR</source>
         <translation>Κόστος: %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="159"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -553,292 +670,292 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="240"/>
+        <location filename="../app/station.cpp" line="247"/>
         <source>Costi del personale</source>
         <translation>Κόστος προσωπικού</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="371"/>
+        <location filename="../app/station.cpp" line="389"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>Το αρχείο καταγραφής %1 δεν μπορεί να γραφτεί (%2): ο σταθμός λειτουργεί χωρίς καταγραφή</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="468"/>
+        <location filename="../app/station.cpp" line="460"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Δεν υπάρχει προσωρινό δελτίο!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="549"/>
+        <location filename="../app/station.cpp" line="541"/>
         <source>Configurazione</source>
         <translation>Διαμόρφωση</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="577"/>
-        <location filename="../app/station.cpp" line="696"/>
-        <location filename="../app/station.cpp" line="811"/>
-        <location filename="../app/station.cpp" line="843"/>
-        <location filename="../app/station.cpp" line="927"/>
+        <location filename="../app/station.cpp" line="569"/>
+        <location filename="../app/station.cpp" line="688"/>
+        <location filename="../app/station.cpp" line="803"/>
+        <location filename="../app/station.cpp" line="835"/>
+        <location filename="../app/station.cpp" line="919"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="582"/>
+        <location filename="../app/station.cpp" line="574"/>
         <source> Caricamento Programma </source>
         <translation> Φόρτωση προγράμματος </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="590"/>
+        <location filename="../app/station.cpp" line="582"/>
         <source>&apos;%1&apos; non è un codice di programma valido</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος κωδικός προγράμματος</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="593"/>
+        <location filename="../app/station.cpp" line="585"/>
         <source>Caricamento del programma %1</source>
         <translation>Φόρτωση του προγράμματος %1</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="605"/>
+        <location filename="../app/station.cpp" line="597"/>
         <source>Non c&apos;è un programma corrente da modificare.</source>
         <translation>Δεν υπάρχει τρέχον πρόγραμμα για τροποποίηση.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="614"/>
+        <location filename="../app/station.cpp" line="606"/>
         <source>Modifica programma N. </source>
         <translation>Τροποποίηση προγράμματος αρ. </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="624"/>
+        <location filename="../app/station.cpp" line="616"/>
         <source>Invio del programma alla centralina</source>
         <translation>Αποστολή του προγράμματος στην κεντρική μονάδα</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="639"/>
+        <location filename="../app/station.cpp" line="631"/>
         <source>Azzeramento dei totali</source>
         <translation>Μηδενισμός των συνόλων</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="644"/>
-        <location filename="../app/station.cpp" line="786"/>
+        <location filename="../app/station.cpp" line="636"/>
+        <location filename="../app/station.cpp" line="778"/>
         <source>Lettura dei totali</source>
         <translation>Ανάγνωση συνόλων</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="700"/>
+        <location filename="../app/station.cpp" line="692"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Ανάγνωση συνόλων για εκτύπωση</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="732"/>
+        <location filename="../app/station.cpp" line="724"/>
         <source>Esporta le bolle trovate</source>
         <translation>Εξαγωγή των δελτίων που βρέθηκαν</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="735"/>
+        <location filename="../app/station.cpp" line="727"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Κείμενο για AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="755"/>
+        <location filename="../app/station.cpp" line="747"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>Το πρόγραμμα ενημέρωσης %1 δεν ξεκινά: ο σταθμός παραμένει ανοιχτός</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="762"/>
+        <location filename="../app/station.cpp" line="754"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Θέλετε να εξαγάγετε τα δεδομένα προς το AS400;</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="814"/>
+        <location filename="../app/station.cpp" line="806"/>
         <source>Fine lavorazione</source>
         <translation>Τέλος παρτίδας</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="822"/>
+        <location filename="../app/station.cpp" line="814"/>
         <source>Allarme qualità</source>
         <translation>Συναγερμός ποιότητας</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="839"/>
-        <location filename="../app/station.cpp" line="1071"/>
-        <location filename="../app/station.cpp" line="1102"/>
-        <location filename="../app/station.cpp" line="1486"/>
+        <location filename="../app/station.cpp" line="831"/>
+        <location filename="../app/station.cpp" line="1063"/>
+        <location filename="../app/station.cpp" line="1094"/>
+        <location filename="../app/station.cpp" line="1494"/>
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Βεβαιωθείτε ότι το μηχάνημα είναι άδειο και πατήστε Yes για βαθμονόμηση.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="856"/>
+        <location filename="../app/station.cpp" line="848"/>
         <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
         <translation>Ο συντελεστής της γραμμής %1 πρέπει να είναι ακέραιος από 1 έως 9999</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="872"/>
+        <location filename="../app/station.cpp" line="864"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Συντελεστές βαθμονόμησης</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="895"/>
+        <location filename="../app/station.cpp" line="887"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>Το βάρος δείγματος ανά γραμμή πρέπει να είναι από %1 έως %2 γραμμάρια</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="903"/>
+        <location filename="../app/station.cpp" line="895"/>
         <source>Calibrazione</source>
         <translation>Βαθμονόμηση</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="915"/>
+        <location filename="../app/station.cpp" line="907"/>
         <source>Fine calibrazione</source>
         <translation>Τέλος βαθμονόμησης</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="922"/>
+        <location filename="../app/station.cpp" line="914"/>
         <source>Servizio</source>
         <translation>Σέρβις</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1021"/>
+        <location filename="../app/station.cpp" line="1013"/>
         <source>Test netto memorizzato</source>
         <translation>Δοκιμή αποθηκευμένου καθαρού</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1032"/>
-        <location filename="../app/station.cpp" line="1059"/>
+        <location filename="../app/station.cpp" line="1024"/>
+        <location filename="../app/station.cpp" line="1051"/>
         <source>Fine test</source>
         <translation>Τέλος δοκιμής</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1038"/>
+        <location filename="../app/station.cpp" line="1030"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>Το τέλος αποθηκευμένου δεν έγινε δεκτό!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1049"/>
+        <location filename="../app/station.cpp" line="1041"/>
         <source>Test encoder</source>
         <translation>Δοκιμή κωδικοποιητή</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1078"/>
+        <location filename="../app/station.cpp" line="1070"/>
         <source>Test magneti</source>
         <translation>Δοκιμή μαγνητών</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1086"/>
+        <location filename="../app/station.cpp" line="1078"/>
         <source>Fine test magneti</source>
         <translation>Τέλος δοκιμής μαγνητών</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1091"/>
+        <location filename="../app/station.cpp" line="1083"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>Η κεντρική μονάδα δεν απενεργοποίησε τους μαγνήτες (U000): σβήστε το μηχάνημα</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1118"/>
+        <location filename="../app/station.cpp" line="1110"/>
         <source>Controllo tazze</source>
         <translation>Έλεγχος κυπέλλων</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1127"/>
+        <location filename="../app/station.cpp" line="1119"/>
         <source>Fine controllo tazze</source>
         <translation>Τέλος ελέγχου κυπέλλων</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1139"/>
+        <location filename="../app/station.cpp" line="1131"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Προσοχή! Στο παράθυρο που ακολουθεί μπορεί να αλλοιωθεί η λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1156"/>
+        <location filename="../app/station.cpp" line="1148"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Γραμμή %1: η αρχή και το τέλος του παραθύρου ανάγνωσης πρέπει να είναι αριθμοί από 1 έως %2, η αρχή μικρότερη από το τέλος</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1199"/>
-        <location filename="../app/station.cpp" line="1248"/>
+        <location filename="../app/station.cpp" line="1191"/>
+        <location filename="../app/station.cpp" line="1240"/>
         <source>Fine oscilloscopio</source>
         <translation>Τέλος παλμογράφου</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1224"/>
+        <location filename="../app/station.cpp" line="1216"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>Η γραμμή είναι από 1 έως 4 και το κατώφλι από %1 έως %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1236"/>
+        <location filename="../app/station.cpp" line="1228"/>
         <source>Oscilloscopio</source>
         <translation>Παλμογράφος</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1250"/>
+        <location filename="../app/station.cpp" line="1242"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Τέλος λειτουργίας παλμογράφου... δεν εκτελέστηκε!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1265"/>
+        <location filename="../app/station.cpp" line="1257"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Δεν είναι δυνατή η εγγραφή των κυματομορφών στο %1: %2. Η αποθήκευση σε αρχείο απενεργοποιήθηκε.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1305"/>
+        <location filename="../app/station.cpp" line="1297"/>
         <source>Lingua</source>
         <translation>Γλώσσα</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1333"/>
+        <location filename="../app/station.cpp" line="1325"/>
         <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
         <translation>Προσοχή! Οι αλλαγές στο παράθυρο που ακολουθεί μπορούν να αλλοιώσουν τη λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1398"/>
+        <location filename="../app/station.cpp" line="1384"/>
         <source>Riavvio linee</source>
         <translation>Επανεκκίνηση γραμμών</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1420"/>
+        <location filename="../app/station.cpp" line="1444"/>
         <source>COM%1 (unità scarti)</source>
         <translation>COM%1 (μονάδα απορρίψεων)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1424"/>
+        <location filename="../app/station.cpp" line="1448"/>
         <source>COM%1 (lettore barcode)</source>
         <translation>COM%1 (αναγνώστης γραμμωτού κώδικα)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1428"/>
+        <location filename="../app/station.cpp" line="1433"/>
         <source>COM%1 (centralina)</source>
         <translation>COM%1 (κεντρική μονάδα)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1439"/>
+        <location filename="../app/station.cpp" line="1411"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>Η θύρα COM δεν είναι διαθέσιμη στον υπολογιστή: %1. Ο σταθμός συνεχίζει χωρίς αυτή τη γραμμή και προσπαθεί να την ανοίξει ξανά.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1456"/>
+        <location filename="../app/station.cpp" line="1464"/>
         <source>Rinfresco totali</source>
         <translation>Ανανέωση συνόλων</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1463"/>
+        <location filename="../app/station.cpp" line="1471"/>
         <source>Directory Esportazione AS400</source>
         <translation>Φάκελος εξαγωγής AS400</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1465"/>
+        <location filename="../app/station.cpp" line="1473"/>
         <source>text file (*.txt)</source>
         <translation>αρχείο κειμένου (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1491"/>
+        <location filename="../app/station.cpp" line="1499"/>
         <source>Reset centralina</source>
         <translation>Επαναφορά κεντρικής μονάδας</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1505"/>
+        <location filename="../app/station.cpp" line="1513"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>Ο πίνακας απόβαρων δείχνει το πολύ %1 κύπελλα: numtazze είναι %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1515"/>
+        <location filename="../app/station.cpp" line="1523"/>
         <source>Lettura tabella tara</source>
         <translation>Ανάγνωση πίνακα απόβαρων</translation>
     </message>
@@ -846,7 +963,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="77"/>
+        <location filename="../app/station.cpp" line="79"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -979,145 +1096,161 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="93"/>
+        <location filename="../db/databaseacc.cpp" line="101"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Ψευδώνυμο %1: λείπει το αρχείο της βάσης δεδομένων SQLite</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="102"/>
+        <location filename="../db/databaseacc.cpp" line="110"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Μη έγκυρο ψευδώνυμο %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="115"/>
+        <location filename="../db/databaseacc.cpp" line="123"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Μη έγκυρο ψευδώνυμο %1: %2 (αναμένεται sqlite:FILE ή postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="126"/>
+        <location filename="../db/databaseacc.cpp" line="134"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>Το ψευδώνυμο %1 στις ρυθμίσεις δεν είναι κείμενο: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="183"/>
-        <location filename="../db/databaseacc.cpp" line="297"/>
-        <location filename="../db/databaseacc.cpp" line="708"/>
+        <location filename="../db/databaseacc.cpp" line="208"/>
+        <location filename="../db/databaseacc.cpp" line="322"/>
+        <location filename="../db/databaseacc.cpp" line="912"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Σφάλμα βάσης δεδομένων στον πίνακα %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="328"/>
-        <location filename="../db/databaseacc.cpp" line="677"/>
+        <location filename="../db/databaseacc.cpp" line="353"/>
+        <location filename="../db/databaseacc.cpp" line="880"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>Η σύνδεση με τη βάση δεδομένων %1 διακόπηκε· επαναλάβετε την εντολή</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="336"/>
+        <location filename="../db/databaseacc.cpp" line="375"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>Δεν είναι δυνατή η έναρξη συναλλαγής στη βάση δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="345"/>
+        <location filename="../db/databaseacc.cpp" line="403"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>Η βάση δεδομένων %1 δεν δέχτηκε τις αλλαγές: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="369"/>
+        <location filename="../db/databaseacc.cpp" line="428"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>Η βάση δεδομένων %1 δεν υπάρχει: δημιουργήστε τη με &quot;campionatrice --create-database&quot;</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="373"/>
+        <location filename="../db/databaseacc.cpp" line="432"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>Το πρόγραμμα οδήγησης βάσης δεδομένων %1 δεν είναι εγκατεστημένο</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="463"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα της βάσης δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="419"/>
+        <location filename="../db/databaseacc.cpp" line="479"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Δεν είναι δυνατή η χρήση της βάσης δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="473"/>
+        <location filename="../db/databaseacc.cpp" line="534"/>
+        <location filename="../db/databaseacc.cpp" line="573"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Δεν είναι δυνατή η ανάγνωση της βάσης δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="486"/>
+        <location filename="../db/databaseacc.cpp" line="599"/>
+        <source>Aggiornamento della tabella %1 non riuscito: %2</source>
+        <translation>Η ενημέρωση του πίνακα %1 απέτυχε: %2</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="610"/>
+        <source>manca la colonna obbligatoria %1</source>
+        <translation>λείπει η υποχρεωτική στήλη %1</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="633"/>
+        <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
+        <translation>το κλειδί %1 έχει δηλωθεί μαζί με τον πίνακα: δημιουργήστε ξανά τον πίνακα</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="680"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>Η δημιουργία του πίνακα %1 απέτυχε: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="598"/>
+        <location filename="../db/databaseacc.cpp" line="794"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>Η τιμή %1 δεν χωράει στο πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="672"/>
+        <location filename="../db/databaseacc.cpp" line="875"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>Ο πίνακας %1 δεν βρίσκεται σε επεξεργασία</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="731"/>
+        <location filename="../db/databaseacc.cpp" line="935"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>Ο πίνακας %1 δεν υπάρχει στη βάση δεδομένων</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="941"/>
+        <location filename="../db/databaseacc.cpp" line="1214"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>Ο πίνακας %1 δεν έχει τρέχουσα εγγραφή για τροποποίηση</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="987"/>
+        <location filename="../db/databaseacc.cpp" line="1262"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος ακέραιος αριθμός για το πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="996"/>
+        <location filename="../db/databaseacc.cpp" line="1271"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος αριθμός για το πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1004"/>
+        <location filename="../db/databaseacc.cpp" line="1279"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρη ημερομηνία για το πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1027"/>
+        <location filename="../db/databaseacc.cpp" line="1302"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>Το πεδίο &apos;%1&apos; του πίνακα %2 πρέπει να έχει τιμή</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1062"/>
+        <location filename="../db/databaseacc.cpp" line="1345"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>Κανένας ελεύθερος αριθμός στον πίνακα %1: άλλοι σταθμοί τον αλλάζουν συνεχώς</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1069"/>
+        <location filename="../db/databaseacc.cpp" line="1352"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>Η εγγραφή του πίνακα %1 περιέχει μη έγκυρη τιμή και δεν αποθηκεύτηκε</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1112"/>
+        <location filename="../db/databaseacc.cpp" line="1400"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>Η εγγραφή του πίνακα %1 τροποποιήθηκε ή διαγράφηκε από άλλο σταθμό: η αλλαγή δεν αποθηκεύτηκε. Διαβάστε ξανά τα δεδομένα και δοκιμάστε πάλι.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1131"/>
+        <location filename="../db/databaseacc.cpp" line="1419"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>Ο πίνακας %1 δεν έχει τρέχουσα εγγραφή για διαγραφή</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1152"/>
+        <location filename="../db/databaseacc.cpp" line="1441"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>Η εγγραφή του πίνακα %1 τροποποιήθηκε ή διαγράφηκε από άλλο σταθμό: δεν διαγράφηκε.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1190"/>
+        <location filename="../db/databaseacc.cpp" line="1501"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>Ο πίνακας %1 δεν έχει το πεδίο %2</translation>
     </message>
@@ -1576,7 +1709,7 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1295"/>
+        <location filename="../app/station.cpp" line="1287"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Δειγματολήπτης</translation>
     </message>
@@ -1991,11 +2124,13 @@ La cartella di lavoro e&apos; la cartella corrente.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="33"/>
+        <location filename="../lots/tmoddati.cpp" line="71"/>
         <source>Bolla ritiro N:</source>
         <translation>Δελτίο παραλαβής αρ.:</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="34"/>
+        <location filename="../lots/tmoddati.cpp" line="72"/>
         <source>Totale Partita kg:</source>
         <translation>Σύνολο παρτίδας kg:</translation>
     </message>
@@ -2011,16 +2146,19 @@ La cartella di lavoro e&apos; la cartella corrente.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="46"/>
+        <location filename="../lots/tmoddati.cpp" line="73"/>
         <source>Codice :</source>
         <translation>Κωδικός :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="47"/>
+        <location filename="../lots/tmoddati.cpp" line="74"/>
         <source>Descrizione :</source>
         <translation>Περιγραφή :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="50"/>
+        <location filename="../lots/tmoddati.cpp" line="75"/>
         <source>Note :</source>
         <translation>Σημειώσεις :</translation>
     </message>
@@ -2045,6 +2183,7 @@ La cartella di lavoro e&apos; la cartella corrente.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="85"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Numero :</source>
         <translation>Αριθμός :</translation>
     </message>
@@ -2055,6 +2194,7 @@ La cartella di lavoro e&apos; la cartella corrente.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="92"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Produttore</source>
         <translation>Παραγωγός</translation>
     </message>
@@ -2065,21 +2205,25 @@ La cartella di lavoro e&apos; la cartella corrente.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="102"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Codice :</source>
         <translation>Κωδικός :</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="110"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Note</source>
         <translation>Σημειώσεις</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="118"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Tot Partita</source>
         <translation>Σύν. παρτίδας</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="127"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Codice a Barre</source>
         <translation>Γραμμωτός κώδικας</translation>
     </message>
@@ -2302,17 +2446,18 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="111"/>
+        <location filename="../lots/producers.cpp" line="113"/>
         <source>Dato Produttore</source>
         <translation>Στοιχεία παραγωγού</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="121"/>
+        <location filename="../lots/producers.cpp" line="123"/>
         <source>codice produttore</source>
         <translation>κωδικός παραγωγού</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="122"/>
+        <location filename="../lots/producers.cpp" line="109"/>
+        <location filename="../lots/producers.cpp" line="124"/>
         <source>descrizione produttore</source>
         <translation>περιγραφή παραγωγού</translation>
     </message>
@@ -2670,22 +2815,22 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="171"/>
+        <location filename="../export/expfildata.cpp" line="228"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Εξαγωγή δελτίων με φίλτρο ΗΜΕΡΟΜΗΝΙΑΣ</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="183"/>
+        <location filename="../export/expfildata.cpp" line="240"/>
         <source>Data inizio</source>
         <translation>Ημερομηνία έναρξης</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="184"/>
+        <location filename="../export/expfildata.cpp" line="241"/>
         <source>Data Fine</source>
         <translation>Ημερομηνία λήξης</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="185"/>
+        <location filename="../export/expfildata.cpp" line="242"/>
         <source>ESPORTA</source>
         <translation>ΕΞΑΓΩΓΗ</translation>
     </message>
@@ -2762,37 +2907,37 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 <context>
     <name>cSelvik</name>
     <message>
-        <location filename="../link/cSelvik.cpp" line="333"/>
+        <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>
         <translation>Η εντολή R δεν έλαβε σωστή απάντηση</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>0 - Accesa    </source>
         <translation>0 - Αναμμένη</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>1 - Stand By</source>
         <translation>1 - Αναμονή</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>2 - Attesa Encoder</source>
         <translation>2 - Αναμονή κωδικοποιητή</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>3 - Tara iniziale</source>
         <translation>3 - Αρχικό απόβαρο</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>4 - Lavorazione</source>
         <translation>4 - Σε λειτουργία</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>5 - Fine partita</source>
         <translation>5 - Τέλος παρτίδας</translation>
     </message>
@@ -3119,6 +3264,11 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
         <location filename="../base/text.cpp" line="96"/>
         <source>Il carattere &apos;%1&apos; non può essere scritto in %2: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>Ο χαρακτήρας &apos;%1&apos; δεν μπορεί να γραφτεί στο %2: χρησιμοποιήστε μόνο γράμματα, ψηφία και σύμβολα του λατινικού αλφαβήτου</translation>
+    </message>
+    <message>
+        <location filename="../base/text.cpp" line="127"/>
+        <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
+        <translation>Ο χαρακτήρας %1 του πεδίου «%2» δεν μπορεί να γραφτεί στα αρχεία του σταθμού: χρησιμοποιήστε μόνο γράμματα, ψηφία και σύμβολα του λατινικού αλφαβήτου</translation>
     </message>
 </context>
 </TS>

@@ -2,39 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>CloseJournal</name>
+    <message>
+        <location filename="../export/closejournal.cpp" line="59"/>
+        <source>la tabella chiusure non c&apos;è più</source>
+        <translation>the table chiusure no longer exists</translation>
+    </message>
+    <message>
+        <location filename="../export/closejournal.cpp" line="81"/>
+        <source>La tabella chiusure non accetta la modifica: %1</source>
+        <translation>The table chiusure does not accept the change: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigBackup</name>
     <message>
-        <location filename="../export/backup.cpp" line="82"/>
+        <location filename="../export/backup.cpp" line="85"/>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
         <translation>Choose a file in the folder where the data are to be saved</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="104"/>
+        <location filename="../export/backup.cpp" line="118"/>
         <source>Impossibile scrivere il file %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="108"/>
+        <location filename="../export/backup.cpp" line="121"/>
         <source>Salvataggio effettuato!</source>
         <translation>Saved!</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="115"/>
+        <location filename="../export/backup.cpp" line="128"/>
         <source>apriil file di configurazione</source>
         <translation>open the configuration file</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="117"/>
+        <location filename="../export/backup.cpp" line="130"/>
         <source>Configurazione (%1);;Tutti i file (*)</source>
         <translation>Configuration (%1);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="128"/>
+        <location filename="../export/backup.cpp" line="141"/>
         <source>Impossibile leggere il file %1: %2</source>
         <translation>Cannot read the file %1: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="138"/>
+        <location filename="../export/backup.cpp" line="151"/>
         <source>Ripristino effettuato!</source>
         <translation>Restore done!</translation>
     </message>
@@ -61,17 +74,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="82"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
+        <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
+        <translation>the archive is in use by another station</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="120"/>
+        <source>l&apos;archivio non ha risposto</source>
+        <translation>the archive did not answer</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="125"/>
+        <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
+        <translation>The delivery note was not closed: %1. The lot stays in the controller.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="129"/>
+        <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
+        <translation>The close will be retried in %1 seconds; F9 retries it now.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="131"/>
+        <source>Premere F9 per ritentarla.</source>
+        <translation>Press F9 to retry the close.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="134"/>
+        <source>Bolla non chiusa</source>
+        <translation>Delivery note not closed</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="177"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>The controller is off, please switch it on!</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="133"/>
+        <location filename="../export/endoflot.cpp" line="188"/>
+        <source>l&apos;archivio non si può leggere (%1)</source>
+        <translation>the archive cannot be read (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="194"/>
+        <source>i totali finali non sono stati letti per intero (%1)</source>
+        <translation>the final totals were not read in full (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="223"/>
+        <location filename="../export/endoflot.cpp" line="304"/>
+        <source>la bolla non è stata archiviata (%1)</source>
+        <translation>the delivery note was not archived (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="257"/>
+        <source>la centralina non ha accettato l&apos;azzeramento</source>
+        <translation>the controller did not accept the reset</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="275"/>
+        <source>la bolla %1 è archiviata ma non esportata</source>
+        <translation>delivery note %1 is archived but not exported</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="396"/>
         <source>Stampa non inviata</source>
         <translation>Print not sent</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="173"/>
+        <location filename="../export/endoflot.cpp" line="379"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>The file %1 already exists: delivery note %2 is exported to %3</translation>
     </message>
@@ -128,19 +197,31 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="65"/>
-        <source>La bolla %1 contiene il carattere &apos;%2&apos;, che il file per l&apos;AS400 non può contenere</source>
-        <translation>Delivery note %1 holds the character &apos;%2&apos;, which the file for the AS400 cannot hold</translation>
-    </message>
-    <message>
-        <location filename="../export/expfildata.cpp" line="105"/>
+        <location filename="../export/expfildata.cpp" line="132"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>The export folder %1 (%2) does not exist: the data for the AS400 were not exported</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="115"/>
+        <location filename="../export/expfildata.cpp" line="142"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>The file %1 was not written: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="78"/>
+        <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
+        <translation>Delivery note %1 holds the character %2 in %3, which the file for the AS400 cannot hold</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="197"/>
+        <source>... e altre %1</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="198"/>
+        <source>Il file %1 è stato scritto senza le bolle che non può contenere:
+%2</source>
+        <translation>The file %1 was written without the delivery notes it cannot hold:
+%2</translation>
     </message>
 </context>
 <context>
@@ -151,52 +232,52 @@
         <translation>&apos;%1&apos; is not a valid whole number</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="82"/>
+        <location filename="../lots/lots.cpp" line="83"/>
         <source>Nuova Bolla N:</source>
         <translation>New delivery note no.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="86"/>
+        <location filename="../lots/lots.cpp" line="88"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>The delivery note was stored under number %1: number %2 was taken meanwhile</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="129"/>
+        <location filename="../lots/lots.cpp" line="137"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Delivery note %1 is no longer in the archive</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="133"/>
+        <location filename="../lots/lots.cpp" line="141"/>
         <source>Modifica Bolla N:</source>
         <translation>Edit delivery note no.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="150"/>
+        <location filename="../lots/lots.cpp" line="159"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Cannot delete: a previous delivery note is in progress.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="153"/>
+        <location filename="../lots/lots.cpp" line="162"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Clear the delivery note archive? It cannot be recovered.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="156"/>
+        <location filename="../lots/lots.cpp" line="165"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Delivery note archive cleared!</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="176"/>
+        <location filename="../lots/lots.cpp" line="185"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>The start date comes after the end date</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="180"/>
+        <location filename="../lots/lots.cpp" line="189"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;new grower&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="231"/>
+        <location filename="../lots/lots.cpp" line="240"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>The grower was stored under number %1: number %2 was taken meanwhile</translation>
     </message>
@@ -217,9 +298,20 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="42"/>
+        <location filename="../export/printserver.cpp" line="138"/>
+        <location filename="../export/printserver.cpp" line="142"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>print server 127.0.0.1:%1 not reachable: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="124"/>
+        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
+        <translation>print server 127.0.0.1:%1: connection dropped by the server, command not received (%2)</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="153"/>
+        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
+        <translation>print server 127.0.0.1:%1: command not written (%2)</translation>
     </message>
 </context>
 <context>
@@ -440,38 +532,38 @@
         <translation>There are no totals of the delivery note in progress to print</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="213"/>
+        <location filename="../reports/reports.cpp" line="208"/>
         <source>non abilitata</source>
         <translation>not enabled</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>destra</source>
         <translation>right</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>sinistra</source>
         <translation>left</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
-        <location filename="../reports/reports.cpp" line="282"/>
+        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="277"/>
         <source> Stampa Programma </source>
         <translation> Print program </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
+        <location filename="../reports/reports.cpp" line="269"/>
         <source>Numero  Programmi</source>
         <translation>Number of programs</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="304"/>
+        <location filename="../reports/reports.cpp" line="299"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>Grower %1 has no delivery notes from %2 to %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="312"/>
+        <location filename="../reports/reports.cpp" line="307"/>
         <source>Stampa Installazione</source>
         <translation>Print installation</translation>
     </message>
@@ -479,27 +571,52 @@
 <context>
     <name>RunCommands</name>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="26"/>
+        <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>The controller is off, please switch it on!</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="30"/>
+        <location filename="../sampling/runcommands.cpp" line="31"/>
         <source>I totali verranno azzerati, vuoi continuare ?</source>
         <translation>The totals will be reset, do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="135"/>
+        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <source>la centralina è spenta</source>
+        <translation>the controller is off</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <source>nessuna linea verso la centralina</source>
+        <translation>no line to the controller</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <source>la risposta della linea %1 non ha il formato dei totali</source>
+        <translation>the reply from line %1 does not have the layout of the totals</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <source>la centralina non ha risposto</source>
+        <translation>the controller did not answer</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <source>nessuna risposta dalla linea %1</source>
+        <translation>no reply from line %1</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="153"/>
         <source>Produzione oraria = </source>
         <translation>Hourly output = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="158"/>
+        <location filename="../sampling/runcommands.cpp" line="176"/>
         <source>Costo: %1 EUR</source>
         <translation>Cost: %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="159"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -553,292 +670,292 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="240"/>
+        <location filename="../app/station.cpp" line="247"/>
         <source>Costi del personale</source>
         <translation>Crew costs</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="371"/>
+        <location filename="../app/station.cpp" line="389"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>The event log %1 cannot be written (%2): the station works without a log</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="468"/>
+        <location filename="../app/station.cpp" line="460"/>
         <source>Bolla temporanea non presente!</source>
         <translation>No temporary delivery note!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="549"/>
+        <location filename="../app/station.cpp" line="541"/>
         <source>Configurazione</source>
         <translation>Configuration</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="577"/>
-        <location filename="../app/station.cpp" line="696"/>
-        <location filename="../app/station.cpp" line="811"/>
-        <location filename="../app/station.cpp" line="843"/>
-        <location filename="../app/station.cpp" line="927"/>
+        <location filename="../app/station.cpp" line="569"/>
+        <location filename="../app/station.cpp" line="688"/>
+        <location filename="../app/station.cpp" line="803"/>
+        <location filename="../app/station.cpp" line="835"/>
+        <location filename="../app/station.cpp" line="919"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>The controller is off, please switch it on!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="582"/>
+        <location filename="../app/station.cpp" line="574"/>
         <source> Caricamento Programma </source>
         <translation> Load program </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="590"/>
+        <location filename="../app/station.cpp" line="582"/>
         <source>&apos;%1&apos; non è un codice di programma valido</source>
         <translation>&apos;%1&apos; is not a valid program code</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="593"/>
+        <location filename="../app/station.cpp" line="585"/>
         <source>Caricamento del programma %1</source>
         <translation>Loading program %1</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="605"/>
+        <location filename="../app/station.cpp" line="597"/>
         <source>Non c&apos;è un programma corrente da modificare.</source>
         <translation>There is no current program to edit.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="614"/>
+        <location filename="../app/station.cpp" line="606"/>
         <source>Modifica programma N. </source>
         <translation>Edit program no. </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="624"/>
+        <location filename="../app/station.cpp" line="616"/>
         <source>Invio del programma alla centralina</source>
         <translation>Sending the program to the controller</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="639"/>
+        <location filename="../app/station.cpp" line="631"/>
         <source>Azzeramento dei totali</source>
         <translation>Resetting the totals</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="644"/>
-        <location filename="../app/station.cpp" line="786"/>
+        <location filename="../app/station.cpp" line="636"/>
+        <location filename="../app/station.cpp" line="778"/>
         <source>Lettura dei totali</source>
         <translation>Reading the totals</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="700"/>
+        <location filename="../app/station.cpp" line="692"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Reading the totals for printing</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="732"/>
+        <location filename="../app/station.cpp" line="724"/>
         <source>Esporta le bolle trovate</source>
         <translation>Export the delivery notes found</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="735"/>
+        <location filename="../app/station.cpp" line="727"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Text for AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="755"/>
+        <location filename="../app/station.cpp" line="747"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>The updater %1 does not start: the station stays open</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="762"/>
+        <location filename="../app/station.cpp" line="754"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Export the data to the AS400?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="814"/>
+        <location filename="../app/station.cpp" line="806"/>
         <source>Fine lavorazione</source>
         <translation>End of lot</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="822"/>
+        <location filename="../app/station.cpp" line="814"/>
         <source>Allarme qualità</source>
         <translation>Quality alarm</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="839"/>
-        <location filename="../app/station.cpp" line="1071"/>
-        <location filename="../app/station.cpp" line="1102"/>
-        <location filename="../app/station.cpp" line="1486"/>
+        <location filename="../app/station.cpp" line="831"/>
+        <location filename="../app/station.cpp" line="1063"/>
+        <location filename="../app/station.cpp" line="1094"/>
+        <location filename="../app/station.cpp" line="1494"/>
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Check that the machine is empty, then press Yes to calibrate.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="856"/>
+        <location filename="../app/station.cpp" line="848"/>
         <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
         <translation>The factor of line %1 must be a whole number from 1 to 9999</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="872"/>
+        <location filename="../app/station.cpp" line="864"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Calibration factors</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="895"/>
+        <location filename="../app/station.cpp" line="887"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>The sample weight per line must be from %1 to %2 grams</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="903"/>
+        <location filename="../app/station.cpp" line="895"/>
         <source>Calibrazione</source>
         <translation>Calibration</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="915"/>
+        <location filename="../app/station.cpp" line="907"/>
         <source>Fine calibrazione</source>
         <translation>End of calibration</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="922"/>
+        <location filename="../app/station.cpp" line="914"/>
         <source>Servizio</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1021"/>
+        <location filename="../app/station.cpp" line="1013"/>
         <source>Test netto memorizzato</source>
         <translation>Stored net test</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1032"/>
-        <location filename="../app/station.cpp" line="1059"/>
+        <location filename="../app/station.cpp" line="1024"/>
+        <location filename="../app/station.cpp" line="1051"/>
         <source>Fine test</source>
         <translation>End of test</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1038"/>
+        <location filename="../app/station.cpp" line="1030"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>End of stored net not accepted!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1049"/>
+        <location filename="../app/station.cpp" line="1041"/>
         <source>Test encoder</source>
         <translation>Encoder test</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1078"/>
+        <location filename="../app/station.cpp" line="1070"/>
         <source>Test magneti</source>
         <translation>Magnet test</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1086"/>
+        <location filename="../app/station.cpp" line="1078"/>
         <source>Fine test magneti</source>
         <translation>End of magnet test</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1091"/>
+        <location filename="../app/station.cpp" line="1083"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>The controller did not switch the magnets off (U000): switch the machine off</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1118"/>
+        <location filename="../app/station.cpp" line="1110"/>
         <source>Controllo tazze</source>
         <translation>Cup check</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1127"/>
+        <location filename="../app/station.cpp" line="1119"/>
         <source>Fine controllo tazze</source>
         <translation>End of cup check</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1139"/>
+        <location filename="../app/station.cpp" line="1131"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Warning! The following window can alter the way the machine works. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1156"/>
+        <location filename="../app/station.cpp" line="1148"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Line %1: the start and end of the reading window must be numbers from 1 to %2, the start below the end</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1199"/>
-        <location filename="../app/station.cpp" line="1248"/>
+        <location filename="../app/station.cpp" line="1191"/>
+        <location filename="../app/station.cpp" line="1240"/>
         <source>Fine oscilloscopio</source>
         <translation>End of oscilloscope</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1224"/>
+        <location filename="../app/station.cpp" line="1216"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>The line goes from 1 to 4 and the threshold from %1 to %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1236"/>
+        <location filename="../app/station.cpp" line="1228"/>
         <source>Oscilloscopio</source>
         <translation>Oscilloscope</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1250"/>
+        <location filename="../app/station.cpp" line="1242"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>End of oscilloscope... not carried out!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1265"/>
+        <location filename="../app/station.cpp" line="1257"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Cannot write the traces to %1: %2. Saving to file was turned off.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1305"/>
+        <location filename="../app/station.cpp" line="1297"/>
         <source>Lingua</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1333"/>
+        <location filename="../app/station.cpp" line="1325"/>
         <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
         <translation>Warning! Changes made in the following window can alter the way the machine works. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1398"/>
+        <location filename="../app/station.cpp" line="1384"/>
         <source>Riavvio linee</source>
         <translation>Restarting the lines</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1420"/>
+        <location filename="../app/station.cpp" line="1444"/>
         <source>COM%1 (unità scarti)</source>
         <translation>COM%1 (reject unit)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1424"/>
+        <location filename="../app/station.cpp" line="1448"/>
         <source>COM%1 (lettore barcode)</source>
         <translation>COM%1 (barcode reader)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1428"/>
+        <location filename="../app/station.cpp" line="1433"/>
         <source>COM%1 (centralina)</source>
         <translation>COM%1 (controller)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1439"/>
+        <location filename="../app/station.cpp" line="1411"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>COM port not available on this computer: %1. The station carries on without this line and tries to open it again.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1456"/>
+        <location filename="../app/station.cpp" line="1464"/>
         <source>Rinfresco totali</source>
         <translation>Refreshing the totals</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1463"/>
+        <location filename="../app/station.cpp" line="1471"/>
         <source>Directory Esportazione AS400</source>
         <translation>AS400 export folder</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1465"/>
+        <location filename="../app/station.cpp" line="1473"/>
         <source>text file (*.txt)</source>
         <translation>text file (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1491"/>
+        <location filename="../app/station.cpp" line="1499"/>
         <source>Reset centralina</source>
         <translation>Controller reset</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1505"/>
+        <location filename="../app/station.cpp" line="1513"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>The tare table shows at most %1 cups: numtazze is %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1515"/>
+        <location filename="../app/station.cpp" line="1523"/>
         <source>Lettura tabella tara</source>
         <translation>Reading the tare table</translation>
     </message>
@@ -846,7 +963,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="77"/>
+        <location filename="../app/station.cpp" line="79"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -979,145 +1096,161 @@ The working folder is the current folder.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="93"/>
+        <location filename="../db/databaseacc.cpp" line="101"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: the SQLite database file is missing</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="102"/>
+        <location filename="../db/databaseacc.cpp" line="110"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Alias %1 not valid: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="115"/>
+        <location filename="../db/databaseacc.cpp" line="123"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Alias %1 not valid: %2 (expected sqlite:FILE or postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="126"/>
+        <location filename="../db/databaseacc.cpp" line="134"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>The alias %1 in the settings is not a text: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="183"/>
-        <location filename="../db/databaseacc.cpp" line="297"/>
-        <location filename="../db/databaseacc.cpp" line="708"/>
+        <location filename="../db/databaseacc.cpp" line="208"/>
+        <location filename="../db/databaseacc.cpp" line="322"/>
+        <location filename="../db/databaseacc.cpp" line="912"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Database error on the table %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="328"/>
-        <location filename="../db/databaseacc.cpp" line="677"/>
+        <location filename="../db/databaseacc.cpp" line="353"/>
+        <location filename="../db/databaseacc.cpp" line="880"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>The connection to the database %1 was broken; retry the command</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="336"/>
+        <location filename="../db/databaseacc.cpp" line="375"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>Cannot start a transaction on the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="345"/>
+        <location filename="../db/databaseacc.cpp" line="403"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>The database %1 did not accept the changes: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="369"/>
+        <location filename="../db/databaseacc.cpp" line="428"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>The database %1 does not exist: create it with &quot;campionatrice --create-database&quot;</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="373"/>
+        <location filename="../db/databaseacc.cpp" line="432"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>The database driver %1 is not installed</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="463"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Cannot open the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="419"/>
+        <location filename="../db/databaseacc.cpp" line="479"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Cannot use the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="473"/>
+        <location filename="../db/databaseacc.cpp" line="534"/>
+        <location filename="../db/databaseacc.cpp" line="573"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Cannot read the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="486"/>
+        <location filename="../db/databaseacc.cpp" line="599"/>
+        <source>Aggiornamento della tabella %1 non riuscito: %2</source>
+        <translation>Updating the table %1 failed: %2</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="610"/>
+        <source>manca la colonna obbligatoria %1</source>
+        <translation>the required column %1 is missing</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="633"/>
+        <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
+        <translation>the key %1 is declared with the table: create the table again</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="680"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>Creating the table %1 failed: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="598"/>
+        <location filename="../db/databaseacc.cpp" line="794"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>The value %1 does not fit in the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="672"/>
+        <location filename="../db/databaseacc.cpp" line="875"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>The table %1 is not being edited</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="731"/>
+        <location filename="../db/databaseacc.cpp" line="935"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>The table %1 does not exist in the database</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="941"/>
+        <location filename="../db/databaseacc.cpp" line="1214"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>The table %1 has no current record to edit</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="987"/>
+        <location filename="../db/databaseacc.cpp" line="1262"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>&apos;%1&apos; is not a valid whole number for the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="996"/>
+        <location filename="../db/databaseacc.cpp" line="1271"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>&apos;%1&apos; is not a valid number for the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1004"/>
+        <location filename="../db/databaseacc.cpp" line="1279"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>&apos;%1&apos; is not a valid date for the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1027"/>
+        <location filename="../db/databaseacc.cpp" line="1302"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>The field &apos;%1&apos; of the table %2 must have a value</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1062"/>
+        <location filename="../db/databaseacc.cpp" line="1345"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>No free number in the table %1: other stations keep changing it</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1069"/>
+        <location filename="../db/databaseacc.cpp" line="1352"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>The record of the table %1 holds a value that is not valid and was not saved</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1112"/>
+        <location filename="../db/databaseacc.cpp" line="1400"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>The record of the table %1 was changed or deleted by another station: the change was not saved. Read the data again and retry.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1131"/>
+        <location filename="../db/databaseacc.cpp" line="1419"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>The table %1 has no current record to delete</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1152"/>
+        <location filename="../db/databaseacc.cpp" line="1441"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>The record of the table %1 was changed or deleted by another station: it was not deleted.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1190"/>
+        <location filename="../db/databaseacc.cpp" line="1501"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>The table %1 has no field %2</translation>
     </message>
@@ -1576,7 +1709,7 @@ The working folder is the current folder.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1295"/>
+        <location filename="../app/station.cpp" line="1287"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Sampler</translation>
     </message>
@@ -1991,11 +2124,13 @@ The working folder is the current folder.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="33"/>
+        <location filename="../lots/tmoddati.cpp" line="71"/>
         <source>Bolla ritiro N:</source>
         <translation>Receiving note no.:</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="34"/>
+        <location filename="../lots/tmoddati.cpp" line="72"/>
         <source>Totale Partita kg:</source>
         <translation>Lot total kg:</translation>
     </message>
@@ -2011,16 +2146,19 @@ The working folder is the current folder.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="46"/>
+        <location filename="../lots/tmoddati.cpp" line="73"/>
         <source>Codice :</source>
         <translation>Code :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="47"/>
+        <location filename="../lots/tmoddati.cpp" line="74"/>
         <source>Descrizione :</source>
         <translation>Description :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="50"/>
+        <location filename="../lots/tmoddati.cpp" line="75"/>
         <source>Note :</source>
         <translation>Notes :</translation>
     </message>
@@ -2045,6 +2183,7 @@ The working folder is the current folder.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="85"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Numero :</source>
         <translation>Number :</translation>
     </message>
@@ -2055,6 +2194,7 @@ The working folder is the current folder.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="92"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Produttore</source>
         <translation>Grower</translation>
     </message>
@@ -2065,21 +2205,25 @@ The working folder is the current folder.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="102"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Codice :</source>
         <translation>Code :</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="110"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Note</source>
         <translation>Notes</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="118"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Tot Partita</source>
         <translation>Lot total</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="127"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Codice a Barre</source>
         <translation>Barcode</translation>
     </message>
@@ -2302,17 +2446,18 @@ The working folder is the current folder.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="111"/>
+        <location filename="../lots/producers.cpp" line="113"/>
         <source>Dato Produttore</source>
         <translation>Grower data</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="121"/>
+        <location filename="../lots/producers.cpp" line="123"/>
         <source>codice produttore</source>
         <translation>grower code</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="122"/>
+        <location filename="../lots/producers.cpp" line="109"/>
+        <location filename="../lots/producers.cpp" line="124"/>
         <source>descrizione produttore</source>
         <translation>grower description</translation>
     </message>
@@ -2670,22 +2815,22 @@ above or below, are fired on exit 1</translation>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="171"/>
+        <location filename="../export/expfildata.cpp" line="228"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Export delivery notes filtered by DATE</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="183"/>
+        <location filename="../export/expfildata.cpp" line="240"/>
         <source>Data inizio</source>
         <translation>Start date</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="184"/>
+        <location filename="../export/expfildata.cpp" line="241"/>
         <source>Data Fine</source>
         <translation>End date</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="185"/>
+        <location filename="../export/expfildata.cpp" line="242"/>
         <source>ESPORTA</source>
         <translation>EXPORT</translation>
     </message>
@@ -2762,37 +2907,37 @@ above or below, are fired on exit 1</translation>
 <context>
     <name>cSelvik</name>
     <message>
-        <location filename="../link/cSelvik.cpp" line="333"/>
+        <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>
         <translation>The command R did not get a correct reply</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>0 - Accesa    </source>
         <translation>0 - On</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>1 - Stand By</source>
         <translation>1 - Standby</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>2 - Attesa Encoder</source>
         <translation>2 - Waiting for encoder</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>3 - Tara iniziale</source>
         <translation>3 - Initial tare</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>4 - Lavorazione</source>
         <translation>4 - Grading</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>5 - Fine partita</source>
         <translation>5 - End of lot</translation>
     </message>
@@ -3119,6 +3264,11 @@ above or below, are fired on exit 1</translation>
         <location filename="../base/text.cpp" line="96"/>
         <source>Il carattere &apos;%1&apos; non può essere scritto in %2: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>The character &apos;%1&apos; cannot be written to %2: use only letters, digits and signs of the Latin alphabet</translation>
+    </message>
+    <message>
+        <location filename="../base/text.cpp" line="127"/>
+        <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
+        <translation>The character %1 of the field &quot;%2&quot; cannot be written to the station&apos;s files: use only letters, digits and signs of the Latin alphabet</translation>
     </message>
 </context>
 </TS>

@@ -2,39 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>CloseJournal</name>
+    <message>
+        <location filename="../export/closejournal.cpp" line="59"/>
+        <source>la tabella chiusure non c&apos;è più</source>
+        <translation>la tabla chiusure ya no existe</translation>
+    </message>
+    <message>
+        <location filename="../export/closejournal.cpp" line="81"/>
+        <source>La tabella chiusure non accetta la modifica: %1</source>
+        <translation>La tabla chiusure no acepta el cambio: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigBackup</name>
     <message>
-        <location filename="../export/backup.cpp" line="82"/>
+        <location filename="../export/backup.cpp" line="85"/>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
         <translation>Seleccione un archivo en la carpeta donde guardar los datos</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="104"/>
+        <location filename="../export/backup.cpp" line="118"/>
         <source>Impossibile scrivere il file %1: %2</source>
         <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="108"/>
+        <location filename="../export/backup.cpp" line="121"/>
         <source>Salvataggio effettuato!</source>
         <translation>¡Guardado realizado!</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="115"/>
+        <location filename="../export/backup.cpp" line="128"/>
         <source>apriil file di configurazione</source>
         <translation>abrir el archivo de configuración</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="117"/>
+        <location filename="../export/backup.cpp" line="130"/>
         <source>Configurazione (%1);;Tutti i file (*)</source>
         <translation>Configuración (%1);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="128"/>
+        <location filename="../export/backup.cpp" line="141"/>
         <source>Impossibile leggere il file %1: %2</source>
         <translation>No se puede leer el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="138"/>
+        <location filename="../export/backup.cpp" line="151"/>
         <source>Ripristino effettuato!</source>
         <translation>¡Restauración realizada!</translation>
     </message>
@@ -61,17 +74,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="82"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
+        <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
+        <translation>el archivo está ocupado por otra estación</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="120"/>
+        <source>l&apos;archivio non ha risposto</source>
+        <translation>el archivo no ha respondido</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="125"/>
+        <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
+        <translation>El albarán no se ha cerrado: %1. El lote sigue en la centralita.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="129"/>
+        <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
+        <translation>El cierre se reintentará dentro de %1 segundos; F9 lo reintenta enseguida.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="131"/>
+        <source>Premere F9 per ritentarla.</source>
+        <translation>Pulse F9 para reintentar el cierre.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="134"/>
+        <source>Bolla non chiusa</source>
+        <translation>Albarán no cerrado</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="177"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>¡La centralita está apagada, enciéndala por favor!</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="133"/>
+        <location filename="../export/endoflot.cpp" line="188"/>
+        <source>l&apos;archivio non si può leggere (%1)</source>
+        <translation>no se puede leer el archivo (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="194"/>
+        <source>i totali finali non sono stati letti per intero (%1)</source>
+        <translation>los totales finales no se han leído por completo (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="223"/>
+        <location filename="../export/endoflot.cpp" line="304"/>
+        <source>la bolla non è stata archiviata (%1)</source>
+        <translation>el albarán no se ha archivado (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="257"/>
+        <source>la centralina non ha accettato l&apos;azzeramento</source>
+        <translation>la centralita no ha aceptado la puesta a cero</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="275"/>
+        <source>la bolla %1 è archiviata ma non esportata</source>
+        <translation>el albarán %1 está archivado pero no exportado</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="396"/>
         <source>Stampa non inviata</source>
         <translation>Impresión no enviada</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="173"/>
+        <location filename="../export/endoflot.cpp" line="379"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>El archivo %1 ya existe: el albarán %2 se ha exportado en %3</translation>
     </message>
@@ -128,19 +197,31 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="65"/>
-        <source>La bolla %1 contiene il carattere &apos;%2&apos;, che il file per l&apos;AS400 non può contenere</source>
-        <translation>El albarán %1 contiene el carácter &apos;%2&apos;, que el archivo para el AS400 no puede contener</translation>
-    </message>
-    <message>
-        <location filename="../export/expfildata.cpp" line="105"/>
+        <location filename="../export/expfildata.cpp" line="132"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>La carpeta de exportación %1 (%2) no existe: los datos para el AS400 no se han exportado</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="115"/>
+        <location filename="../export/expfildata.cpp" line="142"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>El archivo %1 no se ha escrito: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="78"/>
+        <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
+        <translation>El albarán %1 contiene el carácter %2 en %3, que el archivo para el AS400 no puede contener</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="197"/>
+        <source>... e altre %1</source>
+        <translation>... y %1 más</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="198"/>
+        <source>Il file %1 è stato scritto senza le bolle che non può contenere:
+%2</source>
+        <translation>El archivo %1 se ha escrito sin los albaranes que no puede contener:
+%2</translation>
     </message>
 </context>
 <context>
@@ -151,52 +232,52 @@
         <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="82"/>
+        <location filename="../lots/lots.cpp" line="83"/>
         <source>Nuova Bolla N:</source>
         <translation>Nuevo albarán n.º:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="86"/>
+        <location filename="../lots/lots.cpp" line="88"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>El albarán se ha registrado con el número %1: el número %2 se ha ocupado mientras tanto</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="129"/>
+        <location filename="../lots/lots.cpp" line="137"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>El albarán %1 ya no está en el archivo</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="133"/>
+        <location filename="../lots/lots.cpp" line="141"/>
         <source>Modifica Bolla N:</source>
         <translation>Modificar albarán n.º:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="150"/>
+        <location filename="../lots/lots.cpp" line="159"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>No es posible borrar, hay un albarán anterior en curso.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="153"/>
+        <location filename="../lots/lots.cpp" line="162"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>¿Borrar el archivo de albaranes? No será posible recuperarlo.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="156"/>
+        <location filename="../lots/lots.cpp" line="165"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>¡Archivo de albaranes borrado!</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="176"/>
+        <location filename="../lots/lots.cpp" line="185"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>La fecha inicial es posterior a la final</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="180"/>
+        <location filename="../lots/lots.cpp" line="189"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;nuevo productor&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="231"/>
+        <location filename="../lots/lots.cpp" line="240"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>El productor se ha registrado con el número %1: el número %2 se ha ocupado mientras tanto</translation>
     </message>
@@ -217,9 +298,20 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="42"/>
+        <location filename="../export/printserver.cpp" line="138"/>
+        <location filename="../export/printserver.cpp" line="142"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>servidor de impresión 127.0.0.1:%1 no accesible: %2</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="124"/>
+        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
+        <translation>servidor de impresión 127.0.0.1:%1: conexión interrumpida por el servidor, orden no recibida (%2)</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="153"/>
+        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
+        <translation>servidor de impresión 127.0.0.1:%1: orden no escrita (%2)</translation>
     </message>
 </context>
 <context>
@@ -440,38 +532,38 @@
         <translation>No hay totales del albarán en curso que imprimir</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="213"/>
+        <location filename="../reports/reports.cpp" line="208"/>
         <source>non abilitata</source>
         <translation>no habilitada</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>destra</source>
         <translation>derecha</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>sinistra</source>
         <translation>izquierda</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
-        <location filename="../reports/reports.cpp" line="282"/>
+        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="277"/>
         <source> Stampa Programma </source>
         <translation> Imprimir programa </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
+        <location filename="../reports/reports.cpp" line="269"/>
         <source>Numero  Programmi</source>
         <translation>Número de programas</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="304"/>
+        <location filename="../reports/reports.cpp" line="299"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>El productor %1 no tiene albaranes del %2 al %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="312"/>
+        <location filename="../reports/reports.cpp" line="307"/>
         <source>Stampa Installazione</source>
         <translation>Imprimir instalación</translation>
     </message>
@@ -479,27 +571,52 @@
 <context>
     <name>RunCommands</name>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="26"/>
+        <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>¡La centralita está apagada, enciéndala por favor!</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="30"/>
+        <location filename="../sampling/runcommands.cpp" line="31"/>
         <source>I totali verranno azzerati, vuoi continuare ?</source>
         <translation>Los totales se pondrán a cero, ¿desea continuar?</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="135"/>
+        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <source>la centralina è spenta</source>
+        <translation>la centralita está apagada</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <source>nessuna linea verso la centralina</source>
+        <translation>no hay ninguna línea hacia la centralita</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <source>la risposta della linea %1 non ha il formato dei totali</source>
+        <translation>la respuesta de la línea %1 no tiene el formato de los totales</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <source>la centralina non ha risposto</source>
+        <translation>la centralita no ha respondido</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <source>nessuna risposta dalla linea %1</source>
+        <translation>no hay respuesta de la línea %1</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="153"/>
         <source>Produzione oraria = </source>
         <translation>Producción por hora = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="158"/>
+        <location filename="../sampling/runcommands.cpp" line="176"/>
         <source>Costo: %1 EUR</source>
         <translation>Coste: %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="159"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/Kg</translation>
     </message>
@@ -553,292 +670,292 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="240"/>
+        <location filename="../app/station.cpp" line="247"/>
         <source>Costi del personale</source>
         <translation>Costes de personal</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="371"/>
+        <location filename="../app/station.cpp" line="389"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>El registro de eventos %1 no se puede escribir (%2): la estación trabaja sin registro</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="468"/>
+        <location filename="../app/station.cpp" line="460"/>
         <source>Bolla temporanea non presente!</source>
         <translation>¡No hay albarán temporal!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="549"/>
+        <location filename="../app/station.cpp" line="541"/>
         <source>Configurazione</source>
         <translation>Configuración</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="577"/>
-        <location filename="../app/station.cpp" line="696"/>
-        <location filename="../app/station.cpp" line="811"/>
-        <location filename="../app/station.cpp" line="843"/>
-        <location filename="../app/station.cpp" line="927"/>
+        <location filename="../app/station.cpp" line="569"/>
+        <location filename="../app/station.cpp" line="688"/>
+        <location filename="../app/station.cpp" line="803"/>
+        <location filename="../app/station.cpp" line="835"/>
+        <location filename="../app/station.cpp" line="919"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>¡La centralita está apagada, enciéndala por favor!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="582"/>
+        <location filename="../app/station.cpp" line="574"/>
         <source> Caricamento Programma </source>
         <translation> Carga de programa </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="590"/>
+        <location filename="../app/station.cpp" line="582"/>
         <source>&apos;%1&apos; non è un codice di programma valido</source>
         <translation>&apos;%1&apos; no es un código de programa válido</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="593"/>
+        <location filename="../app/station.cpp" line="585"/>
         <source>Caricamento del programma %1</source>
         <translation>Carga del programa %1</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="605"/>
+        <location filename="../app/station.cpp" line="597"/>
         <source>Non c&apos;è un programma corrente da modificare.</source>
         <translation>No hay ningún programa actual que modificar.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="614"/>
+        <location filename="../app/station.cpp" line="606"/>
         <source>Modifica programma N. </source>
         <translation>Modificar programa n.º </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="624"/>
+        <location filename="../app/station.cpp" line="616"/>
         <source>Invio del programma alla centralina</source>
         <translation>Envío del programa a la centralita</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="639"/>
+        <location filename="../app/station.cpp" line="631"/>
         <source>Azzeramento dei totali</source>
         <translation>Puesta a cero de los totales</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="644"/>
-        <location filename="../app/station.cpp" line="786"/>
+        <location filename="../app/station.cpp" line="636"/>
+        <location filename="../app/station.cpp" line="778"/>
         <source>Lettura dei totali</source>
         <translation>Lectura de los totales</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="700"/>
+        <location filename="../app/station.cpp" line="692"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Lectura de los totales para imprimir</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="732"/>
+        <location filename="../app/station.cpp" line="724"/>
         <source>Esporta le bolle trovate</source>
         <translation>Exportar los albaranes encontrados</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="735"/>
+        <location filename="../app/station.cpp" line="727"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Texto para AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="755"/>
+        <location filename="../app/station.cpp" line="747"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>El programa de actualización %1 no se inicia: la estación sigue abierta</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="762"/>
+        <location filename="../app/station.cpp" line="754"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>¿Desea exportar los datos al AS400?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="814"/>
+        <location filename="../app/station.cpp" line="806"/>
         <source>Fine lavorazione</source>
         <translation>Fin de trabajo</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="822"/>
+        <location filename="../app/station.cpp" line="814"/>
         <source>Allarme qualità</source>
         <translation>Alarma de calidad</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="839"/>
-        <location filename="../app/station.cpp" line="1071"/>
-        <location filename="../app/station.cpp" line="1102"/>
-        <location filename="../app/station.cpp" line="1486"/>
+        <location filename="../app/station.cpp" line="831"/>
+        <location filename="../app/station.cpp" line="1063"/>
+        <location filename="../app/station.cpp" line="1094"/>
+        <location filename="../app/station.cpp" line="1494"/>
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la calibración.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="856"/>
+        <location filename="../app/station.cpp" line="848"/>
         <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
         <translation>El coeficiente de la línea %1 debe ser un número entero de 1 a 9999</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="872"/>
+        <location filename="../app/station.cpp" line="864"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Coeficientes de calibración</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="895"/>
+        <location filename="../app/station.cpp" line="887"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>El peso de muestra por línea debe ser de %1 a %2 gramos</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="903"/>
+        <location filename="../app/station.cpp" line="895"/>
         <source>Calibrazione</source>
         <translation>Calibración</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="915"/>
+        <location filename="../app/station.cpp" line="907"/>
         <source>Fine calibrazione</source>
         <translation>Fin de la calibración</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="922"/>
+        <location filename="../app/station.cpp" line="914"/>
         <source>Servizio</source>
         <translation>Servicio</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1021"/>
+        <location filename="../app/station.cpp" line="1013"/>
         <source>Test netto memorizzato</source>
         <translation>Prueba de neto memorizado</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1032"/>
-        <location filename="../app/station.cpp" line="1059"/>
+        <location filename="../app/station.cpp" line="1024"/>
+        <location filename="../app/station.cpp" line="1051"/>
         <source>Fine test</source>
         <translation>Fin de la prueba</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1038"/>
+        <location filename="../app/station.cpp" line="1030"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>¡Fin de memorizado no aceptado!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1049"/>
+        <location filename="../app/station.cpp" line="1041"/>
         <source>Test encoder</source>
         <translation>Prueba del encoder</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1078"/>
+        <location filename="../app/station.cpp" line="1070"/>
         <source>Test magneti</source>
         <translation>Prueba de imanes</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1086"/>
+        <location filename="../app/station.cpp" line="1078"/>
         <source>Fine test magneti</source>
         <translation>Fin de la prueba de imanes</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1091"/>
+        <location filename="../app/station.cpp" line="1083"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>La centralita no ha apagado los imanes (U000): apague la máquina</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1118"/>
+        <location filename="../app/station.cpp" line="1110"/>
         <source>Controllo tazze</source>
         <translation>Control de cazoletas</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1127"/>
+        <location filename="../app/station.cpp" line="1119"/>
         <source>Fine controllo tazze</source>
         <translation>Fin del control de cazoletas</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1139"/>
+        <location filename="../app/station.cpp" line="1131"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>¡Atención! En la ventana siguiente es posible alterar el funcionamiento de la máquina, ¿desea continuar?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1156"/>
+        <location filename="../app/station.cpp" line="1148"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Línea %1: el inicio y el final de la ventana de lectura deben ser números de 1 a %2, el inicio menor que el final</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1199"/>
-        <location filename="../app/station.cpp" line="1248"/>
+        <location filename="../app/station.cpp" line="1191"/>
+        <location filename="../app/station.cpp" line="1240"/>
         <source>Fine oscilloscopio</source>
         <translation>Fin del osciloscopio</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1224"/>
+        <location filename="../app/station.cpp" line="1216"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>La línea va de 1 a 4 y el umbral de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1236"/>
+        <location filename="../app/station.cpp" line="1228"/>
         <source>Oscilloscopio</source>
         <translation>Osciloscopio</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1250"/>
+        <location filename="../app/station.cpp" line="1242"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fin de la función osciloscopio... ¡no ejecutado!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1265"/>
+        <location filename="../app/station.cpp" line="1257"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>No se pueden escribir las trazas en %1: %2. Se ha desactivado el guardado en archivo.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1305"/>
+        <location filename="../app/station.cpp" line="1297"/>
         <source>Lingua</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1333"/>
+        <location filename="../app/station.cpp" line="1325"/>
         <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
         <translation>¡Atención! Los cambios realizados en la ventana siguiente pueden alterar el funcionamiento de la máquina. ¿Desea continuar?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1398"/>
+        <location filename="../app/station.cpp" line="1384"/>
         <source>Riavvio linee</source>
         <translation>Reinicio de las líneas</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1420"/>
+        <location filename="../app/station.cpp" line="1444"/>
         <source>COM%1 (unità scarti)</source>
         <translation>COM%1 (unidad de descartes)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1424"/>
+        <location filename="../app/station.cpp" line="1448"/>
         <source>COM%1 (lettore barcode)</source>
         <translation>COM%1 (lector de códigos de barras)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1428"/>
+        <location filename="../app/station.cpp" line="1433"/>
         <source>COM%1 (centralina)</source>
         <translation>COM%1 (centralita)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1439"/>
+        <location filename="../app/station.cpp" line="1411"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>COM no disponible en el ordenador: %1. La estación continúa sin esta línea e intenta abrirla de nuevo.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1456"/>
+        <location filename="../app/station.cpp" line="1464"/>
         <source>Rinfresco totali</source>
         <translation>Actualización de totales</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1463"/>
+        <location filename="../app/station.cpp" line="1471"/>
         <source>Directory Esportazione AS400</source>
         <translation>Carpeta de exportación AS400</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1465"/>
+        <location filename="../app/station.cpp" line="1473"/>
         <source>text file (*.txt)</source>
         <translation>archivo de texto (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1491"/>
+        <location filename="../app/station.cpp" line="1499"/>
         <source>Reset centralina</source>
         <translation>Reinicio de la centralita</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1505"/>
+        <location filename="../app/station.cpp" line="1513"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>La tabla de taras muestra como máximo %1 cazoletas: numtazze es %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1515"/>
+        <location filename="../app/station.cpp" line="1523"/>
         <source>Lettura tabella tara</source>
         <translation>Lectura de la tabla de taras</translation>
     </message>
@@ -846,7 +963,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="77"/>
+        <location filename="../app/station.cpp" line="79"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -979,145 +1096,161 @@ La carpeta de trabajo es la carpeta actual.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="93"/>
+        <location filename="../db/databaseacc.cpp" line="101"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: falta el archivo de la base de datos SQLite</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="102"/>
+        <location filename="../db/databaseacc.cpp" line="110"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Alias %1 no válido: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="115"/>
+        <location filename="../db/databaseacc.cpp" line="123"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Alias %1 no válido: %2 (se espera sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="126"/>
+        <location filename="../db/databaseacc.cpp" line="134"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>El alias %1 de los ajustes no es un texto: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="183"/>
-        <location filename="../db/databaseacc.cpp" line="297"/>
-        <location filename="../db/databaseacc.cpp" line="708"/>
+        <location filename="../db/databaseacc.cpp" line="208"/>
+        <location filename="../db/databaseacc.cpp" line="322"/>
+        <location filename="../db/databaseacc.cpp" line="912"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Error de la base de datos en la tabla %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="328"/>
-        <location filename="../db/databaseacc.cpp" line="677"/>
+        <location filename="../db/databaseacc.cpp" line="353"/>
+        <location filename="../db/databaseacc.cpp" line="880"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>Se ha interrumpido la conexión con la base de datos %1; repita el comando</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="336"/>
+        <location filename="../db/databaseacc.cpp" line="375"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>No se puede iniciar una transacción en la base de datos %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="345"/>
+        <location filename="../db/databaseacc.cpp" line="403"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>La base de datos %1 no ha aceptado los cambios: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="369"/>
+        <location filename="../db/databaseacc.cpp" line="428"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>La base de datos %1 no existe: créela con &quot;campionatrice --create-database&quot;</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="373"/>
+        <location filename="../db/databaseacc.cpp" line="432"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>El controlador de base de datos %1 no está instalado</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="463"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>No se puede abrir la base de datos %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="419"/>
+        <location filename="../db/databaseacc.cpp" line="479"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>No se puede usar la base de datos %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="473"/>
+        <location filename="../db/databaseacc.cpp" line="534"/>
+        <location filename="../db/databaseacc.cpp" line="573"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>No se puede leer la base de datos %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="486"/>
+        <location filename="../db/databaseacc.cpp" line="599"/>
+        <source>Aggiornamento della tabella %1 non riuscito: %2</source>
+        <translation>No se pudo actualizar la tabla %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="610"/>
+        <source>manca la colonna obbligatoria %1</source>
+        <translation>falta la columna obligatoria %1</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="633"/>
+        <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
+        <translation>la clave %1 está declarada con la tabla: vuelva a crear la tabla</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="680"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>No se pudo crear la tabla %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="598"/>
+        <location filename="../db/databaseacc.cpp" line="794"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>El valor %1 no cabe en el campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="672"/>
+        <location filename="../db/databaseacc.cpp" line="875"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>La tabla %1 no está en edición</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="731"/>
+        <location filename="../db/databaseacc.cpp" line="935"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>La tabla %1 no existe en la base de datos</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="941"/>
+        <location filename="../db/databaseacc.cpp" line="1214"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>La tabla %1 no tiene un registro actual que modificar</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="987"/>
+        <location filename="../db/databaseacc.cpp" line="1262"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>&apos;%1&apos; no es un valor entero válido para el campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="996"/>
+        <location filename="../db/databaseacc.cpp" line="1271"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>&apos;%1&apos; no es un número válido para el campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1004"/>
+        <location filename="../db/databaseacc.cpp" line="1279"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>&apos;%1&apos; no es una fecha válida para el campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1027"/>
+        <location filename="../db/databaseacc.cpp" line="1302"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>El campo &apos;%1&apos; de la tabla %2 debe tener un valor</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1062"/>
+        <location filename="../db/databaseacc.cpp" line="1345"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>No hay ningún número libre en la tabla %1: otras estaciones la cambian sin parar</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1069"/>
+        <location filename="../db/databaseacc.cpp" line="1352"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>El registro de la tabla %1 contiene un valor no válido y no se ha guardado</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1112"/>
+        <location filename="../db/databaseacc.cpp" line="1400"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>Otra estación ha modificado o borrado el registro de la tabla %1: el cambio no se ha guardado. Vuelva a leer los datos e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1131"/>
+        <location filename="../db/databaseacc.cpp" line="1419"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>La tabla %1 no tiene un registro actual que borrar</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1152"/>
+        <location filename="../db/databaseacc.cpp" line="1441"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>Otra estación ha modificado o borrado el registro de la tabla %1: no se ha borrado.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1190"/>
+        <location filename="../db/databaseacc.cpp" line="1501"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>La tabla %1 no tiene el campo %2</translation>
     </message>
@@ -1576,7 +1709,7 @@ La carpeta de trabajo es la carpeta actual.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1295"/>
+        <location filename="../app/station.cpp" line="1287"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Muestreadora</translation>
     </message>
@@ -1991,11 +2124,13 @@ La carpeta de trabajo es la carpeta actual.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="33"/>
+        <location filename="../lots/tmoddati.cpp" line="71"/>
         <source>Bolla ritiro N:</source>
         <translation>Albarán de recogida n.º:</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="34"/>
+        <location filename="../lots/tmoddati.cpp" line="72"/>
         <source>Totale Partita kg:</source>
         <translation>Total del lote kg:</translation>
     </message>
@@ -2011,16 +2146,19 @@ La carpeta de trabajo es la carpeta actual.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="46"/>
+        <location filename="../lots/tmoddati.cpp" line="73"/>
         <source>Codice :</source>
         <translation>Código :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="47"/>
+        <location filename="../lots/tmoddati.cpp" line="74"/>
         <source>Descrizione :</source>
         <translation>Descripción :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="50"/>
+        <location filename="../lots/tmoddati.cpp" line="75"/>
         <source>Note :</source>
         <translation>Notas :</translation>
     </message>
@@ -2045,6 +2183,7 @@ La carpeta de trabajo es la carpeta actual.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="85"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Numero :</source>
         <translation>Número :</translation>
     </message>
@@ -2055,6 +2194,7 @@ La carpeta de trabajo es la carpeta actual.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="92"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Produttore</source>
         <translation>Productor</translation>
     </message>
@@ -2065,21 +2205,25 @@ La carpeta de trabajo es la carpeta actual.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="102"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Codice :</source>
         <translation>Código :</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="110"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Note</source>
         <translation>Notas</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="118"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Tot Partita</source>
         <translation>Tot. lote</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="127"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Codice a Barre</source>
         <translation>Código de barras</translation>
     </message>
@@ -2302,17 +2446,18 @@ La carpeta de trabajo es la carpeta actual.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="111"/>
+        <location filename="../lots/producers.cpp" line="113"/>
         <source>Dato Produttore</source>
         <translation>Datos del productor</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="121"/>
+        <location filename="../lots/producers.cpp" line="123"/>
         <source>codice produttore</source>
         <translation>código del productor</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="122"/>
+        <location filename="../lots/producers.cpp" line="109"/>
+        <location filename="../lots/producers.cpp" line="124"/>
         <source>descrizione produttore</source>
         <translation>descripción del productor</translation>
     </message>
@@ -2670,22 +2815,22 @@ positivo como en negativo, se activarán en la salida 1</translation>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="171"/>
+        <location filename="../export/expfildata.cpp" line="228"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Exportar albaranes filtrando por FECHA</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="183"/>
+        <location filename="../export/expfildata.cpp" line="240"/>
         <source>Data inizio</source>
         <translation>Fecha inicial</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="184"/>
+        <location filename="../export/expfildata.cpp" line="241"/>
         <source>Data Fine</source>
         <translation>Fecha final</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="185"/>
+        <location filename="../export/expfildata.cpp" line="242"/>
         <source>ESPORTA</source>
         <translation>EXPORTAR</translation>
     </message>
@@ -2762,37 +2907,37 @@ positivo como en negativo, se activarán en la salida 1</translation>
 <context>
     <name>cSelvik</name>
     <message>
-        <location filename="../link/cSelvik.cpp" line="333"/>
+        <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>
         <translation>El comando R no ha recibido una respuesta correcta</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>0 - Accesa    </source>
         <translation>0 - Encendida</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>1 - Stand By</source>
         <translation>1 - En espera</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>2 - Attesa Encoder</source>
         <translation>2 - Espera encoder</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>3 - Tara iniziale</source>
         <translation>3 - Tara inicial</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>4 - Lavorazione</source>
         <translation>4 - Trabajando</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>5 - Fine partita</source>
         <translation>5 - Fin de lote</translation>
     </message>
@@ -3119,6 +3264,11 @@ positivo como en negativo, se activarán en la salida 1</translation>
         <location filename="../base/text.cpp" line="96"/>
         <source>Il carattere &apos;%1&apos; non può essere scritto in %2: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>El carácter &apos;%1&apos; no se puede escribir en %2: use solo letras, cifras y signos del alfabeto latino</translation>
+    </message>
+    <message>
+        <location filename="../base/text.cpp" line="127"/>
+        <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
+        <translation>El carácter %1 del campo &quot;%2&quot; no se puede escribir en los archivos de la estación: use solo letras, cifras y signos del alfabeto latino</translation>
     </message>
 </context>
 </TS>

@@ -2,39 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="it_IT">
 <context>
+    <name>CloseJournal</name>
+    <message>
+        <location filename="../export/closejournal.cpp" line="59"/>
+        <source>la tabella chiusure non c&apos;è più</source>
+        <translation>la table chiusure n&apos;existe plus</translation>
+    </message>
+    <message>
+        <location filename="../export/closejournal.cpp" line="81"/>
+        <source>La tabella chiusure non accetta la modifica: %1</source>
+        <translation>La table chiusure n&apos;accepte pas la modification : %1</translation>
+    </message>
+</context>
+<context>
     <name>ConfigBackup</name>
     <message>
-        <location filename="../export/backup.cpp" line="82"/>
+        <location filename="../export/backup.cpp" line="85"/>
         <source>Selezionare un file nella Directory dove salvare i dati</source>
         <translation>Sélectionnez un fichier dans le dossier où enregistrer les données</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="104"/>
+        <location filename="../export/backup.cpp" line="118"/>
         <source>Impossibile scrivere il file %1: %2</source>
         <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="108"/>
+        <location filename="../export/backup.cpp" line="121"/>
         <source>Salvataggio effettuato!</source>
         <translation>Enregistrement effectué !</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="115"/>
+        <location filename="../export/backup.cpp" line="128"/>
         <source>apriil file di configurazione</source>
         <translation>ouvrir le fichier de configuration</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="117"/>
+        <location filename="../export/backup.cpp" line="130"/>
         <source>Configurazione (%1);;Tutti i file (*)</source>
         <translation>Configuration (%1);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="128"/>
+        <location filename="../export/backup.cpp" line="141"/>
         <source>Impossibile leggere il file %1: %2</source>
         <translation>Impossible de lire le fichier %1 : %2</translation>
     </message>
     <message>
-        <location filename="../export/backup.cpp" line="138"/>
+        <location filename="../export/backup.cpp" line="151"/>
         <source>Ripristino effettuato!</source>
         <translation>Restauration effectuée !</translation>
     </message>
@@ -61,17 +74,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="82"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
+        <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
+        <translation>l&apos;archive est occupée par une autre station</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="120"/>
+        <source>l&apos;archivio non ha risposto</source>
+        <translation>l&apos;archive n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="125"/>
+        <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
+        <translation>Le bon n&apos;a pas été fermé : %1. Le lot reste dans la centrale.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="129"/>
+        <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
+        <translation>La fermeture sera retentée dans %1 secondes ; F9 la retente tout de suite.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="131"/>
+        <source>Premere F9 per ritentarla.</source>
+        <translation>Appuyez sur F9 pour retenter la fermeture.</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="134"/>
+        <source>Bolla non chiusa</source>
+        <translation>Bon non fermé</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="177"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="133"/>
+        <location filename="../export/endoflot.cpp" line="188"/>
+        <source>l&apos;archivio non si può leggere (%1)</source>
+        <translation>l&apos;archive ne peut pas être lue (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="194"/>
+        <source>i totali finali non sono stati letti per intero (%1)</source>
+        <translation>les totaux finaux n&apos;ont pas été lus en entier (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="223"/>
+        <location filename="../export/endoflot.cpp" line="304"/>
+        <source>la bolla non è stata archiviata (%1)</source>
+        <translation>le bon n&apos;a pas été archivé (%1)</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="257"/>
+        <source>la centralina non ha accettato l&apos;azzeramento</source>
+        <translation>la centrale n&apos;a pas accepté la remise à zéro</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="275"/>
+        <source>la bolla %1 è archiviata ma non esportata</source>
+        <translation>le bon %1 est archivé mais pas exporté</translation>
+    </message>
+    <message>
+        <location filename="../export/endoflot.cpp" line="396"/>
         <source>Stampa non inviata</source>
         <translation>Impression non envoyée</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="173"/>
+        <location filename="../export/endoflot.cpp" line="379"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Le fichier %1 existe déjà : le bon %2 est exporté dans %3</translation>
     </message>
@@ -128,19 +197,31 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="65"/>
-        <source>La bolla %1 contiene il carattere &apos;%2&apos;, che il file per l&apos;AS400 non può contenere</source>
-        <translation>Le bon %1 contient le caractère « %2 », que le fichier pour l&apos;AS400 ne peut pas contenir</translation>
-    </message>
-    <message>
-        <location filename="../export/expfildata.cpp" line="105"/>
+        <location filename="../export/expfildata.cpp" line="132"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>Le dossier d&apos;exportation %1 (%2) n&apos;existe pas : les données pour l&apos;AS400 n&apos;ont pas été exportées</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="115"/>
+        <location filename="../export/expfildata.cpp" line="142"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>Le fichier %1 n&apos;a pas été écrit : %2</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="78"/>
+        <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
+        <translation>Le bon %1 contient le caractère %2 dans %3, que le fichier pour l&apos;AS400 ne peut pas contenir</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="197"/>
+        <source>... e altre %1</source>
+        <translation>... et %1 autres</translation>
+    </message>
+    <message>
+        <location filename="../export/expfildata.cpp" line="198"/>
+        <source>Il file %1 è stato scritto senza le bolle che non può contenere:
+%2</source>
+        <translation>Le fichier %1 a été écrit sans les bons qu&apos;il ne peut pas contenir :
+%2</translation>
     </message>
 </context>
 <context>
@@ -151,52 +232,52 @@
         <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="82"/>
+        <location filename="../lots/lots.cpp" line="83"/>
         <source>Nuova Bolla N:</source>
         <translation>Nouveau bon n° :</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="86"/>
+        <location filename="../lots/lots.cpp" line="88"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Le bon a été enregistré sous le numéro %1 : le numéro %2 a été pris entre-temps</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="129"/>
+        <location filename="../lots/lots.cpp" line="137"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Le bon %1 n&apos;est plus dans l&apos;archive</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="133"/>
+        <location filename="../lots/lots.cpp" line="141"/>
         <source>Modifica Bolla N:</source>
         <translation>Modifier le bon n° :</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="150"/>
+        <location filename="../lots/lots.cpp" line="159"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Suppression impossible, bon précédent en cours.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="153"/>
+        <location filename="../lots/lots.cpp" line="162"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Effacer l&apos;archive des bons ? Elle ne pourra pas être récupérée.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="156"/>
+        <location filename="../lots/lots.cpp" line="165"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Archive des bons effacée !</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="176"/>
+        <location filename="../lots/lots.cpp" line="185"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>La date de début est postérieure à la date de fin</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="180"/>
+        <location filename="../lots/lots.cpp" line="189"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;nouveau producteur&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="231"/>
+        <location filename="../lots/lots.cpp" line="240"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Le producteur a été enregistré sous le numéro %1 : le numéro %2 a été pris entre-temps</translation>
     </message>
@@ -217,9 +298,20 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="42"/>
+        <location filename="../export/printserver.cpp" line="138"/>
+        <location filename="../export/printserver.cpp" line="142"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>serveur d&apos;impression 127.0.0.1:%1 injoignable : %2</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="124"/>
+        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
+        <translation>serveur d&apos;impression 127.0.0.1:%1 : connexion interrompue par le serveur, commande non reçue (%2)</translation>
+    </message>
+    <message>
+        <location filename="../export/printserver.cpp" line="153"/>
+        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
+        <translation>serveur d&apos;impression 127.0.0.1:%1 : commande non écrite (%2)</translation>
     </message>
 </context>
 <context>
@@ -440,38 +532,38 @@
         <translation>Il n&apos;y a pas de totaux du bon en cours à imprimer</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="213"/>
+        <location filename="../reports/reports.cpp" line="208"/>
         <source>non abilitata</source>
         <translation>non activée</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>destra</source>
         <translation>droite</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="221"/>
+        <location filename="../reports/reports.cpp" line="216"/>
         <source>sinistra</source>
         <translation>gauche</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
-        <location filename="../reports/reports.cpp" line="282"/>
+        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="277"/>
         <source> Stampa Programma </source>
         <translation> Imprimer le programme </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="274"/>
+        <location filename="../reports/reports.cpp" line="269"/>
         <source>Numero  Programmi</source>
         <translation>Nombre de programmes</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="304"/>
+        <location filename="../reports/reports.cpp" line="299"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>Le producteur %1 n&apos;a pas de bons du %2 au %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="312"/>
+        <location filename="../reports/reports.cpp" line="307"/>
         <source>Stampa Installazione</source>
         <translation>Imprimer l&apos;installation</translation>
     </message>
@@ -479,27 +571,52 @@
 <context>
     <name>RunCommands</name>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="26"/>
+        <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="30"/>
+        <location filename="../sampling/runcommands.cpp" line="31"/>
         <source>I totali verranno azzerati, vuoi continuare ?</source>
         <translation>Les totaux vont être remis à zéro, voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="135"/>
+        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <source>la centralina è spenta</source>
+        <translation>la centrale est éteinte</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <source>nessuna linea verso la centralina</source>
+        <translation>aucune ligne vers la centrale</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <source>la risposta della linea %1 non ha il formato dei totali</source>
+        <translation>la réponse de la ligne %1 n&apos;a pas le format des totaux</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <source>la centralina non ha risposto</source>
+        <translation>la centrale n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <source>nessuna risposta dalla linea %1</source>
+        <translation>aucune réponse de la ligne %1</translation>
+    </message>
+    <message>
+        <location filename="../sampling/runcommands.cpp" line="153"/>
         <source>Produzione oraria = </source>
         <translation>Production horaire = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="158"/>
+        <location filename="../sampling/runcommands.cpp" line="176"/>
         <source>Costo: %1 EUR</source>
         <translation>Coût : %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="159"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -553,292 +670,292 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="240"/>
+        <location filename="../app/station.cpp" line="247"/>
         <source>Costi del personale</source>
         <translation>Coûts du personnel</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="371"/>
+        <location filename="../app/station.cpp" line="389"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>Le journal des événements %1 ne peut pas être écrit (%2) : la station fonctionne sans journal</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="468"/>
+        <location filename="../app/station.cpp" line="460"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Aucun bon temporaire !</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="549"/>
+        <location filename="../app/station.cpp" line="541"/>
         <source>Configurazione</source>
         <translation>Configuration</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="577"/>
-        <location filename="../app/station.cpp" line="696"/>
-        <location filename="../app/station.cpp" line="811"/>
-        <location filename="../app/station.cpp" line="843"/>
-        <location filename="../app/station.cpp" line="927"/>
+        <location filename="../app/station.cpp" line="569"/>
+        <location filename="../app/station.cpp" line="688"/>
+        <location filename="../app/station.cpp" line="803"/>
+        <location filename="../app/station.cpp" line="835"/>
+        <location filename="../app/station.cpp" line="919"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="582"/>
+        <location filename="../app/station.cpp" line="574"/>
         <source> Caricamento Programma </source>
         <translation> Chargement du programme </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="590"/>
+        <location filename="../app/station.cpp" line="582"/>
         <source>&apos;%1&apos; non è un codice di programma valido</source>
         <translation>« %1 » n&apos;est pas un code de programme valide</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="593"/>
+        <location filename="../app/station.cpp" line="585"/>
         <source>Caricamento del programma %1</source>
         <translation>Chargement du programme %1</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="605"/>
+        <location filename="../app/station.cpp" line="597"/>
         <source>Non c&apos;è un programma corrente da modificare.</source>
         <translation>Il n&apos;y a pas de programme en cours à modifier.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="614"/>
+        <location filename="../app/station.cpp" line="606"/>
         <source>Modifica programma N. </source>
         <translation>Modifier le programme n° </translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="624"/>
+        <location filename="../app/station.cpp" line="616"/>
         <source>Invio del programma alla centralina</source>
         <translation>Envoi du programme à la centrale</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="639"/>
+        <location filename="../app/station.cpp" line="631"/>
         <source>Azzeramento dei totali</source>
         <translation>Remise à zéro des totaux</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="644"/>
-        <location filename="../app/station.cpp" line="786"/>
+        <location filename="../app/station.cpp" line="636"/>
+        <location filename="../app/station.cpp" line="778"/>
         <source>Lettura dei totali</source>
         <translation>Lecture des totaux</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="700"/>
+        <location filename="../app/station.cpp" line="692"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Lecture des totaux pour l&apos;impression</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="732"/>
+        <location filename="../app/station.cpp" line="724"/>
         <source>Esporta le bolle trovate</source>
         <translation>Exporter les bons trouvés</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="735"/>
+        <location filename="../app/station.cpp" line="727"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Texte pour AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="755"/>
+        <location filename="../app/station.cpp" line="747"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>Le programme de mise à jour %1 ne démarre pas : la station reste ouverte</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="762"/>
+        <location filename="../app/station.cpp" line="754"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Voulez-vous exporter les données vers l&apos;AS400 ?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="814"/>
+        <location filename="../app/station.cpp" line="806"/>
         <source>Fine lavorazione</source>
         <translation>Fin du lot</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="822"/>
+        <location filename="../app/station.cpp" line="814"/>
         <source>Allarme qualità</source>
         <translation>Alarme qualité</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="839"/>
-        <location filename="../app/station.cpp" line="1071"/>
-        <location filename="../app/station.cpp" line="1102"/>
-        <location filename="../app/station.cpp" line="1486"/>
+        <location filename="../app/station.cpp" line="831"/>
+        <location filename="../app/station.cpp" line="1063"/>
+        <location filename="../app/station.cpp" line="1094"/>
+        <location filename="../app/station.cpp" line="1494"/>
         <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
         <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="856"/>
+        <location filename="../app/station.cpp" line="848"/>
         <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
         <translation>Le coefficient de la ligne %1 doit être un nombre entier de 1 à 9999</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="872"/>
+        <location filename="../app/station.cpp" line="864"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Coefficients d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="895"/>
+        <location filename="../app/station.cpp" line="887"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>Le poids de l&apos;échantillon par ligne doit être de %1 à %2 grammes</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="903"/>
+        <location filename="../app/station.cpp" line="895"/>
         <source>Calibrazione</source>
         <translation>Étalonnage</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="915"/>
+        <location filename="../app/station.cpp" line="907"/>
         <source>Fine calibrazione</source>
         <translation>Fin de l&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="922"/>
+        <location filename="../app/station.cpp" line="914"/>
         <source>Servizio</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1021"/>
+        <location filename="../app/station.cpp" line="1013"/>
         <source>Test netto memorizzato</source>
         <translation>Test du net mémorisé</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1032"/>
-        <location filename="../app/station.cpp" line="1059"/>
+        <location filename="../app/station.cpp" line="1024"/>
+        <location filename="../app/station.cpp" line="1051"/>
         <source>Fine test</source>
         <translation>Fin du test</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1038"/>
+        <location filename="../app/station.cpp" line="1030"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>Fin du mémorisé non acceptée !</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1049"/>
+        <location filename="../app/station.cpp" line="1041"/>
         <source>Test encoder</source>
         <translation>Test du codeur</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1078"/>
+        <location filename="../app/station.cpp" line="1070"/>
         <source>Test magneti</source>
         <translation>Test des aimants</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1086"/>
+        <location filename="../app/station.cpp" line="1078"/>
         <source>Fine test magneti</source>
         <translation>Fin du test des aimants</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1091"/>
+        <location filename="../app/station.cpp" line="1083"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>La centrale n&apos;a pas éteint les aimants (U000) : éteignez la machine</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1118"/>
+        <location filename="../app/station.cpp" line="1110"/>
         <source>Controllo tazze</source>
         <translation>Contrôle des godets</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1127"/>
+        <location filename="../app/station.cpp" line="1119"/>
         <source>Fine controllo tazze</source>
         <translation>Fin du contrôle des godets</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1139"/>
+        <location filename="../app/station.cpp" line="1131"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Attention ! La fenêtre suivante permet d&apos;altérer le fonctionnement de la machine, voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1156"/>
+        <location filename="../app/station.cpp" line="1148"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Ligne %1 : le début et la fin de la fenêtre de lecture doivent être des nombres de 1 à %2, le début inférieur à la fin</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1199"/>
-        <location filename="../app/station.cpp" line="1248"/>
+        <location filename="../app/station.cpp" line="1191"/>
+        <location filename="../app/station.cpp" line="1240"/>
         <source>Fine oscilloscopio</source>
         <translation>Fin de l&apos;oscilloscope</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1224"/>
+        <location filename="../app/station.cpp" line="1216"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>La ligne va de 1 à 4 et le seuil de %1 à %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1236"/>
+        <location filename="../app/station.cpp" line="1228"/>
         <source>Oscilloscopio</source>
         <translation>Oscilloscope</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1250"/>
+        <location filename="../app/station.cpp" line="1242"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fin de la fonction oscilloscope... non exécutée !</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1265"/>
+        <location filename="../app/station.cpp" line="1257"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Impossible d&apos;écrire les traces dans %1 : %2. L&apos;enregistrement dans un fichier a été désactivé.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1305"/>
+        <location filename="../app/station.cpp" line="1297"/>
         <source>Lingua</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1333"/>
+        <location filename="../app/station.cpp" line="1325"/>
         <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
         <translation>Attention ! Les modifications apportées dans la fenêtre suivante peuvent altérer le fonctionnement de la machine. Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1398"/>
+        <location filename="../app/station.cpp" line="1384"/>
         <source>Riavvio linee</source>
         <translation>Redémarrage des lignes</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1420"/>
+        <location filename="../app/station.cpp" line="1444"/>
         <source>COM%1 (unità scarti)</source>
         <translation>COM%1 (unité de rebuts)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1424"/>
+        <location filename="../app/station.cpp" line="1448"/>
         <source>COM%1 (lettore barcode)</source>
         <translation>COM%1 (lecteur de codes-barres)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1428"/>
+        <location filename="../app/station.cpp" line="1433"/>
         <source>COM%1 (centralina)</source>
         <translation>COM%1 (centrale)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1439"/>
+        <location filename="../app/station.cpp" line="1411"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>COM non disponible sur l&apos;ordinateur : %1. La station continue sans cette ligne et réessaie de l&apos;ouvrir.</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1456"/>
+        <location filename="../app/station.cpp" line="1464"/>
         <source>Rinfresco totali</source>
         <translation>Actualisation des totaux</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1463"/>
+        <location filename="../app/station.cpp" line="1471"/>
         <source>Directory Esportazione AS400</source>
         <translation>Dossier d&apos;exportation AS400</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1465"/>
+        <location filename="../app/station.cpp" line="1473"/>
         <source>text file (*.txt)</source>
         <translation>fichier texte (*.txt)</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1491"/>
+        <location filename="../app/station.cpp" line="1499"/>
         <source>Reset centralina</source>
         <translation>Réinitialisation de la centrale</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1505"/>
+        <location filename="../app/station.cpp" line="1513"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>La table des tares affiche au plus %1 godets : numtazze vaut %2</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="1515"/>
+        <location filename="../app/station.cpp" line="1523"/>
         <source>Lettura tabella tara</source>
         <translation>Lecture de la table des tares</translation>
     </message>
@@ -846,7 +963,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="77"/>
+        <location filename="../app/station.cpp" line="79"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -979,145 +1096,161 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="93"/>
+        <location filename="../db/databaseacc.cpp" line="101"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1 : le fichier de la base de données SQLite manque</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="102"/>
+        <location filename="../db/databaseacc.cpp" line="110"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Alias %1 non valide : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="115"/>
+        <location filename="../db/databaseacc.cpp" line="123"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Alias %1 non valide : %2 (attendu sqlite:FILE ou postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="126"/>
+        <location filename="../db/databaseacc.cpp" line="134"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>L&apos;alias %1 dans les paramètres n&apos;est pas un texte : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="183"/>
-        <location filename="../db/databaseacc.cpp" line="297"/>
-        <location filename="../db/databaseacc.cpp" line="708"/>
+        <location filename="../db/databaseacc.cpp" line="208"/>
+        <location filename="../db/databaseacc.cpp" line="322"/>
+        <location filename="../db/databaseacc.cpp" line="912"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Erreur de base de données sur la table %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="328"/>
-        <location filename="../db/databaseacc.cpp" line="677"/>
+        <location filename="../db/databaseacc.cpp" line="353"/>
+        <location filename="../db/databaseacc.cpp" line="880"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>La connexion à la base de données %1 a été interrompue ; relancez la commande</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="336"/>
+        <location filename="../db/databaseacc.cpp" line="375"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>Impossible de démarrer une transaction sur la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="345"/>
+        <location filename="../db/databaseacc.cpp" line="403"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>La base de données %1 n&apos;a pas accepté les modifications : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="369"/>
+        <location filename="../db/databaseacc.cpp" line="428"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>La base de données %1 n&apos;existe pas : créez-la avec « campionatrice --create-database »</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="373"/>
+        <location filename="../db/databaseacc.cpp" line="432"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>Le pilote de base de données %1 n&apos;est pas installé</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="463"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="419"/>
+        <location filename="../db/databaseacc.cpp" line="479"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Impossible d&apos;utiliser la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="473"/>
+        <location filename="../db/databaseacc.cpp" line="534"/>
+        <location filename="../db/databaseacc.cpp" line="573"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Impossible de lire la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="486"/>
+        <location filename="../db/databaseacc.cpp" line="599"/>
+        <source>Aggiornamento della tabella %1 non riuscito: %2</source>
+        <translation>La mise à jour de la table %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="610"/>
+        <source>manca la colonna obbligatoria %1</source>
+        <translation>la colonne obligatoire %1 manque</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="633"/>
+        <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
+        <translation>la clé %1 est déclarée avec la table : recréez la table</translation>
+    </message>
+    <message>
+        <location filename="../db/databaseacc.cpp" line="680"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>La création de la table %1 a échoué : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="598"/>
+        <location filename="../db/databaseacc.cpp" line="794"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>La valeur %1 n&apos;entre pas dans le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="672"/>
+        <location filename="../db/databaseacc.cpp" line="875"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>La table %1 n&apos;est pas en modification</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="731"/>
+        <location filename="../db/databaseacc.cpp" line="935"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>La table %1 n&apos;existe pas dans la base de données</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="941"/>
+        <location filename="../db/databaseacc.cpp" line="1214"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>La table %1 n&apos;a pas d&apos;enregistrement courant à modifier</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="987"/>
+        <location filename="../db/databaseacc.cpp" line="1262"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide pour le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="996"/>
+        <location filename="../db/databaseacc.cpp" line="1271"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>« %1 » n&apos;est pas un nombre valide pour le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1004"/>
+        <location filename="../db/databaseacc.cpp" line="1279"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>« %1 » n&apos;est pas une date valide pour le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1027"/>
+        <location filename="../db/databaseacc.cpp" line="1302"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>Le champ « %1 » de la table %2 doit avoir une valeur</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1062"/>
+        <location filename="../db/databaseacc.cpp" line="1345"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>Aucun numéro libre dans la table %1 : d&apos;autres stations la modifient sans arrêt</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1069"/>
+        <location filename="../db/databaseacc.cpp" line="1352"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>L&apos;enregistrement de la table %1 contient une valeur non valide et n&apos;a pas été enregistré</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1112"/>
+        <location filename="../db/databaseacc.cpp" line="1400"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>L&apos;enregistrement de la table %1 a été modifié ou supprimé par une autre station : la modification n&apos;a pas été enregistrée. Relisez les données et réessayez.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1131"/>
+        <location filename="../db/databaseacc.cpp" line="1419"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>La table %1 n&apos;a pas d&apos;enregistrement courant à supprimer</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1152"/>
+        <location filename="../db/databaseacc.cpp" line="1441"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>L&apos;enregistrement de la table %1 a été modifié ou supprimé par une autre station : il n&apos;a pas été supprimé.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1190"/>
+        <location filename="../db/databaseacc.cpp" line="1501"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>La table %1 n&apos;a pas de champ %2</translation>
     </message>
@@ -1576,7 +1709,7 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1295"/>
+        <location filename="../app/station.cpp" line="1287"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Échantillonneuse</translation>
     </message>
@@ -1991,11 +2124,13 @@ Le dossier de travail est le dossier courant.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="33"/>
+        <location filename="../lots/tmoddati.cpp" line="71"/>
         <source>Bolla ritiro N:</source>
         <translation>Bon de réception n° :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="34"/>
+        <location filename="../lots/tmoddati.cpp" line="72"/>
         <source>Totale Partita kg:</source>
         <translation>Total du lot kg :</translation>
     </message>
@@ -2011,16 +2146,19 @@ Le dossier de travail est le dossier courant.
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="46"/>
+        <location filename="../lots/tmoddati.cpp" line="73"/>
         <source>Codice :</source>
         <translation>Code :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="47"/>
+        <location filename="../lots/tmoddati.cpp" line="74"/>
         <source>Descrizione :</source>
         <translation>Description :</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="50"/>
+        <location filename="../lots/tmoddati.cpp" line="75"/>
         <source>Note :</source>
         <translation>Notes :</translation>
     </message>
@@ -2045,6 +2183,7 @@ Le dossier de travail est le dossier courant.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="85"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Numero :</source>
         <translation>Numéro :</translation>
     </message>
@@ -2055,6 +2194,7 @@ Le dossier de travail est le dossier courant.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="92"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Produttore</source>
         <translation>Producteur</translation>
     </message>
@@ -2065,21 +2205,25 @@ Le dossier de travail est le dossier courant.
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="102"/>
+        <location filename="../lots/tnewbolla.cpp" line="282"/>
         <source>Codice :</source>
         <translation>Code :</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="110"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Note</source>
         <translation>Notes</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="118"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Tot Partita</source>
         <translation>Tot. lot</translation>
     </message>
     <message>
         <location filename="../lots/tnewbolla.cpp" line="127"/>
+        <location filename="../lots/tnewbolla.cpp" line="283"/>
         <source>Codice a Barre</source>
         <translation>Code-barres</translation>
     </message>
@@ -2302,17 +2446,18 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="111"/>
+        <location filename="../lots/producers.cpp" line="113"/>
         <source>Dato Produttore</source>
         <translation>Données du producteur</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="121"/>
+        <location filename="../lots/producers.cpp" line="123"/>
         <source>codice produttore</source>
         <translation>code producteur</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="122"/>
+        <location filename="../lots/producers.cpp" line="109"/>
+        <location filename="../lots/producers.cpp" line="124"/>
         <source>descrizione produttore</source>
         <translation>description du producteur</translation>
     </message>
@@ -2670,22 +2815,22 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="171"/>
+        <location filename="../export/expfildata.cpp" line="228"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Exporter les bons filtrés par DATE</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="183"/>
+        <location filename="../export/expfildata.cpp" line="240"/>
         <source>Data inizio</source>
         <translation>Date de début</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="184"/>
+        <location filename="../export/expfildata.cpp" line="241"/>
         <source>Data Fine</source>
         <translation>Date de fin</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="185"/>
+        <location filename="../export/expfildata.cpp" line="242"/>
         <source>ESPORTA</source>
         <translation>EXPORTER</translation>
     </message>
@@ -2762,37 +2907,37 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 <context>
     <name>cSelvik</name>
     <message>
-        <location filename="../link/cSelvik.cpp" line="333"/>
+        <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>
         <translation>La commande R n&apos;a pas reçu de réponse correcte</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>0 - Accesa    </source>
         <translation>0 - Allumée</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="456"/>
+        <location filename="../link/cSelvik.cpp" line="464"/>
         <source>1 - Stand By</source>
         <translation>1 - En attente</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>2 - Attesa Encoder</source>
         <translation>2 - Attente codeur</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="457"/>
+        <location filename="../link/cSelvik.cpp" line="465"/>
         <source>3 - Tara iniziale</source>
         <translation>3 - Tare initiale</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>4 - Lavorazione</source>
         <translation>4 - En travail</translation>
     </message>
     <message>
-        <location filename="../link/cSelvik.cpp" line="458"/>
+        <location filename="../link/cSelvik.cpp" line="466"/>
         <source>5 - Fine partita</source>
         <translation>5 - Fin de lot</translation>
     </message>
@@ -3119,6 +3264,11 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
         <location filename="../base/text.cpp" line="96"/>
         <source>Il carattere &apos;%1&apos; non può essere scritto in %2: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>Le caractère « %1 » ne peut pas être écrit dans %2 : utilisez uniquement des lettres, chiffres et signes de l&apos;alphabet latin</translation>
+    </message>
+    <message>
+        <location filename="../base/text.cpp" line="127"/>
+        <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
+        <translation>Le caractère %1 du champ « %2 » ne peut pas être écrit dans les fichiers de la station : utilisez uniquement des lettres, chiffres et signes de l&apos;alphabet latin</translation>
     </message>
 </context>
 </TS>

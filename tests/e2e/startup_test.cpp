@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTcpServer>
+#include <QHostAddress>
 #include <QThread>
 #include <functional>
 #include <csignal>
@@ -139,6 +141,10 @@ struct MachineRun : ::testing::Test {
   }
 
   void startMachine(const QStringList& extra = {}) {
+    startSim(extra);
+    startStation();
+  }
+  void startSim(const QStringList& extra = {}) {
     sim.setProcessEnvironment(env);
     sim.start(QStringLiteral(SIM_BINARY), QStringList{QStringLiteral("--port"), QStringLiteral("1"),
                                                       QStringLiteral("--settings"), settings, QStringLiteral("--trace"),
@@ -149,10 +155,20 @@ struct MachineRun : ::testing::Test {
       QFile f(settings);
       return f.open(QIODevice::ReadOnly) && f.readAll().contains("COM1");
     }, 20000));
-    station.setProcessEnvironment(env);
+  }
+  // The station in the working folder; `fault` ends it at a step of a close.
+  void startStation(const QStringList& extra = {}, const QString& fault = {}) {
+    QProcessEnvironment e = env;
+    if (!fault.isEmpty()) e.insert(QStringLiteral("CAMPIONATRICE_FAULT_CLOSE"), fault);
+    station.setProcessEnvironment(e);
     station.setWorkingDirectory(work);
-    station.start(QStringLiteral(STATION_BINARY), {QStringLiteral("--unattended")});
+    station.start(QStringLiteral(STATION_BINARY), QStringList{QStringLiteral("--unattended")} + extra);
     ASSERT_TRUE(station.waitForStarted(10000));
+  }
+  // A command on the simulated machine's standard input.
+  void command(const QByteArray& line) {
+    sim.write(line + '\n');
+    sim.waitForBytesWritten(5000);
   }
   QByteArray traced() const {
     QFile f(trace);
@@ -248,3 +264,73 @@ TEST_F(MachineRun, WithTheBoardSwitchedOffSigtermEndsTheStationWithinTwoSeconds)
   EXPECT_EQ(station.exitCode(), 0);
   EXPECT_TRUE(log().endsWith("Stop Pilto\r\n")) << log().toStdString();
 }
+
+namespace {
+
+// The station ended at each step of a close, by a power cut (SIGKILL) or the system's
+// shutdown (SIGTERM), and started again: the lot reaches the archive, the host's folder
+// and the print server once, and the board is zeroed once.
+struct CloseInterrupted : MachineRun, ::testing::WithParamInterface<const char*> {};
+
+quint16 freePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+}  // namespace
+
+TEST_P(CloseInterrupted, TheLotIsStoredExportedPrintedAndZeroedOnce) {
+  const quint16 print = freePort();
+  {
+    QDir().mkpath(QFileInfo(settings).absolutePath());
+    QFile f(settings);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral(R"({"printserver": {"port": %1}})").arg(print).toLatin1());
+  }
+  startSim({QStringLiteral("--print-port"), QString::number(print), QStringLiteral("--reject-port"),
+            QStringLiteral("3"), QStringLiteral("--scanner-port"), QStringLiteral("0")});
+  // The reject unit's second time 0: the close starts a second after the end of the lot.
+  command("scarti times 120 0");
+  startStation({QStringLiteral("--demo")}, QString::fromLatin1(GetParam()));
+  ASSERT_TRUE(waitFor([&] { return log().contains("init Dravo board\r\n"); }, 60000)) << log().toStdString();
+  command("program 3");
+  ASSERT_TRUE(waitFor([&] { return log().contains("update program  vis 3\r\n"); }, 30000)) << log().toStdString();
+  QThread::msleep(1500);  // fruit
+  command("end-lot");
+  // Ended at the step.
+  ASSERT_TRUE(station.waitForFinished(90000)) << log().toStdString();
+  if (QByteArray(GetParam()).endsWith(":KILL")) EXPECT_EQ(station.exitStatus(), QProcess::CrashExit);
+  else EXPECT_TRUE(log().endsWith("Stop Pilto\r\n")) << log().toStdString();
+  EXPECT_TRUE(log().contains("bolla 1 archiviata (DEMO1)\r\n")) << log().toStdString();
+
+  // Started again: the close is finished, not repeated.
+  startStation();
+  const auto whole = [&] {
+    return traced().count("\nv1") == 1 && sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt() == 0;
+  };
+  ASSERT_TRUE(waitFor(whole, 90000)) << log().toStdString();
+  QThread::msleep(2000);  // nothing more comes
+  stopStation();
+
+  EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM bolle")).toInt(), 1) << log().toStdString();
+  EXPECT_EQ(traced().count("\nv1"), 1);
+  EXPECT_EQ(traced().count("print server: P1\n"), 1) << traced().right(2000).toStdString();
+  EXPECT_EQ(traced().count("print server: P"), 1);
+  const QStringList files = QDir(work + QStringLiteral("/c/camp")).entryList(QDir::Files);
+  ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+  EXPECT_TRUE(files[0].endsWith(QStringLiteral(".txt"))) << files[0].toStdString();
+  QFile exported(work + QStringLiteral("/c/camp/") + files[0]);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+  const QByteArray line = exported.readAll();
+  EXPECT_EQ(line.count("\r\n"), 1);
+  EXPECT_TRUE(line.startsWith("   DEMO1, 03,")) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, CloseInterrupted,
+                         ::testing::Values("archiviata:KILL", "scritta:KILL", "esportata:KILL", "stampata:KILL",
+                                           "azzeramento:KILL", "azzerata:KILL", "azzeramento:TERM"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           QString name = QString::fromLatin1(info.param);
+                           return name.replace(QLatin1Char(':'), QLatin1Char('_')).toStdString();
+                         });
