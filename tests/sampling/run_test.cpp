@@ -136,6 +136,17 @@ struct RunFixture : ::testing::Test {
     }
     return false;
   }
+  // The installation asked for: the operator confirms and types the installer's password;
+  // the installation dialog itself is queued by the test.
+  void openInstallation() {
+    env.ui.queueAnswer(ModalUi::Answer::Yes);
+    env.ui.queueDialog([&](QDialog& d) {
+      auto& p = static_cast<Tpasswd&>(d);
+      p.passwd->setText(QStringLiteral("5"));
+      p.Entra->click();
+      return d.result();
+    });
+  }
   QByteArray log() const { return env.readFile(QStringLiteral("morvel.log")); }
   QString label(const QString& name) { return main->own<QLabel>(name)->text(); }
   void storeProgram(int n, const QString& description) {
@@ -859,13 +870,7 @@ TEST_F(RejectFixture, AfterTheInstallationIsSavedTheNewRejectLinkIsAskedItsDecim
   const quint64 before = main->station().rejectUnit()->identity();
 
   // "Salva" in the installation, nothing changed: the links are made anew.
-  env.ui.queueAnswer(ModalUi::Answer::Yes);
-  env.ui.queueDialog([&](QDialog& d) {
-    auto& p = static_cast<Tpasswd&>(d);
-    p.passwd->setText(QStringLiteral("5"));
-    p.Entra->click();
-    return d.result();
-  });
+  openInstallation();
   env.ui.queueDialog([&](QDialog& d) {
     static_cast<TInstallazione&>(d).Button1->click();
     return d.result();
@@ -1487,13 +1492,7 @@ TEST_F(RunFixture, SavingTheInstallationUnchangedResetsTheBoardAndTellsAPortThat
   start();  // the scanner's COM2 has no device
   poll();
   ASSERT_TRUE(main->runState().boardOn);
-  env.ui.queueAnswer(ModalUi::Answer::Yes);
-  env.ui.queueDialog([&](QDialog& d) {
-    auto& p = static_cast<Tpasswd&>(d);
-    p.passwd->setText(QStringLiteral("5"));
-    p.Entra->click();
-    return d.result();
-  });
+  openInstallation();
   env.ui.queueDialog([&](QDialog& d) {
     auto& w = static_cast<TInstallazione&>(d);
     EXPECT_EQ(w.ComSel[1]->currentText(), QStringLiteral("COM2")) << "shown although its device is missing";
