@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QThread>
 
-#include "app/stationview.h"
+#include "sampling/stationview.h"
 
 // What the board's worker shows, carried to the window's thread: every call made on the
 // worker becomes a queued call on the window's thread, in the order made, with its values

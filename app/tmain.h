@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/station.h"
-#include "app/stationview.h"
+#include "sampling/stationview.h"
 #include "base/machine.h"
 
 class QAction;
@@ -64,15 +64,15 @@ class TMain : public QMainWindow, public StationView {
   void ApplyConfiguration() { station_->ApplyConfiguration(); }
 
   // Menu "Programmi".
-  void Modifica1Click() { station_->Modifica1Click(); }
-  void Nuovo1Click() { station_->Nuovo1Click(); }
-  void Cancella1Click() { station_->Cancella1Click(); }
-  void Controldbase1Click() { station_->Controldbase1Click(); }
-  void SalvasuFloppy1Click() { station_->SalvasuFloppy1Click(); }
-  void RipristinadaFloppy1Click() { station_->RipristinadaFloppy1Click(); }
+  void Modifica1Click();
+  void Nuovo1Click();
+  void Cancella1Click();
+  void Controldbase1Click();
+  void SalvasuFloppy1Click();
+  void RipristinadaFloppy1Click();
 
   // Menu "Lavorazione" and the function keys.
-  void FormKeyDown(int key) { station_->FormKeyDown(key); }
+  void FormKeyDown(int key);
 
   // What the sampling run shows.
   void setText(const QString& control, const QString& text) override;

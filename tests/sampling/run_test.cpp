@@ -392,7 +392,7 @@ TEST_F(RunFixture, ABoardSwitchedOffAndOnIsIdentifiedAnew) {
   main->FormKeyDown(Qt::Key_F2);
   EXPECT_TRUE(env.ui.dialogTitles().isEmpty()) << "a function key does nothing while the board is off";
   env.ui.expectMessage(QStringLiteral("La centralina è spenta, accenderla per favore!"));
-  main->station().Programma1Click();
+  main->station().run().Programma1Click();
   EXPECT_TRUE(env.ui.dialogTitles().isEmpty());
   main->mainCycle().Timer1Timer();
   EXPECT_FALSE(main->own<QMenu>(QStringLiteral("Lavorazione"))->isEnabled());
@@ -845,7 +845,7 @@ TEST_F(RejectFixture, TheRejectUnitsStateWeightAndErrorsReachTheStation) {
 
   // An error code the unit reports shows in the error map with its text.
   unit([](SimKestin& k) { k.faults.errorCode = 13; });
-  ASSERT_TRUE(tickUntil([&] { return main->station().rejectUnit()->results().errors[13]; }));
+  ASSERT_TRUE(tickUntil([&] { return main->station().snapshot().reject.errors[13]; }));
   env.ui.queueDialog([](QDialog& d) {
     auto* box = d.findChild<QCheckBox*>(QStringLiteral("CheckBox9"));
     EXPECT_TRUE(box && box->isChecked());
@@ -867,7 +867,7 @@ TEST_F(RejectFixture, AfterTheInstallationIsSavedTheNewRejectLinkIsAskedItsDecim
   ASSERT_TRUE(tickUntil([&] { return main->runState().reject.decimalsKnown; }));
   main->runCommands().TotaliClick();
   ASSERT_EQ(main->totals().R, 5790);
-  const quint64 before = main->station().rejectUnit()->identity();
+  const quint64 before = main->station().snapshot().reject.identity;
 
   // "Salva" in the installation, nothing changed: the links are made anew.
   openInstallation();
@@ -877,8 +877,8 @@ TEST_F(RejectFixture, AfterTheInstallationIsSavedTheNewRejectLinkIsAskedItsDecim
   });
   main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
   ASSERT_TRUE(env.ui.allAnswersTaken());
-  ASSERT_NE(main->station().rejectUnit(), nullptr);
-  EXPECT_NE(main->station().rejectUnit()->identity(), before) << "a new link";
+  ASSERT_TRUE(main->station().snapshot().reject.present);
+  EXPECT_NE(main->station().snapshot().reject.identity, before) << "a new link";
 
   // The new link is asked its decimals as at start-up, and its weights count again.
   unit([](SimKestin& k) { k.setGrams(1230); });
@@ -896,7 +896,7 @@ TEST_F(RejectFixture, AfterTheInstallationIsSavedTheNewRejectLinkIsAskedItsDecim
 
 TEST_F(RunFixture, WithPortaScartiZeroThereIsNoRejectUnit) {
   start();
-  EXPECT_EQ(main->station().rejectUnit(), nullptr);
+  EXPECT_FALSE(main->station().snapshot().reject.present);
   EXPECT_EQ(main->panelText(4), QStringLiteral("0-SCARTI off "));
   poll();
   sim([](SimBoard& b) { b.setTotal(0, 1, 1000); });
@@ -947,9 +947,9 @@ TEST_F(EndOfLotFixture, ALotIsClosedStoredExportedPrintedAndTheBoardZeroed) {
   lots().lotData.codice = QStringLiteral("12");
   lots().lotData.descrizione = QStringLiteral("Verdi Frutta");
   lots().lotData.totPartita = QStringLiteral("900");
-  main->station().addBarcode(QStringLiteral("8001234567890"));
-  main->station().addBarcode(QStringLiteral("8009999999999"));
-  main->station().addBarcode(QStringLiteral("8007777777777"));
+  main->station().run().addBarcode(QStringLiteral("8001234567890"));
+  main->station().run().addBarcode(QStringLiteral("8009999999999"));
+  main->station().run().addBarcode(QStringLiteral("8007777777777"));
   sim([](SimBoard& b) {
     b.setTotal(0, 2, 3000);  // line 1 grades quality 1
     b.setTotal(1, 3, 1000);
@@ -973,7 +973,7 @@ TEST_F(EndOfLotFixture, ALotIsClosedStoredExportedPrintedAndTheBoardZeroed) {
   EXPECT_EQ(lot.t(2, 1), QStringLiteral("3000"));
   EXPECT_EQ(lot.t(3, 1), QStringLiteral("1000")) << "lines 1 and 2 grade quality 1";
   EXPECT_EQ(lot.codicebarre, QStringLiteral("8001234567890"));
-  EXPECT_EQ(main->station().barcodes(), (QStringList{QStringLiteral("8009999999999"), QStringLiteral("8007777777777")}));
+  EXPECT_EQ(main->station().run().barcodes(), (QStringList{QStringLiteral("8009999999999"), QStringLiteral("8007777777777")}));
 
   // Its line for the host computer, byte for byte, in ddhhnnss.txt.
   const QStringList files = exports();
@@ -1005,7 +1005,7 @@ TEST_F(EndOfLotFixture, ALotIsClosedStoredExportedPrintedAndTheBoardZeroed) {
 TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   setKey("limpercq3", "10");
   working();
-  main->station().addBarcode(QStringLiteral("BAR-1"));
+  main->station().run().addBarcode(QStringLiteral("BAR-1"));
   sim([](SimBoard& b) {
     b.setTotal(0, 1, 9000);
     b.setTotal(1, 1, 1000);  // 10 % of quality... 1: within every limit but quality 2's 0
@@ -1023,7 +1023,7 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   EXPECT_FALSE(archive.loadLot(1, lot)) << "refused: nothing stored";
   EXPECT_TRUE(exports().isEmpty());
   EXPECT_TRUE(printServer.received().isEmpty());
-  EXPECT_EQ(main->station().barcodes(), QStringList{QStringLiteral("BAR-1")}) << "the barcode waits";
+  EXPECT_EQ(main->station().run().barcodes(), QStringList{QStringLiteral("BAR-1")}) << "the barcode waits";
   EXPECT_FALSE(lines().contains("V1")) << "the board keeps its totals";
 
   lots().lotData.numero = QStringLiteral("88");
@@ -1061,7 +1061,7 @@ TEST_F(EndOfLotFixture, TheQualityAlarmFollowsTheLimitsAndGoesToTheBoard) {
   sim([](SimBoard& b) { b.clearReceived(); });
   poll();
   EXPECT_TRUE(lines().contains("A1")) << "every following status carries the alarm";
-  main->station().Image2Click();
+  main->station().run().Image2Click();
   EXPECT_FALSE(image2->isVisibleTo(main.get()));
   sim([](SimBoard& b) { b.clearReceived(); });
   poll();
@@ -1349,9 +1349,9 @@ TEST_F(RunFixture, TheOscilloscopeCapturesTracesToTheLinesFileAndAggiornaSendsTh
     auto& w = static_cast<TTestOscilloscopio&>(d);
     w.show();
     EXPECT_EQ(w.Fase->text(), QStringLiteral(" 10"));
-    EXPECT_EQ(main->station().oscilloscopeModel().openingPhase, 10);
+    EXPECT_EQ(main->station().service().oscilloscopeModel().openingPhase, 10);
     EXPECT_EQ(w.Inizio[0]->text(), QStringLiteral(" 25"));
-    EXPECT_FALSE(main->station().oscilloscopeModel().capturing);
+    EXPECT_FALSE(main->station().service().oscilloscopeModel().capturing);
     w.Capture->click();
     EXPECT_TRUE(eventually([](SimBoard& b) { return b.streaming() == 'O'; }));
     w.reject();
@@ -1422,7 +1422,7 @@ TEST_F(RunFixture, TheInstallationIsOpenedByThePasswordSavedAndTheBoardSetUpAgai
   });
   main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
   EXPECT_TRUE(env.ui.allAnswersTaken());
-  EXPECT_FALSE(main->station().serviceLockOpen());
+  EXPECT_FALSE(main->station().setup().serviceLockOpen());
   EXPECT_FALSE(log().contains("55")) << "a password typed is never logged";
 
   // The right one, then the dialog changed with the keyboard.
@@ -1459,7 +1459,7 @@ TEST_F(RunFixture, TheInstallationIsOpenedByThePasswordSavedAndTheBoardSetUpAgai
   sim([](SimBoard& b) { b.clearReceived(); });
   main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
   EXPECT_TRUE(env.ui.allAnswersTaken());
-  EXPECT_TRUE(main->station().serviceLockOpen());
+  EXPECT_TRUE(main->station().setup().serviceLockOpen());
   EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("numtazze"), QString()), QStringLiteral("120"));
   EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("tipoatt"), QString()), QStringLiteral("2"));
   EXPECT_EQ(main->configuration().config().kpeso[0], 985);
@@ -1505,7 +1505,7 @@ TEST_F(RunFixture, SavingTheInstallationUnchangedResetsTheBoardAndTellsAPortThat
   main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
   EXPECT_TRUE(env.ui.allAnswersTaken());
   EXPECT_TRUE(log().contains("installazione: porte non disponibili: COM2 (lettore barcode)"));
-  EXPECT_NE(main->station().auxReader(), nullptr) << "tried again at every pass";
+  EXPECT_TRUE(main->station().snapshot().aux.present) << "tried again at every pass";
   poll(2);
   EXPECT_TRUE(eventually([](SimBoard& b) { return b.receivedLines().contains("Z"); })) << "reset although nothing changed";
   EXPECT_TRUE(main->runState().boardOn);
@@ -1556,17 +1556,17 @@ TEST_F(RunFixture, BarcodesFromTheScannerReachTheListOnePerPass) {
   setKey("porta_aux", "2");
   station.auxPassMs = 40;
   start();
-  ASSERT_NE(main->station().auxReader(), nullptr);
-  ASSERT_TRUE(ticksUntil(*main, [&] { return main->station().auxReader()->portOpen(); }));
+  ASSERT_TRUE(main->station().snapshot().aux.present);
+  ASSERT_TRUE(ticksUntil(*main, [&] { return main->station().snapshot().aux.portOpen; }));
   scannerPeer.with<SimScanner>([](SimScanner& s) {
     s.scan(QStringLiteral("8012345678901"));
     s.scan(QStringLiteral("8012345678902"));
   });
-  ASSERT_TRUE(ticksUntil(*main, [&] { return main->station().barcodes().size() == 2; }));
-  EXPECT_EQ(main->station().barcodes(), (QStringList{QStringLiteral("8012345678901"), QStringLiteral("8012345678902")}));
+  ASSERT_TRUE(ticksUntil(*main, [&] { return main->station().run().barcodes().size() == 2; }));
+  EXPECT_EQ(main->station().run().barcodes(), (QStringList{QStringLiteral("8012345678901"), QStringLiteral("8012345678902")}));
   EXPECT_EQ(main->own<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText(),
             QStringLiteral("8012345678901\n8012345678902"));
-  const int passes = main->station().auxReader()->passes();
+  const int passes = main->station().snapshot().aux.passes;
   EXPECT_GE(passes, 2) << "one line a pass";
   // Closing while the reader waits between passes returns at once.
   QElapsedTimer t;
@@ -1580,7 +1580,7 @@ TEST_F(RunFixture, PortZeroMeansNoReaderAndNoBoardLink) {
   setKey("porta_aux", "0");
   setKey("porta_com", "0");
   start();
-  EXPECT_EQ(main->station().auxReader(), nullptr);
+  EXPECT_FALSE(main->station().snapshot().aux.present);
   EXPECT_EQ(main->link(), nullptr);
 }
 
