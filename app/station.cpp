@@ -25,6 +25,7 @@
 #include "export/backup.h"
 #include "export/endoflot.h"
 #include "export/expfildata.h"
+#include "export/texpfiltdata.h"
 #include "export/printserver.h"
 #include "reject/errmap.h"
 #include "service/calibration.h"
@@ -99,8 +100,6 @@ static void initAppResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("Station", s); }
-// The menu entries of the commands that talk to the board.
-constexpr const char* kBoardCommands[] = {"Programma1", "Start1", "Totali1", "Stampa3", "Partita1"};
 
 // The quality alarm's picture, shipped with the station.
 QByteArray alarmPicture() {
@@ -115,7 +114,7 @@ struct Station::BoardSide {
   BoardSide(StationEnvironment& env, StationView& view, EndOfLotWindow& window)
       : configuration(env.store, env.workDir, env.ui),
         data(TDatabase::resolve(env.store, env.workDir), env.ui),
-        programs(data, nullptr, nullptr, configuration.config(), env.ui),
+        programs(data, configuration.config(), env.ui),
         runCommands(context(env, view)),
         mainCycle(context(env, view), runCommands),
         archive(data),
@@ -196,8 +195,7 @@ class Station::EndOfLotSide : public EndOfLotWindow {
         d.numero.clear();
         d.totPartita = QStringLiteral("0");
       }
-      s_.view_.setText(QStringLiteral("numBolla"), QString());
-      s_.view_.setText(QStringLiteral("totPartita"), QStringLiteral("0"));
+      s_.view_.showLotData(QString(), QStringLiteral("0"));
       return true;
     });
   }
@@ -227,7 +225,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir), env.ui);
   // An archive of the older layout (one station's lot in progress) is noted in the log.
   data_->Database1.setEventLog(&env.log);
-  programs_ = std::make_unique<Programs>(*data_, &editor_, &list_, configuration_.config(), env.ui);
+  programs_ = std::make_unique<Programs>(*data_, configuration_.config(), env.ui);
   programs_->setDisplay(&view_);
   programs_->setEventLog(&env.log);
   programCommands_ = std::make_unique<ProgramCommands>(*programs_, editor_, list_, env.ui);
@@ -353,7 +351,7 @@ void Station::onBoard(const QString& what, std::function<void(BoardSide&)> work,
   if (boardWork_++ == 0) {
     view_.showCommand(what);
     view_.setBusy(true);
-    for (const char* entry : kBoardCommands) view_.setEnabled(QString::fromLatin1(entry), false);
+    view_.setBoardCommandsEnabled(false);
   }
   worker_->post([this, work = std::move(work), then = std::move(then)] {
     work(*board_);
@@ -362,7 +360,7 @@ void Station::onBoard(const QString& what, std::function<void(BoardSide&)> work,
       if (--boardWork_ == 0) {
         view_.showCommand(QString());
         view_.setBusy(false);
-        for (const char* entry : kBoardCommands) view_.setEnabled(QString::fromLatin1(entry), true);
+        view_.setBoardCommandsEnabled(true);
       }
       if (then && !stopping_ && !closed_) guarded(then);
     };
@@ -404,7 +402,7 @@ void Station::FormShow() {
   oldBoard_ = StationOptions::parse(env_.arguments).oldBoard;
   state.oldBoard = oldBoard_;
   // An old board has no tare table to read.
-  if (oldBoard_) view_.setEnabled(QStringLiteral("TabellaTara1"), false);
+  if (oldBoard_) view_.setTareTableEnabled(false);
 
   state.baseCaption = view_.caption();
   state.boardModelText = QStringLiteral("-----");
@@ -420,9 +418,9 @@ void Station::FormShow() {
   view_.clearTotalsDisplays();
   view_.setUnitCaptions(configuration_.config().totaligrammi == 1);
 
-  view_.setVisible(QStringLiteral("Production"), false);
-  view_.setText(QStringLiteral("Production"), QString());
-  view_.setText(QStringLiteral("LavorPrec"), QString());
+  view_.setProductionVisible(false);
+  view_.showProduction(QString());
+  view_.showPreviousLot(QString());
 
   if (lots_) {
     lots_->loadCosts();
@@ -436,8 +434,8 @@ void Station::FormShow() {
   // The links on their lines: the board's (counting as off until it answers a status
   // poll; a port that did not open is logged and tried again at every poll), the reject
   // unit's and the barcode scanner's, each on its own thread.
-  view_.setPanel(3, MainCycle::offText(), Qt::AlignRight);
-  view_.setPanel(4, reject::offText(), Qt::AlignLeft);
+  view_.showBoardState(MainCycle::offText(), false);
+  view_.showRejectUnit(reject::offText());
   makeLinks(*board_, linkPlan(), BoardOpen::First);
 
   // An archive that cannot be reached is told once, with its cause, and not again by every
@@ -448,7 +446,7 @@ void Station::FormShow() {
     if (lots_) lots_->archive.buildLotList();
   }
 
-  view_.setText(QStringLiteral("Costo"), QString());
+  view_.showCrewCost(QString());
 
   // The lot in progress left by the previous run: its program is reloaded into a board
   // that reports none. "Bolla temporanea non presente!" only when the archive was read
@@ -509,7 +507,7 @@ bool Station::FormClose() {
   worker_->join({});
   closed_ = true;
   printServer_->close();
-  view_.setPanel(3, MainCycle::offText(), Qt::AlignRight);
+  view_.showBoardState(MainCycle::offText(), false);
   env_.log.append(QStringLiteral("Stop Pilto\r\n"));
   if (board_->reject) board_->reject->stop();
   if (board_->aux) board_->aux->stop();
@@ -524,8 +522,7 @@ void Station::ApplyConfiguration() {
   if (!configuration_.LoadConfiguration()) return;
   const MachineConfig& c = configuration_.config();
   editor_.setMultiplier(c.xmoltiply);
-  view_.setVisible(QStringLiteral("Label55"), c.v_tazzebad);
-  view_.setVisible(QStringLiteral("tazzebad"), c.v_tazzebad);
+  view_.setWrongCupsVisible(c.v_tazzebad);
   if (!oldBoard_) configuration_.appendSuffix();
   handConfigurationToBoard();
 }
@@ -651,8 +648,7 @@ void Station::RipristinadaFloppy1Click() {
 void Station::Dati1Click() {
   guarded([this] {
     if (!lots_ || !lots_->Dati1Click()) return;
-    view_.setText(QStringLiteral("numBolla"), lots_->lotData.numero);
-    view_.setText(QStringLiteral("totPartita"), lots_->lotData.totPartita);
+    view_.showLotData(lots_->lotData.numero, lots_->lotData.totPartita);
   });
 }
 
@@ -809,8 +805,7 @@ void Station::Partita1Click() {
 
 void Station::Image2Click() {
   guarded([this] {
-    view_.setVisible(QStringLiteral("Image2"), false);
-    view_.setEnabled(QStringLiteral("Image2"), false);
+    view_.showQualityAlarm(false);
     onBoard(tr("Allarme qualità"), [](BoardSide& b) {
       if (b.link) b.link->qualityAlarm = false;
     });
@@ -1267,7 +1262,7 @@ int Station::language() const { return languages_->current(); }
 
 void Station::AggiornaLingue() {
   for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i)
-    view_.setEnabled(QString::fromLatin1(kLanguages[i].item), languages_->available(i));
+    view_.setLanguageAvailable(i, languages_->available(i));
 }
 
 void Station::languageClick(int language) {
@@ -1283,7 +1278,7 @@ void Station::switchLanguage(int language, bool fromMenu) {
     // The windows' captions, then what the station shows by itself.
     view_.retranslate();
     view_.showCustomerLogo(loadJpegOrBmp(env_.workDir.path(), QStringLiteral("customer")));
-    view_.setText(QStringLiteral("LavorPrec"), QString());
+    view_.showPreviousLot(QString());
     const QString base = QCoreApplication::translate("TMain", "Morvel Campionatrice");
     const auto relabel = [this, base](BoardSide& b) {
       b.state.baseCaption = base;
@@ -1291,8 +1286,8 @@ void Station::switchLanguage(int language, bool fromMenu) {
       const int program = b.state.currentProgram;
       if (program > 0 && program < 99) b.programs.ShowCurrentProgram(program);
       // The panels the cycle sets only when they change.
-      if (!b.state.boardOn) boardView_->setPanel(3, MainCycle::offText(), Qt::AlignRight);
-      if (!b.reject || !b.reject->running()) boardView_->setPanel(4, reject::offText(), Qt::AlignLeft);
+      if (!b.state.boardOn) boardView_->showBoardState(MainCycle::offText(), false);
+      if (!b.reject || !b.reject->running()) boardView_->showRejectUnit(reject::offText());
     };
     if (worker_->started()) onBoard(tr("Lingua"), relabel);
     else relabel(*board_);
@@ -1301,7 +1296,7 @@ void Station::switchLanguage(int language, bool fromMenu) {
   AggiornaLingue();
   const int shown = languages_->current();
   for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i)
-    view_.setChecked(QString::fromLatin1(kLanguages[i].item), i == shown);
+    view_.setLanguageChecked(i, i == shown);
   checkedLanguage_ = shown;
   if (!fromMenu) return;
   if (shown == language) Totali1Click();
@@ -1378,8 +1373,8 @@ void Station::restartLinks(bool magnetOption) {
     return;
   }
   ApplyConfiguration();
-  view_.setPanel(0, QString(), Qt::AlignLeft);
-  view_.setPanel(1, QString(), Qt::AlignLeft);
+  view_.showProgramDescription(QString());
+  view_.showCadence(QString());
   auto failed = std::make_shared<QStringList>();
   onBoard(tr("Riavvio linee"), [this, plan = linkPlan(), magnetOption, failed](BoardSide& b) {
     // The old links go first, so their ports are free for the new ones.
