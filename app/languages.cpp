@@ -106,7 +106,7 @@ QString LanguageMenu::checkedCode() const {
 
 void LanguageMenu::AggiornaLingue() {
   for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i)
-    view_.setEnabled(QString::fromLatin1(kLanguages[i].item), modules_.available(i));
+    view_.setLanguageAvailable(i, modules_.available(i));
 }
 
 void LanguageMenu::languageClick(int language) {
@@ -122,7 +122,7 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
     // The windows' captions, then what the station shows by itself.
     view_.retranslate();
     view_.showCustomerLogo(loadJpegOrBmp(workDir_.path(), QStringLiteral("customer")));
-    view_.setText(QStringLiteral("LavorPrec"), QString());
+    view_.showPreviousLot(QString());
     const QString base = QCoreApplication::translate("TMain", "Morvel Campionatrice");
     const auto relabel = [this, base](BoardSide& b) {
       b.state.baseCaption = base;
@@ -130,8 +130,8 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
       const int program = b.state.currentProgram;
       if (program > 0 && program < 99) b.programs.ShowCurrentProgram(program);
       // The panels the cycle sets only when they change.
-      if (!b.state.boardOn) boardView_.setPanel(3, MainCycle::offText(), Qt::AlignRight);
-      if (!b.reject || !b.reject->running()) boardView_.setPanel(4, reject::offText(), Qt::AlignLeft);
+      if (!b.state.boardOn) boardView_.showBoardState(MainCycle::offText(), false);
+      if (!b.reject || !b.reject->running()) boardView_.showRejectUnit(reject::offText());
     };
     door_.onBoard(tr("Lingua"), relabel);
     if (fromMenu) door_.log().append(QStringLiteral("lingua %1\r\n").arg(QLatin1String(l.code)));
@@ -139,7 +139,7 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
   AggiornaLingue();
   const int shown = modules_.current();
   for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i)
-    view_.setChecked(QString::fromLatin1(kLanguages[i].item), i == shown);
+    view_.setLanguageChecked(i, i == shown);
   checked_ = shown;
   if (!fromMenu) return;
   if (shown == language) readTotals_();

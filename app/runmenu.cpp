@@ -125,8 +125,7 @@ void RunMenu::Totali1Click() {
 void RunMenu::Dati1Click() {
   door_.guarded([this] {
     if (!parts_.lots || !parts_.lots->Dati1Click()) return;
-    view_.setText(QStringLiteral("numBolla"), parts_.lots->lotData.numero);
-    view_.setText(QStringLiteral("totPartita"), parts_.lots->lotData.totPartita);
+    view_.showLotData(parts_.lots->lotData.numero, parts_.lots->lotData.totPartita);
   });
 }
 
@@ -184,8 +183,7 @@ void RunMenu::Partita1Click() {
 
 void RunMenu::Image2Click() {
   door_.guarded([this] {
-    view_.setVisible(QStringLiteral("Image2"), false);
-    view_.setEnabled(QStringLiteral("Image2"), false);
+    view_.showQualityAlarm(false);
     door_.onBoard(tr("Allarme qualità"), [](BoardSide& b) {
       if (b.link) b.link->qualityAlarm = false;
     });

@@ -21,6 +21,7 @@
 #include "export/endoflot.h"
 #include "export/exportcommands.h"
 #include "export/expfildata.h"
+#include "export/texpfiltdata.h"
 #include "export/printserver.h"
 #include "link/cSelvik.h"
 #include "link/portmap.h"
@@ -43,8 +44,6 @@ static void initAppResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("Station", s); }
-// The menu entries of the commands that talk to the board.
-constexpr const char* kBoardCommands[] = {"Programma1", "Start1", "Totali1", "Stampa3", "Partita1"};
 
 // The quality alarm's picture, shipped with the station.
 QByteArray alarmPicture() {
@@ -122,8 +121,7 @@ class Station::EndOfLotSide : public EndOfLotWindow {
         d.numero.clear();
         d.totPartita = QStringLiteral("0");
       }
-      s_.view_.setText(QStringLiteral("numBolla"), QString());
-      s_.view_.setText(QStringLiteral("totPartita"), QStringLiteral("0"));
+      s_.view_.showLotData(QString(), QStringLiteral("0"));
       return true;
     });
   }
@@ -155,7 +153,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir), env.ui);
   // An archive of the older layout (one station's lot in progress) is noted in the log.
   data_->Database1.setEventLog(&env.log);
-  programs_ = std::make_unique<Programs>(*data_, &editor, &list, configuration_.config(), env.ui);
+  programs_ = std::make_unique<Programs>(*data_, configuration_.config(), env.ui);
   programs_->setDisplay(&view_);
   programs_->setEventLog(&env.log);
   programCommands_ = std::make_unique<ProgramCommands>(*programs_, editor, list, env.ui);
@@ -310,7 +308,7 @@ void Station::onBoard(const QString& what, Work work, std::function<void()> then
   if (boardWork_++ == 0) {
     view_.showCommand(what);
     view_.setBusy(true);
-    for (const char* entry : kBoardCommands) view_.setEnabled(QString::fromLatin1(entry), false);
+    view_.setBoardCommandsEnabled(false);
   }
   worker_->post([this, work = std::move(work), then = std::move(then)] {
     work(*board_);
@@ -319,7 +317,7 @@ void Station::onBoard(const QString& what, Work work, std::function<void()> then
       if (--boardWork_ == 0) {
         view_.showCommand(QString());
         view_.setBusy(false);
-        for (const char* entry : kBoardCommands) view_.setEnabled(QString::fromLatin1(entry), true);
+        view_.setBoardCommandsEnabled(true);
       }
       if (then && !stopping_ && !closed_) guarded(then);
     };
@@ -362,7 +360,7 @@ void Station::FormShow() {
   state.oldBoard = oldBoard_;
   setup_->setOldBoard(oldBoard_);
   // An old board has no tare table to read.
-  if (oldBoard_) view_.setEnabled(QStringLiteral("TabellaTara1"), false);
+  if (oldBoard_) view_.setTareTableEnabled(false);
 
   state.baseCaption = view_.caption();
   state.boardModelText = QStringLiteral("-----");
@@ -378,9 +376,9 @@ void Station::FormShow() {
   view_.clearTotalsDisplays();
   view_.setUnitCaptions(configuration_.config().totaligrammi == 1);
 
-  view_.setVisible(QStringLiteral("Production"), false);
-  view_.setText(QStringLiteral("Production"), QString());
-  view_.setText(QStringLiteral("LavorPrec"), QString());
+  view_.setProductionVisible(false);
+  view_.showProduction(QString());
+  view_.showPreviousLot(QString());
 
   if (lots_) {
     lots_->loadCosts();
@@ -394,8 +392,8 @@ void Station::FormShow() {
   // The links on their lines: the board's (counting as off until it answers a status
   // poll; a port that did not open is logged and tried again at every poll), the reject
   // unit's and the barcode scanner's, each on its own thread.
-  view_.setPanel(3, MainCycle::offText(), Qt::AlignRight);
-  view_.setPanel(4, reject::offText(), Qt::AlignLeft);
+  view_.showBoardState(MainCycle::offText(), false);
+  view_.showRejectUnit(reject::offText());
   board_->openLinks(LinkPlan::of(configuration_.config(), env_.store, env_.workDir), BoardSide::BoardOpen::First);
 
   // An archive that cannot be reached is told once, with its cause, and not again by every
@@ -406,7 +404,7 @@ void Station::FormShow() {
     if (lots_) lots_->archive.buildLotList();
   }
 
-  view_.setText(QStringLiteral("Costo"), QString());
+  view_.showCrewCost(QString());
 
   // The lot in progress left by the previous run: its program is reloaded into a board
   // that reports none. "Bolla temporanea non presente!" only when the archive was read
@@ -469,7 +467,7 @@ bool Station::FormClose() {
   worker_->join({});
   closed_ = true;
   board_->printServer.reset();  // inline, the window's thread made it
-  view_.setPanel(3, MainCycle::offText(), Qt::AlignRight);
+  view_.showBoardState(MainCycle::offText(), false);
   env_.log.append(QStringLiteral("Stop Pilto\r\n"));
   board_->closeLinks();
   return true;
@@ -479,8 +477,7 @@ void Station::ApplyConfiguration() {
   if (!configuration_.LoadConfiguration()) return;
   const MachineConfig& c = configuration_.config();
   editor_.setMultiplier(c.xmoltiply);
-  view_.setVisible(QStringLiteral("Label55"), c.v_tazzebad);
-  view_.setVisible(QStringLiteral("tazzebad"), c.v_tazzebad);
+  view_.setWrongCupsVisible(c.v_tazzebad);
   if (!oldBoard_) configuration_.appendSuffix();
   handConfigurationToBoard();
 }

@@ -26,6 +26,7 @@
 #include "lots/tnewbolla.h"
 #include "lots/tricercabolle.h"
 #include "export/expfildata.h"
+#include "export/texpfiltdata.h"
 #include "reject/errmap.h"
 #include "service/calibration.h"
 #include "service/machinetests.h"
@@ -672,30 +673,103 @@ void TMain::setText(const QString& name, const QString& text) {
   else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
 }
 
-void TMain::setVisible(const QString& name, bool visible) {
+void TMain::setControlVisible(const QString& name, bool visible) {
   if (QWidget* w = control(name)) w->setVisible(visible);
 }
 
-void TMain::setEnabled(const QString& name, bool enabled) {
+void TMain::setEntryEnabled(const QString& name, bool enabled) {
   // Menus are widgets and are found once; menu entries are actions.
   if (auto* m = qobject_cast<QMenu*>(control(name))) m->setEnabled(enabled);
   else if (auto* a = own<QAction>(name)) a->setEnabled(enabled);
 }
 
-void TMain::setPanelAlignment(int panel, Qt::Alignment alignment) {
-  if (panel >= 0 && panel < kStatusPanels) panels_[panel]->setAlignment(alignment | Qt::AlignVCenter);
+void TMain::showTotals(const TotalsDisplay& totals, const SharesDisplay& shares) {
+  for (int q = 1; q <= kQualities; ++q) {
+    for (int c = 1; c <= kClasses; ++c) setText(grid("TotC", c, q), totals.classes[q - 1][c - 1]);
+    setText(QStringLiteral("LavoratoQ%1").arg(q), totals.qualities[q - 1]);
+  }
+  setText(QStringLiteral("LavoratoQ5"), totals.qualities[kQualities]);
+  setText(QStringLiteral("TotaleG"), totals.grandTotal);
+  showShares(shares);
 }
 
-void TMain::setPanel(int panel, const QString& text, Qt::Alignment alignment) { setPanelText(panel, text, alignment); }
+void TMain::showShares(const SharesDisplay& shares) {
+  for (int q = 1; q <= kQualities; ++q) {
+    for (int c = 1; c <= kClasses; ++c) setText(grid("TotP", c, q), shares.classes[q - 1][c - 1]);
+    setText(QStringLiteral("LavoratoPQ%1").arg(q), shares.qualities[q - 1]);
+  }
+  setText(QStringLiteral("LavoratoPQ5"), shares.qualities[kQualities]);
+}
+
+// The status bar's panels: 0 the program, 1 the cadence, 2 the station's notices, 3 the
+// board's state, 4 the reject unit.
+void TMain::showCadence(const QString& text) { setPanelText(1, text, Qt::AlignLeft); }
+
+void TMain::showNotice(const QString& text) { setPanelText(2, text, Qt::AlignRight); }
+
+void TMain::showBoardState(const QString& text, bool boardOn) {
+  setPanelText(3, text, boardOn ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+void TMain::showBoardAnswering() { panels_[3]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }
+
+void TMain::showRejectUnit(const QString& text) { setPanelText(4, text, Qt::AlignLeft); }
 
 void TMain::setCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TMain::retranslate() {
-  if (retranslator_) retranslator_->retranslate();
+void TMain::showCups(const QString& cup, const QString& wrongCups) {
+  setText(QStringLiteral("tazzebad"), wrongCups);
+  setText(QStringLiteral("numtazza"), cup);
 }
 
-void TMain::setChecked(const QString& name, bool checked) {
-  if (auto* a = own<QAction>(name)) a->setChecked(checked);
+void TMain::setCupVisible(bool visible) { setControlVisible(QStringLiteral("numtazza"), visible); }
+
+void TMain::setWrongCupsVisible(bool visible) {
+  setControlVisible(QStringLiteral("Label55"), visible);
+  setControlVisible(QStringLiteral("tazzebad"), visible);
+}
+
+void TMain::showFeedBlocked(bool blocked) { setControlVisible(QStringLiteral("Label53"), blocked); }
+
+void TMain::showProduction(const QString& text) { setText(QStringLiteral("Production"), text); }
+
+void TMain::setProductionVisible(bool visible) { setControlVisible(QStringLiteral("Production"), visible); }
+
+void TMain::showCrewCost(const QString& text) { setText(QStringLiteral("Costo"), text); }
+
+void TMain::showPreviousLot(const QString& text) { setText(QStringLiteral("LavorPrec"), text); }
+
+void TMain::showQualityAlarm(bool on) { setControlVisible(QStringLiteral("Image2"), on); }
+
+void TMain::setBoardMenusEnabled(bool enabled) {
+  setEntryEnabled(QStringLiteral("Lavorazione"), enabled);
+  setEntryEnabled(QStringLiteral("Assistenza1"), enabled);
+}
+
+void TMain::setTareTableEnabled(bool enabled) { setEntryEnabled(QStringLiteral("TabellaTara1"), enabled); }
+
+void TMain::showLotData(const QString& number, const QString& quantity) {
+  setText(QStringLiteral("numBolla"), number);
+  setText(QStringLiteral("totPartita"), quantity);
+}
+
+void TMain::setBoardCommandsEnabled(bool enabled) {
+  for (const char* entry : {"Programma1", "Start1", "Totali1", "Stampa3", "Partita1"})
+    setEntryEnabled(QString::fromLatin1(entry), enabled);
+}
+
+void TMain::setLanguageAvailable(int language, bool available) {
+  if (language >= 0 && language < static_cast<int>(kLanguages.size()))
+    setEntryEnabled(QString::fromLatin1(kLanguages[language].item), available);
+}
+
+void TMain::setLanguageChecked(int language, bool checked) {
+  if (language < 0 || language >= static_cast<int>(kLanguages.size())) return;
+  if (auto* a = own<QAction>(QString::fromLatin1(kLanguages[language].item))) a->setChecked(checked);
+}
+
+void TMain::retranslate() {
+  if (retranslator_) retranslator_->retranslate();
 }
 
 void TMain::setBusy(bool busy) {

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "export/backup.h"
 #include "export/expfildata.h"
+#include "export/texpfiltdata.h"
 #include "lots/lots.h"
 #include "sampling/boardside.h"
 #include "sampling/stationview.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/listwindow.h"
+#include "base/listentry.h"
 #include "lots/lotrecord.h"
 
 class TDataModule1;
@@ -30,7 +30,7 @@ class LotArchive {
   explicit LotArchive(TDataModule1& data);
 
   struct Listing {
-    QList<ListWindow::Entry> entries;  // the text of each lot, its number as data
+    QList<ListEntry> entries;  // the text of each lot, its number as data
     int next = 1;                      // the smallest registration number not in use
     int count = 0;
     bool read = false;                 // false: the archive could not be read (told)

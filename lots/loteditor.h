@@ -5,6 +5,7 @@
 
 #include "lots/loteditormodel.h"
 #include "lots/lotrecord.h"
+#include "programs/tlistaprogrammi.h"
 
 class LotArchive;
 class ModalUi;

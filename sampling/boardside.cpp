@@ -28,7 +28,7 @@ BoardSide::BoardSide(const Env& e, RunView& view, ProgramDisplay& display)
     : env(e),
       configuration(e.store, e.workDir, e.ui),
       data(TDatabase::resolve(e.store, e.workDir), e.ui),
-      programs(data, nullptr, nullptr, configuration.config(), e.ui),
+      programs(data, configuration.config(), e.ui),
       runCommands(context(view)),
       mainCycle(context(view), runCommands) {
   programs.setDisplay(&display);

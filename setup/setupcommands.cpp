@@ -91,8 +91,8 @@ void SetupCommands::restartLinks(bool magnetOption) {
     return;
   }
   hooks_.applyConfiguration();
-  view_.setPanel(0, QString(), Qt::AlignLeft);
-  view_.setPanel(1, QString(), Qt::AlignLeft);
+  view_.showProgramDescription(QString());
+  view_.showCadence(QString());
   auto failed = std::make_shared<QStringList>();
   const LinkPlan plan = LinkPlan::of(configuration_.config(), store_, workDir_);
   door_.onBoard(tr("Riavvio linee"), [plan, magnetOption, failed](BoardSide& b) {

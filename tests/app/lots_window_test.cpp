@@ -25,6 +25,7 @@
 #include "lots/tnewbolla.h"
 #include "lots/tricercabolle.h"
 #include "export/expfildata.h"
+#include "export/texpfiltdata.h"
 #include "programs/programs.h"
 #include "support/testenv.h"
 
