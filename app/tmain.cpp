@@ -739,7 +739,11 @@ void TMain::showCrewCost(const QString& text) { setText(QStringLiteral("Costo"),
 
 void TMain::showPreviousLot(const QString& text) { setText(QStringLiteral("LavorPrec"), text); }
 
-void TMain::showQualityAlarm(bool on) { setControlVisible(QStringLiteral("Image2"), on); }
+void TMain::showQualityAlarm(bool on) {
+  // Shown, it takes the operator's click that clears the alarm; hidden, it is disabled.
+  setControlVisible(QStringLiteral("Image2"), on);
+  if (auto* image2 = own<QLabel>(QStringLiteral("Image2"))) image2->setEnabled(on);
+}
 
 void TMain::setBoardMenusEnabled(bool enabled) {
   setEntryEnabled(QStringLiteral("Lavorazione"), enabled);

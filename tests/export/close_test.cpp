@@ -217,7 +217,9 @@ TEST_F(CloseFixture, AnExportThatFailedIsFinishedAfterARestartAndTheNextLotIsSto
   }
   EXPECT_TRUE(both.contains("      A1,") && both.contains("      B2,")) << both.toStdString();
   EXPECT_EQ(lotsStored(), 2);
-  EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt(), 0);
+  // The records of the closes go once the board has confirmed its zeroing.
+  EXPECT_TRUE(waitFor([&] { return sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt() == 0; }))
+      << log().toStdString();
   EXPECT_TRUE(env.ui.allAnswersTaken());
   const QStringList told = env.ui.shownTexts().filter(QStringLiteral("archiviata ma non esportata (La cartella di esportazione d:\\host"));
   EXPECT_EQ(told.size(), 2) << env.ui.shownTexts().join('\n').toStdString() << log().toStdString();

@@ -1061,8 +1061,11 @@ TEST_F(EndOfLotFixture, TheQualityAlarmFollowsTheLimitsAndGoesToTheBoard) {
   sim([](SimBoard& b) { b.clearReceived(); });
   poll();
   EXPECT_TRUE(lines().contains("A1")) << "every following status carries the alarm";
-  main->station().run().Image2Click();
+  // The operator clears it by clicking the picture, which takes the click while it shows.
+  EXPECT_TRUE(image2->isEnabled()) << "a picture that takes no click cannot be cleared";
+  QTest::mouseClick(image2, Qt::LeftButton);
   EXPECT_FALSE(image2->isVisibleTo(main.get()));
+  EXPECT_FALSE(image2->isEnabled());
   sim([](SimBoard& b) { b.clearReceived(); });
   poll();
   EXPECT_TRUE(lines().contains("A0"));
