@@ -26,7 +26,7 @@ namespace {
 // The station without a board, with the language modules of the build beside it.
 struct LanguageFixture : ::testing::Test {
   TestEnv env;
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}};
+  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
 
   void SetUp() override {
     ASSERT_TRUE(PortMap::publish(*env.store, 1, env.path(QStringLiteral("no-board"))));
@@ -86,6 +86,9 @@ bool hasWords(const QString& t) {
 }  // namespace
 
 TEST_F(LanguageFixture, EveryLanguageRetranslatesTheMainWindowInPlaceAndItalianComesBack) {
+  // Inline: the board's texts (the state panels, the model in the caption) are compared
+  // right after each switch, which the board's side retranslates in the same step.
+  station.boardOnWorker = false;
   installModules();
   auto main = start();
   auto* lot = main->own<QLineEdit>(QStringLiteral("numBolla"));
