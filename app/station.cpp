@@ -113,7 +113,7 @@ QByteArray alarmPicture() {
 // The board's side: used by the board's worker only (inline: by the window's thread).
 struct Station::BoardSide {
   BoardSide(StationEnvironment& env, StationView& view, EndOfLotWindow& window)
-      : configuration(env.store, env.workDir, env.ui),
+      : configuration(env.store, env.workDir),
         data(TDatabase::resolve(env.store, env.workDir), env.ui),
         programs(data, nullptr, nullptr, configuration.config(), env.ui),
         runCommands(context(env, view)),
@@ -221,7 +221,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       window_(window),
       editor_(*windows.editor),
       list_(*windows.list),
-      configuration_(env.store, env.workDir, env.ui),
+      configuration_(env.store, env.workDir),
       backup_(std::make_unique<ConfigBackup>(env.store, env.ui)) {
   // The archive's connections open with the first table a command opens.
   data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir), env.ui);
@@ -521,7 +521,10 @@ bool Station::FormClose() {
 }
 
 void Station::ApplyConfiguration() {
-  if (!configuration_.LoadConfiguration()) return;
+  if (const Status loaded = configuration_.LoadConfiguration(); !loaded) {
+    env_.ui.message(loaded.error(), ModalUi::Icon::Error);
+    return;
+  }
   const MachineConfig& c = configuration_.config();
   editor_.setMultiplier(c.xmoltiply);
   view_.setVisible(QStringLiteral("Label55"), c.v_tazzebad);
@@ -857,18 +860,24 @@ void Station::Calibrazione1Click() {
     calibrationWindow_->saveAction = {};
     if (saved) {
       for (int i = 0; i < 4; ++i) c.kpeso[i] = *calibration::validCoefficient(calibration_->kappa[i]);
-      configuration_.SaveConfiguration();
-      ApplyConfiguration();
-      const QString factors = calibration::coefficientString(calibration_->kappa);
-      // A board of model 3 or above takes the factors; an older one the configuration.
-      onBoard(tr("Coefficienti di calibrazione"), [factors](BoardSide& b) {
-        if (b.state.boardModel >= 3) {
-          b.state.calibrationFactors = factors;
-          b.state.calibrationRequest = true;
-        } else {
-          b.state.reinitRequest = true;
-        }
-      });
+      if (const Status stored = configuration_.SaveConfiguration(); !stored) {
+        // Factors that were not stored are not sent: the board and the station keep the
+        // ones in force.
+        env_.ui.message(stored.error(), ModalUi::Icon::Error);
+        c.kpeso = kept;
+      } else {
+        ApplyConfiguration();
+        const QString factors = calibration::coefficientString(calibration_->kappa);
+        // A board of model 3 or above takes the factors; an older one the configuration.
+        onBoard(tr("Coefficienti di calibrazione"), [factors](BoardSide& b) {
+          if (b.state.boardModel >= 3) {
+            b.state.calibrationFactors = factors;
+            b.state.calibrationRequest = true;
+          } else {
+            b.state.reinitRequest = true;
+          }
+        });
+      }
     } else {
       c.kpeso = kept;
     }
@@ -1178,14 +1187,22 @@ void Station::Oscilloscopio1Click() {
       setServiceMode(6);
       w->clearChart();
       w->FormShow();
-      const bool update = env_.ui.exec(*w) == QDialog::Accepted;
+      bool update = env_.ui.exec(*w) == QDialog::Accepted;
       if (m.capturing) oscilloscopeStop(false);
       if (update) {
+        const MachineConfig before = c;
         c.zeroencoder = m.phase;
         c.inenc = typed->starts;
         c.fienc = typed->ends;
-        configuration_.SaveConfiguration();
-        ApplyConfiguration();
+        if (const Status stored = configuration_.SaveConfiguration(); !stored) {
+          // A phase and windows that were not stored are not sent: the board and the
+          // station keep the ones in force.
+          env_.ui.message(stored.error(), ModalUi::Icon::Error);
+          c = before;
+          update = false;
+        } else {
+          ApplyConfiguration();
+        }
       }
       // The board hears the new phase and windows, then calibrates the empty machine again.
       onBoard(tr("Fine oscilloscopio"), [update](BoardSide& b) {
@@ -1310,8 +1327,11 @@ void Station::switchLanguage(int language, bool fromMenu) {
                        QString::fromLatin1(kLanguages[shown].code));
   configuration_.config().langinterface = QString::fromLatin1(kLanguages[shown].code);
   const MachineConfig& c = configuration_.config();
-  configuration_.SavePrintSettings({c.prn_font_name, c.prn_font_size.toInt() > 0 ? c.prn_font_size.toInt() : 8, c.prnBold,
-                                    c.prnItalic, false, false, c.autorefresh});
+  if (const Status saved = configuration_.SavePrintSettings({c.prn_font_name,
+                                                             c.prn_font_size.toInt() > 0 ? c.prn_font_size.toInt() : 8,
+                                                             c.prnBold, c.prnItalic, false, false, c.autorefresh});
+      !saved)
+    env_.ui.message(saved.error(), ModalUi::Icon::Error);
 }
 
 const tPolling* Station::auxReader() const { return board_->aux.get(); }
@@ -1372,8 +1392,9 @@ void Station::Impostazione1Click() {
 }
 
 void Station::restartLinks(bool magnetOption) {
-  if (!configuration_.SaveConfiguration()) {
-    // Told by the store; the station goes on with what is stored, not with what was not.
+  if (const Status saved = configuration_.SaveConfiguration(); !saved) {
+    // The station goes on with what is stored, not with what was not.
+    env_.ui.message(saved.error(), ModalUi::Icon::Error);
     ApplyConfiguration();
     return;
   }
@@ -1478,9 +1499,16 @@ void Station::Programma2Click() {
     w->onAutoRefresh = {};
     w->BrowseClick = {};
     if (!saved) return;
+    const MachineConfig before = c;
     programparameters::take(w->form(), c);
+    if (const Status stored = configuration_.SaveConfiguration(); !stored) {
+      // Parameters that were not stored are not handed to the board: the configuration in
+      // force stays.
+      env_.ui.message(stored.error(), ModalUi::Icon::Error);
+      c = before;
+      return;
+    }
     view_.setUnitCaptions(c.totaligrammi == 1);
-    configuration_.SaveConfiguration();
     // Saving leaves the configuration line without its suffix; the board's copy keeps a
     // whole line and takes the new options (export folder, archiving, limits).
     if (!oldBoard_) configuration_.appendSuffix();
