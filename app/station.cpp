@@ -114,7 +114,7 @@ QByteArray alarmPicture() {
 struct Station::BoardSide {
   BoardSide(StationEnvironment& env, StationView& view, EndOfLotWindow& window)
       : configuration(env.store, env.workDir),
-        data(TDatabase::resolve(env.store, env.workDir), env.ui),
+        data(TDatabase::resolve(env.store, env.workDir)),
         programs(data, nullptr, nullptr, configuration.config(), env.ui),
         runCommands(context(env, view)),
         mainCycle(context(env, view), runCommands),
@@ -126,7 +126,7 @@ struct Station::BoardSide {
                                 window}) {
     programs.setDisplay(&view);
     programs.setEventLog(&env.log);
-    data.Database1.setQuietRepeats(true);
+    programs.setQuietRepeats(true);
     data.Database1.setEventLog(&env.log);
     lotExport.exportFolder = [this] { return configuration.config().direxp; };
     lotExport.eventLog = &env.log;
@@ -224,7 +224,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       configuration_(env.store, env.workDir),
       backup_(std::make_unique<ConfigBackup>(env.store, env.ui)) {
   // The archive's connections open with the first table a command opens.
-  data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir), env.ui);
+  data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir));
   // An archive of the older layout (one station's lot in progress) is noted in the log.
   data_->Database1.setEventLog(&env.log);
   programs_ = std::make_unique<Programs>(*data_, &editor_, &list_, configuration_.config(), env.ui);
@@ -442,10 +442,13 @@ void Station::FormShow() {
 
   // An archive that cannot be reached is told once, with its cause, and not again by every
   // list the show sequence fills.
-  const bool archive = data_->Database1.Connect();
-  if (archive) {
+  const Status archive = data_->Database1.Connect();
+  if (!archive) {
+    env_.ui.tell(archive.failure());
+  } else {
     programs_->RefreshProgramList();
-    if (lots_) lots_->archive.buildLotList();
+    if (lots_)
+      if (const auto listing = lots_->archive.buildLotList(); listing.failed()) env_.ui.tell(listing.failure());
   }
 
   view_.setText(QStringLiteral("Costo"), QString());
@@ -453,10 +456,11 @@ void Station::FormShow() {
   // The lot in progress left by the previous run: its program is reloaded into a board
   // that reports none. "Bolla temporanea non presente!" only when the archive was read
   // and holds no lot.
-  const LotHeader::Read header =
-      archive ? lotHeader_.ReadLotHeader(*data_, &state.rememberedProgram) : LotHeader::Read::Failed;
-  lotInProgress_ = header == LotHeader::Read::Found;
-  if (header == LotHeader::Read::Empty)
+  const Result<LotHeader::Read> header =
+      archive ? lotHeader_.ReadLotHeader(*data_, &state.rememberedProgram) : Result<LotHeader::Read>(archive.failure());
+  if (archive && header.failed()) env_.ui.tell(header.failure());
+  lotInProgress_ = header.ok() && *header == LotHeader::Read::Found;
+  if (header.ok() && *header == LotHeader::Read::Empty)
     env_.ui.message(tr("Bolla temporanea non presente!"), ModalUi::Icon::Information);
 
   state.productionStart = RunState::minutesSinceOrigin(env_.clock.now());
@@ -769,7 +773,10 @@ void Station::exitStation(std::function<bool()> beforeClose) {
         // The producer the operator typed last; `temporary` keeps producers as numbers.
         const QString producer = lots_ ? lots_->lotData.codice.trimmed() : QString();
         header.producer = text::strictInt(producer) ? producer : QStringLiteral("0");
-        if (!header.StoreLotHeader(*data_)) return;  // told; the station stays open
+        if (const Status stored = header.StoreLotHeader(*data_); !stored) {
+          env_.ui.tell(stored.failure());
+          return;  // the station stays open
+        }
       }
       if (beforeClose && !beforeClose()) return;
       view_.closeWhenIdle();

@@ -8,8 +8,14 @@
 // went wrong underneath for the event log (`cause`: the engine's or the system's own
 // message). Layers below the commands return it; only a command tells it.
 struct Failure {
+  Failure() = default;
+  explicit Failure(QString text, QString cause = {}) : text(std::move(text)), cause(std::move(cause)) {}  // NOLINT
+
   QString text;
   QString cause;
+  // The same failure as the last one of its source, nothing done in between (an archive
+  // still out of reach): work that meets it by itself tells it once.
+  bool repeated = false;
 
   // The text with its cause, for the event log.
   QString logLine() const { return cause.isEmpty() || text.contains(cause) ? text : text + QStringLiteral(": ") + cause; }
@@ -36,6 +42,8 @@ class [[nodiscard]] Result {
   const T& value() const& { return *value_; }
   T&& value() && { return std::move(*value_); }
   T value_or(T other) const { return value_ ? *value_ : std::move(other); }
+  // Success with that value.
+  friend bool operator==(const Result& r, const T& v) { return r.ok() && *r.value_ == v; }
   T* operator->() { return &*value_; }
   const T* operator->() const { return &*value_; }
   T& operator*() & { return *value_; }

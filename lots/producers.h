@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/listwindow.h"
+#include "base/result.h"
 #include "base/text.h"
 
 class QLineEdit;
@@ -22,26 +23,26 @@ class Producers {
     // codes as text (10 before 2). Each entry's data is its code.
     QList<ListWindow::Entry> entries;
     int next = 1;  // the smallest number no producer uses
-    bool read = false;
   };
-  Listing buildProducerList();
+  // No table of producers is an empty list.
+  Result<Listing> buildProducerList();
 
   // The name of the producer with that code; nothing when there is none.
-  std::optional<QString> loadProducer(const QString& code);
+  Result<std::optional<QString>> loadProducer(const QString& code);
 
   // Gives the producer with that code the name, keeping its number and code; a producer
-  // whose row has gone is appended again under its number. False when refused (told).
-  bool storeProducer(const QString& code, const QString& name);
+  // whose row has gone is appended again under its number.
+  Status storeProducer(const QString& code, const QString& name);
   // A new producer never goes over a stored one: it is inserted under the smallest free
   // number now, or the next one when another station took it meanwhile. Returns the
   // number stored under.
-  std::optional<int> newProducer(const QString& name);
-  void deleteProducer(const QString& code);
+  Result<int> newProducer(const QString& name);
+  Status deleteProducer(const QString& code);
 
-  std::optional<int> nextProducerNumber();
+  Result<int> nextProducerNumber();
 
  private:
-  bool fill(int n, const QString& name);
+  Status fill(int n, const QString& name);
   TDataModule1& data_;
 };
 

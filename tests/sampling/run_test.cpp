@@ -69,9 +69,8 @@ struct RunFixture : ::testing::Test {
   std::unique_ptr<TMain> main;
 
   void SetUp() override {
-    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir),
-                                          env.ui);
-    ASSERT_FALSE(data->Database1.createTables().has_value());
+    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(data->Database1.createTables());
     SimBoard::Settings s;
     s.phaseMs = 0;
     s.fillRate = 0;  // no fruit: the tests set the totals they check
@@ -153,15 +152,15 @@ struct RunFixture : ::testing::Test {
     TTable& t = data->Table1;
     ASSERT_TRUE(t.Open());
     ASSERT_TRUE(t.Insert());
-    t.FieldByName(QStringLiteral("codiceprog")).SetAsString(program::code(n));
-    t.FieldByName(QStringLiteral("descrizione")).SetAsString(description);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("codiceprog")).SetAsString(program::code(n)));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("descrizione")).SetAsString(description));
     for (int q = 1; q <= 4; ++q)
-      for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q%2").arg(b).arg(q)).SetAsInteger(60 + 20 * b);
+      for (int b = 1; b <= 16; ++b) EXPECT_TRUE(t.FieldByName(QStringLiteral("pesocal%1q%2").arg(b).arg(q)).SetAsInteger(60 + 20 * b));
     for (int q = 1; q <= 4; ++q)
-      for (int c = 1; c <= 15; ++c) t.FieldByName(QStringLiteral("nomecal%1q%2").arg(c).arg(q)).SetAsString(QStringLiteral("N%1").arg(c));
+      for (int c = 1; c <= 15; ++c) EXPECT_TRUE(t.FieldByName(QStringLiteral("nomecal%1q%2").arg(c).arg(q)).SetAsString(QStringLiteral("N%1").arg(c)));
     for (int q = 1; q <= 4; ++q)
       for (int c = 1; c <= 12; ++c)
-        t.FieldByName(QStringLiteral("uscite%1q%2").arg(c).arg(q)).SetAsString(QString::number(c).rightJustified(2, QLatin1Char('0')) + QStringLiteral("000000"));
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("uscite%1q%2").arg(c).arg(q)).SetAsString(QString::number(c).rightJustified(2, QLatin1Char('0')) + QStringLiteral("000000")));
     ASSERT_TRUE(t.Post());
     t.Close();
   }
@@ -343,8 +342,8 @@ TEST_F(RunFixture, TheRememberedProgramIsReloadedIntoAWorkingBoardWithoutOne) {
   for (int n = 1; n <= 4; ++n) storeProgram(n, QStringLiteral("P%1").arg(n));
   ASSERT_TRUE(data->Table4.Open());
   ASSERT_TRUE(data->Table4.Insert());
-  data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(3);
-  data->Table4.FieldByName(QStringLiteral("produttore")).SetAsInteger(12);
+  EXPECT_TRUE(data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(3));
+  EXPECT_TRUE(data->Table4.FieldByName(QStringLiteral("produttore")).SetAsInteger(12));
   ASSERT_TRUE(data->Table4.Post());
   data->Table4.Close();
   start({}, true);
@@ -469,7 +468,7 @@ void refuseTotalsRows(TDataModule1& data) {
 qint64 storedFirstTotal(TDataModule1& data) {
   TTable& t = data.Table5;
   EXPECT_TRUE(t.Open());
-  const qint64 v = t.First() ? t.FieldByName(QStringLiteral("tot1q1")).AsLargeInt() : -1;
+  const qint64 v = found(t.First()) ? t.FieldByName(QStringLiteral("tot1q1")).AsLargeInt() : -1;
   t.Close();
   return v;
 }
@@ -579,7 +578,7 @@ TEST_F(RunFixture, TheProgramOfTheInterruptedLotIsReloadedWheneverTheArchiveHold
     for (int n : c.programs) storeProgram(n, QStringLiteral("P%1").arg(n));
     ASSERT_TRUE(data->Table4.Open());
     ASSERT_TRUE(data->Table4.Insert());
-    data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(c.remembered);
+    EXPECT_TRUE(data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(c.remembered));
     ASSERT_TRUE(data->Table4.Post());
     data->Table4.Close();
     start({}, true);
@@ -613,7 +612,7 @@ TEST_F(RunFixture, AnEditOfTheCurrentProgramIsNeverOverwrittenByTheMainCycle) {
   const auto stored05 = [&] {
     TTable& t = data->Table1;
     EXPECT_TRUE(t.Open());
-    EXPECT_TRUE(t.FindKey(QStringLiteral("05")));
+    EXPECT_TRUE(found(t.FindKey(QStringLiteral("05"))));
     QStringList row;
     for (int q = 1; q <= 4; ++q)
       for (int b = 1; b <= 16; ++b) row << t.FieldByName(QStringLiteral("pesocal%1q%2").arg(b).arg(q)).AsString();
@@ -657,7 +656,7 @@ TEST_F(RunFixture, TheDemoArchiveOfTheTrialStationLoadsAndGrades) {
   demo.start(QStringLiteral("sqlite3"), {QStringLiteral("tavikdata.sqlite")});
   ASSERT_TRUE(demo.waitForFinished(60000));
   ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
-  data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+  data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
 
   start({}, true);  // the demo holds a lot in progress
   working();
@@ -757,7 +756,7 @@ TEST_F(RunFixture, TheExitCommandKeepsTheLotInProgressForTheNextStart) {
   EXPECT_TRUE(lines().contains("V20")) << "the totals were read before the station closed";
   TTable& t = data->Table4;
   ASSERT_TRUE(t.Open());
-  ASSERT_TRUE(t.First());
+  ASSERT_TRUE(found(t.First()));
   EXPECT_EQ(t.FieldByName(QStringLiteral("programma")).AsInteger(), 7);
   EXPECT_EQ(t.FieldByName(QStringLiteral("produttore")).AsInteger(), 12);
   EXPECT_EQ(t.RecordCount(), 1);
@@ -965,7 +964,7 @@ TEST_F(EndOfLotFixture, ALotIsClosedStoredExportedPrintedAndTheBoardZeroed) {
   // Stored as lot 1 with the board's memorised grams and the operator's data.
   LotRecord lot;
   LotArchive archive(*data);
-  ASSERT_TRUE(archive.loadLot(1, lot));
+  ASSERT_TRUE(found(archive.loadLot(1, lot)));
   EXPECT_EQ(lot.bolla, QStringLiteral("4711"));
   EXPECT_EQ(lot.programma, QStringLiteral("07"));
   EXPECT_EQ(lot.produttore, QStringLiteral("12"));
@@ -1020,7 +1019,7 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   EXPECT_TRUE(env.ui.allAnswersTaken());
   LotRecord lot;
   LotArchive archive(*data);
-  EXPECT_FALSE(archive.loadLot(1, lot)) << "refused: nothing stored";
+  EXPECT_FALSE(found(archive.loadLot(1, lot))) << "refused: nothing stored";
   EXPECT_TRUE(exports().isEmpty());
   EXPECT_TRUE(printServer.received().isEmpty());
   EXPECT_EQ(main->station().barcodes(), QStringList{QStringLiteral("BAR-1")}) << "the barcode waits";
@@ -1031,7 +1030,7 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   main->FormKeyDown(Qt::Key_F9);
   elapse();
   EXPECT_TRUE(env.ui.allAnswersTaken());
-  ASSERT_TRUE(archive.loadLot(1, lot));
+  ASSERT_TRUE(found(archive.loadLot(1, lot)));
   EXPECT_EQ(lot.bolla, QStringLiteral("88"));
   EXPECT_EQ(lot.codicebarre, QStringLiteral("BAR-1"));
   EXPECT_EQ(printed(), QStringList{QStringLiteral("P1")});

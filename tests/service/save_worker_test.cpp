@@ -30,8 +30,8 @@ struct SaveFixture : ::testing::Test {
   std::unique_ptr<TMain> main;
 
   void SetUp() override {
-    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
-    ASSERT_FALSE(setup.createTables().has_value());
+    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(setup.createTables());
     SimBoard::Settings s;
     s.phaseMs = 0;
     s.fillRate = 0;
