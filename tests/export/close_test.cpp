@@ -144,7 +144,9 @@ TEST_F(CloseFixture, OnlyAWholeFinalReadingIsStoredAndTheCloseTriesAgain) {
   EXPECT_EQ(lotsStored(), 1);
   EXPECT_EQ(sql(QStringLiteral("SELECT tot2q1 FROM bolle WHERE num = 1")).toLongLong(), 2000);
   EXPECT_EQ(sql(QStringLiteral("SELECT bolla FROM bolle WHERE num = 1")).toString(), QStringLiteral("4711"));
-  EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt(), 0) << "the close is whole";
+  // The worker removes the close's row once the board took the zeroing.
+  EXPECT_TRUE(waitFor([&] { return sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt() == 0; }))
+      << "the close is whole";
   EXPECT_TRUE(env.ui.allAnswersTaken());
 }
 
