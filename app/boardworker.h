@@ -10,7 +10,7 @@
 // the window never waits on a serial line. It ticks every `tickMs` and runs the work handed
 // to it between two ticks, in the order given; it waits on a condition between them, never
 // spinning. Inline (the tests' mode), nothing runs on a thread of its own: the window's
-// Timer1 ticks and handed work runs at once, as the station ran before it had a worker.
+// Timer1 ticks and handed work runs at once, so tests can step the cycle tick by tick.
 class BoardWorker {
  public:
   enum class Mode { Thread, Inline };

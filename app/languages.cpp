@@ -1,5 +1,15 @@
 #include "app/languages.h"
 
+#include "base/eventlog.h"
+#include "base/jpeg.h"
+#include "base/modalui.h"
+#include "config/configuration.h"
+#include "config/settingsstore.h"
+#include "reject/rejectsupervision.h"
+#include "reject/thread_Trevik.h"
+#include "sampling/boardside.h"
+#include "sampling/stationview.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -73,3 +83,76 @@ std::optional<QString> LanguageModules::switchTo(int language) {
   current_ = language;
   return std::nullopt;
 }
+
+namespace {
+QString tr(const char* s) { return QCoreApplication::translate("LanguageMenu", s); }
+}  // namespace
+
+LanguageMenu::LanguageMenu(BoardDoor& door, Configuration& configuration, SettingsStore& store, QDir workDir,
+                           StationView& view, StationView& boardView, std::function<void()> readTotals)
+    : door_(door),
+      configuration_(configuration),
+      store_(store),
+      workDir_(workDir),
+      view_(view),
+      boardView_(boardView),
+      readTotals_(std::move(readTotals)),
+      modules_(workDir) {}
+
+LanguageMenu::~LanguageMenu() = default;
+
+QString LanguageMenu::checkedCode() const {
+  return checked_ >= 0 ? QString::fromLatin1(kLanguages[checked_].code) : QString();
+}
+
+void LanguageMenu::AggiornaLingue() {
+  for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i)
+    view_.setLanguageAvailable(i, modules_.available(i));
+}
+
+void LanguageMenu::languageClick(int language) {
+  door_.guarded([this, language] { switchLanguage(language, true); });
+}
+
+void LanguageMenu::switchLanguage(int language, bool fromMenu) {
+  const Language& l = kLanguages[language];
+  if (const auto failure = modules_.switchTo(language)) {
+    // The station stays in the language it shows, with that entry checked.
+    door_.log().append(QStringLiteral("lingua %1 non caricata: %2\r\n").arg(QLatin1String(l.code), *failure));
+  } else {
+    // The windows' captions, then what the station shows by itself.
+    view_.retranslate();
+    view_.showCustomerLogo(loadJpegOrBmp(workDir_.path(), QStringLiteral("customer")));
+    view_.showPreviousLot(QString());
+    const QString base = QCoreApplication::translate("TMain", "Morvel Campionatrice");
+    const auto relabel = [this, base](BoardSide& b) {
+      b.state.baseCaption = base;
+      boardView_.setCaption(base + QStringLiteral(" / ") + b.state.boardModelText);
+      const int program = b.state.currentProgram;
+      if (program > 0 && program < 99) b.programs.ShowCurrentProgram(program);
+      // The panels the cycle sets only when they change.
+      if (!b.state.boardOn) boardView_.showBoardState(MainCycle::offText(), false);
+      if (!b.reject || !b.reject->running()) boardView_.showRejectUnit(reject::offText());
+    };
+    door_.onBoard(tr("Lingua"), relabel);
+    if (fromMenu) door_.log().append(QStringLiteral("lingua %1\r\n").arg(QLatin1String(l.code)));
+  }
+  AggiornaLingue();
+  const int shown = modules_.current();
+  for (int i = 0; i < static_cast<int>(kLanguages.size()); ++i)
+    view_.setLanguageChecked(i, i == shown);
+  checked_ = shown;
+  if (!fromMenu) return;
+  if (shown == language) readTotals_();
+  // The language in force is the one the next start takes.
+  store_.writeText(QString::fromLatin1(Configuration::kSection), QStringLiteral("langinterface"),
+                       QString::fromLatin1(kLanguages[shown].code));
+  configuration_.config().langinterface = QString::fromLatin1(kLanguages[shown].code);
+  const MachineConfig& c = configuration_.config();
+  if (const Status saved = configuration_.SavePrintSettings({c.prn_font_name,
+                                                             c.prn_font_size.toInt() > 0 ? c.prn_font_size.toInt() : 8,
+                                                             c.prnBold, c.prnItalic, false, false, c.autorefresh});
+      !saved)
+    door_.ui().message(saved.error(), ModalUi::Icon::Error);
+}
+

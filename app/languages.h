@@ -4,10 +4,16 @@
 #include <QDir>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class BoardDoor;
+class Configuration;
+class EventLog;
 class QTranslator;
+class SettingsStore;
+class StationView;
 
 // The station's languages, in the order of the menu "Lingua".
 struct Language {
@@ -53,4 +59,38 @@ class LanguageModules {
   int current_ = 0;
   QByteArray data_;  // the module's bytes, which the translator reads in place
   std::unique_ptr<QTranslator> station_, qt_;
+};
+
+// The menu "Lingua": the entries whose modules are here enabled, the one in force checked;
+// a switch retranslates every window and what the board's side shows, and is kept as the
+// language of the next start.
+class LanguageMenu {
+ public:
+  // `boardView`: the view the board's side shows through (its calls are carried to the
+  // window's thread); `readTotals`: the totals read again after a switch from the menu.
+  LanguageMenu(BoardDoor& door, Configuration& configuration, SettingsStore& store, QDir workDir, StationView& view,
+               StationView& boardView, std::function<void()> readTotals);
+  ~LanguageMenu();
+
+  // A language entry chosen (its index in the table of languages).
+  void languageClick(int language);
+  // Switches the station's texts; `fromMenu`: chosen by the operator (the totals shown
+  // again, the print settings and the language saved).
+  void switchLanguage(int language, bool fromMenu);
+  // Enables each language entry whose module is beside the station.
+  void AggiornaLingue();
+  int language() const { return modules_.current(); }
+  // The code of the language checked in the menu; empty before the first switch.
+  QString checkedCode() const;
+
+ private:
+  BoardDoor& door_;
+  Configuration& configuration_;
+  SettingsStore& store_;
+  const QDir workDir_;
+  StationView& view_;
+  StationView& boardView_;
+  std::function<void()> readTotals_;
+  LanguageModules modules_;
+  int checked_ = -1;  // the entry of "Lingua" checked; -1 none
 };

@@ -13,7 +13,7 @@
 #include "app/tmain.h"
 #include "base/clock.h"
 #include "base/eventlog.h"
-#include "base/modalui.h"
+#include "base/modalscreen.h"
 #include "config/settingsstore.h"
 #include "db/databaseacc.h"
 
@@ -103,7 +103,8 @@ int main(int argc, char* argv[]) {
 
   SystemClock clock;
   EventLog log(workDir, clock);
-  ModalUi ui(options.unattended ? ModalUi::Mode::Unattended : ModalUi::Mode::Interactive);
+  ModalUi ui(options.unattended ? ModalUi::Mode::Unattended : ModalUi::Mode::Interactive,
+             std::make_unique<MessageBoxScreen>());
   ui.setEventLog(&log);
   SettingsStore store;
   if (!store.lastError().isEmpty()) ui.message(store.lastError(), ModalUi::Icon::Warning);

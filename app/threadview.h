@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QThread>
 
-#include "app/stationview.h"
+#include "sampling/stationview.h"
 
 // What the board's worker shows, carried to the window's thread: every call made on the
 // worker becomes a queued call on the window's thread, in the order made, with its values
@@ -15,12 +15,27 @@ class ThreadView final : public StationView {
  public:
   ThreadView(StationView& view, QObject& window) : view_(view), window_(&window) {}
 
-  void setText(const QString& c, const QString& t) override { call([=, this] { view_.setText(c, t); }); }
-  void setVisible(const QString& c, bool v) override { call([=, this] { view_.setVisible(c, v); }); }
-  void setEnabled(const QString& c, bool e) override { call([=, this] { view_.setEnabled(c, e); }); }
-  void setPanel(int p, const QString& t, Qt::Alignment a) override { call([=, this] { view_.setPanel(p, t, a); }); }
-  void setPanelAlignment(int p, Qt::Alignment a) override { call([=, this] { view_.setPanelAlignment(p, a); }); }
+  void showTotals(const TotalsDisplay& t, const SharesDisplay& s) override {
+    call([=, this] { view_.showTotals(t, s); });
+  }
+  void showShares(const SharesDisplay& s) override { call([=, this] { view_.showShares(s); }); }
+  void showCadence(const QString& t) override { call([=, this] { view_.showCadence(t); }); }
+  void showNotice(const QString& t) override { call([=, this] { view_.showNotice(t); }); }
+  void showBoardState(const QString& t, bool on) override { call([=, this] { view_.showBoardState(t, on); }); }
+  void showBoardAnswering() override { call([this] { view_.showBoardAnswering(); }); }
+  void showRejectUnit(const QString& t) override { call([=, this] { view_.showRejectUnit(t); }); }
   void setCaption(const QString& c) override { call([=, this] { view_.setCaption(c); }); }
+  void showCups(const QString& c, const QString& w) override { call([=, this] { view_.showCups(c, w); }); }
+  void setCupVisible(bool v) override { call([=, this] { view_.setCupVisible(v); }); }
+  void setWrongCupsVisible(bool v) override { call([=, this] { view_.setWrongCupsVisible(v); }); }
+  void showFeedBlocked(bool b) override { call([=, this] { view_.showFeedBlocked(b); }); }
+  void showProduction(const QString& t) override { call([=, this] { view_.showProduction(t); }); }
+  void setProductionVisible(bool v) override { call([=, this] { view_.setProductionVisible(v); }); }
+  void showCrewCost(const QString& t) override { call([=, this] { view_.showCrewCost(t); }); }
+  void showPreviousLot(const QString& t) override { call([=, this] { view_.showPreviousLot(t); }); }
+  void showQualityAlarm(bool on) override { call([=, this] { view_.showQualityAlarm(on); }); }
+  void setBoardMenusEnabled(bool e) override { call([=, this] { view_.setBoardMenusEnabled(e); }); }
+  void setTareTableEnabled(bool e) override { call([=, this] { view_.setTareTableEnabled(e); }); }
   void setBusy(bool b) override { call([=, this] { view_.setBusy(b); }); }
   void showProgramDescription(const QString& d) override { call([=, this] { view_.showProgramDescription(d); }); }
   void showClass(int c, int q, const QString& n, const QString& r) override {
@@ -38,7 +53,10 @@ class ThreadView final : public StationView {
   void showCommand(const QString& t) override { call([=, this] { view_.showCommand(t); }); }
   void showBarcodes(const QStringList& l) override { call([=, this] { view_.showBarcodes(l); }); }
   void showAlarmPicture(const QImage& p) override { call([=, this] { view_.showAlarmPicture(p); }); }
-  void setChecked(const QString& c, bool on) override { call([=, this] { view_.setChecked(c, on); }); }
+  void showLotData(const QString& n, const QString& q) override { call([=, this] { view_.showLotData(n, q); }); }
+  void setBoardCommandsEnabled(bool e) override { call([=, this] { view_.setBoardCommandsEnabled(e); }); }
+  void setLanguageAvailable(int l, bool a) override { call([=, this] { view_.setLanguageAvailable(l, a); }); }
+  void setLanguageChecked(int l, bool on) override { call([=, this] { view_.setLanguageChecked(l, on); }); }
   void retranslate() override { call([this] { view_.retranslate(); }); }
 
  private:

@@ -26,12 +26,19 @@
 #include "lots/tnewbolla.h"
 #include "lots/tricercabolle.h"
 #include "export/expfildata.h"
+#include "export/texpfiltdata.h"
 #include "reject/errmap.h"
 #include "service/calibration.h"
 #include "service/machinetests.h"
 #include "service/oscilloscope.h"
 #include "setup/installation.h"
 #include "app/languages.h"
+#include "app/runmenu.h"
+#include "export/exportcommands.h"
+#include "lots/lots.h"
+#include "programs/programcommands.h"
+#include "service/servicecommands.h"
+#include "setup/setupcommands.h"
 #include "base/retranslator.h"
 #include "reports/reports.h"
 #include "programs/tlistaprogrammi.h"
@@ -149,23 +156,37 @@ TMain::TMain(StationEnvironment& env, QWidget* parent) : QMainWindow(parent), en
 
   // Enter takes the lot number and quantity into the lot data and moves to the other field.
   connect(numBolla_, &QLineEdit::returnPressed, this, [this] {
-    station_->lotNumberEntered(numBolla_->text());
+    station_->run().lotNumberEntered(numBolla_->text());
     totPartita_->setFocus();
   });
   connect(totPartita_, &QLineEdit::returnPressed, this, [this] {
-    station_->lotQuantityEntered(totPartita_->text());
+    station_->run().lotQuantityEntered(totPartita_->text());
     numBolla_->setFocus();
   });
 
   // Every caption of this window and of the windows it made, as they are now, in Italian:
   // a language switch retranslates them in place.
-  retranslator_ = new Retranslator(*this, {QStringLiteral("TMain"), QStringLiteral("Station")});
+  retranslator_ = new Retranslator(*this, {QStringLiteral("TMain"), QStringLiteral("Station"), QStringLiteral("RunMenu")});
 }
 
 TMain::~TMain() {
-  // The station's behaviour classes refer to the windows; they go first.
+  // No tick reaches a station that is going. The worker ends while the station is still
+  // whole and this window's pointer to it still set; then the station's behaviour
+  // classes, which refer to the windows, go first.
+  timer1_->stop();
+  station_->shutdown();
   station_.reset();
 }
+
+void TMain::Modifica1Click() { station_->guarded([this] { station_->programCommands().Modifica1Click(); }); }
+void TMain::Nuovo1Click() { station_->guarded([this] { station_->programCommands().Nuovo1Click(); }); }
+void TMain::Cancella1Click() {
+  station_->guarded([this] { station_->programCommands().Cancella1Click(station_->snapshot().currentProgram); });
+}
+void TMain::Controldbase1Click() { station_->guarded([this] { station_->programCommands().Controldbase1Click(); }); }
+void TMain::SalvasuFloppy1Click() { station_->exports().SalvasuFloppy1Click(); }
+void TMain::RipristinadaFloppy1Click() { station_->exports().RipristinadaFloppy1Click(); }
+void TMain::FormKeyDown(int key) { station_->run().FormKeyDown(key); }
 
 void TMain::buildMenus() {
   QMenu* lavorazione = menuBar()->addMenu(tr("&Lavorazione"));
@@ -177,14 +198,14 @@ void TMain::buildMenus() {
     connect(a, &QAction::triggered, this, handler);
     return a;
   };
-  run("Programma1", tr("Programma  (F2)"), [this] { station_->Programma1Click(); });
+  run("Programma1", tr("Programma  (F2)"), [this] { station_->run().Programma1Click(); });
   // Shown disabled, as the key F6 runs it.
-  run("ModificaPU1", tr("&Modifica P/U  (F6)"), [this] { station_->ModificaPU1Click(); })->setEnabled(false);
-  run("Start1", tr("&Azzeramento   (F8)"), [this] { station_->Start1Click(); });
-  run("Dati1", tr("&Dati   (F3)"), [this] { station_->Dati1Click(); });
-  run("Totali1", tr("&Totali"), [this] { station_->Totali1Click(); });
-  run("Stampa3", tr("&Stampa   (F7)"), [this] { station_->Stampa3Click(); });
-  run("Partita1", tr("&Fine Lavorazione (F9)"), [this] { station_->Partita1Click(); });
+  run("ModificaPU1", tr("&Modifica P/U  (F6)"), [this] { station_->run().ModificaPU1Click(); })->setEnabled(false);
+  run("Start1", tr("&Azzeramento   (F8)"), [this] { station_->run().Start1Click(); });
+  run("Dati1", tr("&Dati   (F3)"), [this] { station_->run().Dati1Click(); });
+  run("Totali1", tr("&Totali"), [this] { station_->run().Totali1Click(); });
+  run("Stampa3", tr("&Stampa   (F7)"), [this] { station_->run().Stampa3Click(); });
+  run("Partita1", tr("&Fine Lavorazione (F9)"), [this] { station_->run().Partita1Click(); });
 
   QMenu* programmi = menuBar()->addMenu(tr("&Programmi"));
   programmi->setObjectName(QStringLiteral("Programmi"));
@@ -196,48 +217,55 @@ void TMain::buildMenus() {
   };
   item(programmi, "Modifica1", tr("&Modifica"), &TMain::Modifica1Click);
   item(programmi, "Nuovo1", tr("&Nuovo"), &TMain::Nuovo1Click);
-  item(programmi, "Copia1", tr("Co&pia"), nullptr)->setEnabled(false);
+  item(programmi, "Copia1", tr("Co&pia"), {})->setEnabled(false);
   item(programmi, "Cancella1", tr("&Cancella"), &TMain::Cancella1Click);
   QAction* stampaProgramma = programmi->addAction(tr("&Stampa"));
   stampaProgramma->setObjectName(QStringLiteral("StampaProgramma1"));
-  connect(stampaProgramma, &QAction::triggered, this, [this] { station_->StampaProgrammaClick(); });
+  connect(stampaProgramma, &QAction::triggered, this, [this] { station_->guarded([this] { station_->reports()->StampaProgrammaClick(); }); });
   programmi->addSeparator();
   item(programmi, "Controldbase1", tr("Control dbase"), &TMain::Controldbase1Click);
 
-  const auto command = [this](QMenu* menu, const char* name, const QString& caption, void (Station::*handler)()) {
+  const auto command = [this](QMenu* menu, const char* name, const QString& caption, std::function<void()> handler) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
-    if (handler) connect(a, &QAction::triggered, this, [this, handler] { (station_.get()->*handler)(); });
+    if (handler) connect(a, &QAction::triggered, this, std::move(handler));
     return a;
+  };
+  // The commands of the lots and producers, each as one command of the window's thread.
+  const auto lots = [this](void (Lots::*handler)()) -> std::function<void()> {
+    return [this, handler] { station_->guarded([this, handler] { (station_->lots()->*handler)(); }); };
+  };
+  const auto reports = [this](void (Reports::*handler)()) -> std::function<void()> {
+    return [this, handler] { station_->guarded([this, handler] { (station_->reports()->*handler)(); }); };
   };
   QMenu* bolle = menuBar()->addMenu(tr("&Bolle"));
   bolle->setObjectName(QStringLiteral("Bolle1"));
-  command(bolle, "ModificaBolla1", tr("&Modifica"), &Station::ModificaBollaClick);
-  command(bolle, "NuovaBolla1", tr("&Nuova"), &Station::NuovaBollaClick);
-  command(bolle, "CancellaBolla1", tr("&Cancella"), &Station::CancellaBollaClick);
-  command(bolle, "StampaBolla1", tr("&Stampa"), &Station::StampaBollaClick);
+  command(bolle, "ModificaBolla1", tr("&Modifica"), lots(&Lots::ModificaBollaClick));
+  command(bolle, "NuovaBolla1", tr("&Nuova"), lots(&Lots::NuovaBollaClick));
+  command(bolle, "CancellaBolla1", tr("&Cancella"), lots(&Lots::CancellaBollaClick));
+  command(bolle, "StampaBolla1", tr("&Stampa"), reports(&Reports::StampaBollaClick));
   bolle->addSeparator();
-  command(bolle, "OpzioniArchivio1", tr("&Opzioni Archivio"), &Station::OpzioniArchivioClick);
+  command(bolle, "OpzioniArchivio1", tr("&Opzioni Archivio"), lots(&Lots::OpzioniArchivioClick));
   bolle->addSeparator();
-  command(bolle, "exportfrom1", tr("esporta per Date"), &Station::exportfrom1Click);
-  command(bolle, "esportagiornaliero1", tr("esporta giornaliero"), &Station::esportagiornaliero1Click);
+  command(bolle, "exportfrom1", tr("esporta per Date"), [this] { station_->exports().exportfrom1Click(); });
+  command(bolle, "esportagiornaliero1", tr("esporta giornaliero"), [this] { station_->exports().esportagiornaliero1Click(); });
   bolle->addSeparator();
-  command(bolle, "AzzeramentoBolle1", tr("&Azzeramento Bolle"), &Station::AzzeramentoBolleClick);
+  command(bolle, "AzzeramentoBolle1", tr("&Azzeramento Bolle"), lots(&Lots::AzzeramentoBolleClick));
 
   QMenu* produttori = menuBar()->addMenu(tr("Pro&duttori"));
   produttori->setObjectName(QStringLiteral("Produttori1"));
-  command(produttori, "ModificaProduttore1", tr("&Modifica"), &Station::ModificaProduttoreClick);
-  command(produttori, "NuovoProduttore1", tr("&Nuovo"), &Station::NuovoProduttoreClick);
-  command(produttori, "CancellaProduttore1", tr("&Cancella"), &Station::CancellaProduttoreClick);
-  command(produttori, "StampaProduttore1", tr("&Stampa"), &Station::StampaProduttoreClick);
+  command(produttori, "ModificaProduttore1", tr("&Modifica"), lots(&Lots::ModificaProduttoreClick));
+  command(produttori, "NuovoProduttore1", tr("&Nuovo"), lots(&Lots::NuovoProduttoreClick));
+  command(produttori, "CancellaProduttore1", tr("&Cancella"), lots(&Lots::CancellaProduttoreClick));
+  command(produttori, "StampaProduttore1", tr("&Stampa"), reports(&Reports::StampaProduttoreClick));
   produttori->addSeparator();
   // Emptying the producers would leave the stored lots with codes of nobody.
-  command(produttori, "AzzeraProduttori1", tr("&Azzera Produttori"), nullptr)->setEnabled(false);
+  command(produttori, "AzzeraProduttori1", tr("&Azzera Produttori"), {})->setEnabled(false);
 
   //: menu: leaving the program
   QMenu* fine = menuBar()->addMenu(tr("&Fine"));
   fine->setObjectName(QStringLiteral("Fine1"));
-  command(fine, "fine2", tr("&Fine"), &Station::FineClick);
+  command(fine, "fine2", tr("&Fine"), [this] { station_->exports().FineClick(); });
 
   QMenu* servizio = menuBar()->addMenu(tr("&Servizio"));
   servizio->setObjectName(QStringLiteral("Servizio"));
@@ -245,8 +273,8 @@ void TMain::buildMenus() {
   installazione->setObjectName(QStringLiteral("Installazione1"));
   installazione->menuAction()->setObjectName(QStringLiteral("Installazione1Action"));
 
-  command(installazione, "Impostazione1", tr("&Calibratrice"), &Station::Impostazione1Click);
-  command(installazione, "Programma2", tr("&Programma"), &Station::Programma2Click);
+  command(installazione, "Impostazione1", tr("&Calibratrice"), [this] { station_->setup().Impostazione1Click(); });
+  command(installazione, "Programma2", tr("&Programma"), [this] { station_->setup().Programma2Click(); });
   installazione->addSeparator();
   QAction* save = installazione->addAction(tr("&Salva su Penna USB"));
   save->setObjectName(QStringLiteral("SalvasuFloppy1"));
@@ -258,29 +286,29 @@ void TMain::buildMenus() {
   QMenu* assistenza = servizio->addMenu(tr("&Assistenza"));
   assistenza->setObjectName(QStringLiteral("Assistenza1"));
   assistenza->setEnabled(false);
-  command(assistenza, "ControlloCELLE1", tr("Controllo CE&LLE"), &Station::ControlloCELLE1Click);
-  command(assistenza, "Memorizzato1", tr("&Memorizzato"), &Station::Memorizzato1Click);
-  command(assistenza, "Encoder1", tr("&Encoder"), &Station::Encoder1Click);
-  command(assistenza, "TestMagneti1", tr("&Test Magneti"), &Station::TestMagneti1Click);
-  command(assistenza, "ControlloTazze1", tr("Co&ntrollo Tazze"), &Station::ControlloTazze1Click);
-  command(assistenza, "Calibrazione1", tr("&Calibrazione"), &Station::Calibrazione1Click);
-  command(assistenza, "TabellaTara1", tr("Ta&bella Tara"), &Station::TabellaTara1Click);
-  command(assistenza, "Oscilloscopio1", tr("&Oscilloscopio"), &Station::Oscilloscopio1Click);
-  command(assistenza, "ResetCentralina1", tr("&Reset Centralina"), &Station::ResetCentralina1Click);
+  command(assistenza, "ControlloCELLE1", tr("Controllo CE&LLE"), [this] { station_->service().ControlloCELLE1Click(); });
+  command(assistenza, "Memorizzato1", tr("&Memorizzato"), [this] { station_->service().Memorizzato1Click(); });
+  command(assistenza, "Encoder1", tr("&Encoder"), [this] { station_->service().Encoder1Click(); });
+  command(assistenza, "TestMagneti1", tr("&Test Magneti"), [this] { station_->service().TestMagneti1Click(); });
+  command(assistenza, "ControlloTazze1", tr("Co&ntrollo Tazze"), [this] { station_->service().ControlloTazze1Click(); });
+  command(assistenza, "Calibrazione1", tr("&Calibrazione"), [this] { station_->service().Calibrazione1Click(); });
+  command(assistenza, "TabellaTara1", tr("Ta&bella Tara"), [this] { station_->service().TabellaTara1Click(); });
+  command(assistenza, "Oscilloscopio1", tr("&Oscilloscopio"), [this] { station_->service().Oscilloscopio1Click(); });
+  command(assistenza, "ResetCentralina1", tr("&Reset Centralina"), [this] { station_->service().ResetCentralina1Click(); });
   // Remote control: present, never enabled.
   QMenu* remoto = assistenza->addMenu(tr("Co&ntrollo Remoto"));
   remoto->setObjectName(QStringLiteral("ControlloRemoto1"));
   remoto->menuAction()->setObjectName(QStringLiteral("ControlloRemoto1Action"));
   remoto->setEnabled(false);
-  command(remoto, "ctrl_rem_menu1", tr("&Settaggi"), nullptr);
-  command(remoto, "ctrl_rem_menu2", tr("&Connesione"), nullptr);
-  command(remoto, "ctrl_rem_menu3", tr("&Disconnetti"), nullptr);
+  command(remoto, "ctrl_rem_menu1", tr("&Settaggi"), {});
+  command(remoto, "ctrl_rem_menu2", tr("&Connesione"), {});
+  command(remoto, "ctrl_rem_menu3", tr("&Disconnetti"), {});
   servizio->addSeparator();
-  command(servizio, "AggiornaTempiScarti1", tr("Aggiorna Tempi Scarti"), &Station::AggiornaTempiScarti1Click);
-  command(servizio, "MappaerroriKestin1", tr("Mappa errori Kestin"), &Station::MappaerroriKestin1Click);
+  command(servizio, "AggiornaTempiScarti1", tr("Aggiorna Tempi Scarti"), [this] { station_->run().AggiornaTempiScarti1Click(); });
+  command(servizio, "MappaerroriKestin1", tr("Mappa errori Kestin"), [this] { station_->run().MappaerroriKestin1Click(); });
   installazione->addSeparator();
-  command(installazione, "CostiPersonale1", tr("Costi personale"), &Station::CostiPersonaleClick);
-  command(installazione, "DatiAzienda1", tr("Dati azienda"), &Station::DatiAziendaClick);
+  command(installazione, "CostiPersonale1", tr("Costi personale"), [this] { station_->run().CostiPersonaleClick(); });
+  command(installazione, "DatiAzienda1", tr("Dati azienda"), [this] { station_->guarded([this] { station_->lots()->AziendaClick(); }); });
 
   // The languages: each entry switches the whole station at once; an entry is enabled
   // when its module is beside the station.
@@ -292,7 +320,7 @@ void TMain::buildMenus() {
     QAction* a = lingua->addAction(captions[i]);
     a->setObjectName(QString::fromLatin1(kLanguages[i].item));
     a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, i] { station_->languageClick(i); });
+    connect(a, &QAction::triggered, this, [this, i] { station_->languages().languageClick(i); });
   }
   for (const auto& [name, caption] : {std::pair{"Cinese1", tr("Cinese")}, std::pair{"Russo1", tr("Russo")},
                                       std::pair{"Indiano1", tr("Indiano")}}) {
@@ -305,7 +333,7 @@ void TMain::buildMenus() {
   QMenu* aiuto = menuBar()->addMenu(tr("&Aiuto"));
   aiuto->setObjectName(QStringLiteral("Aiuto"));
   command(aiuto, "ControlloAggiornamentiOnline1", tr("&Controllo Aggiornamenti On-line"),
-          &Station::ControlloAggiornamentiOnline1Click);
+          [this] { station_->exports().ControlloAggiornamentiOnline1Click(); });
 }
 
 QWidget* TMain::buildClassTabs() {
@@ -423,7 +451,7 @@ QWidget* TMain::buildSidePanel() {
   auto* preview = new QCheckBox(tr("Preview stampa"), lot);
   preview->setObjectName(QStringLiteral("PreviewStampa"));
   lg->addWidget(preview, 2, 0, 1, 2);
-  connect(preview, &QCheckBox::toggled, this, [this](bool on) { station_->setPreview(on); });
+  connect(preview, &QCheckBox::toggled, this, [this](bool on) { station_->run().setPreview(on); });
   v->addWidget(lot);
 
   auto* machine = new QGroupBox(tr("Macchina"), panel);
@@ -520,12 +548,12 @@ QString TMain::commandText() const { return command_->text(); }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && watched->objectName() == QLatin1String("Image2")) {
-    station_->Image2Click();
+    station_->run().Image2Click();
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease &&
       (watched == statusBar() || std::find(panels_.begin(), panels_.end(), watched) != panels_.end()))
-    station_->StatusBar1Click();
+    station_->run().MappaerroriKestin1Click();
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -645,30 +673,107 @@ void TMain::setText(const QString& name, const QString& text) {
   else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
 }
 
-void TMain::setVisible(const QString& name, bool visible) {
+void TMain::setControlVisible(const QString& name, bool visible) {
   if (QWidget* w = control(name)) w->setVisible(visible);
 }
 
-void TMain::setEnabled(const QString& name, bool enabled) {
+void TMain::setEntryEnabled(const QString& name, bool enabled) {
   // Menus are widgets and are found once; menu entries are actions.
   if (auto* m = qobject_cast<QMenu*>(control(name))) m->setEnabled(enabled);
   else if (auto* a = own<QAction>(name)) a->setEnabled(enabled);
 }
 
-void TMain::setPanelAlignment(int panel, Qt::Alignment alignment) {
-  if (panel >= 0 && panel < kStatusPanels) panels_[panel]->setAlignment(alignment | Qt::AlignVCenter);
+void TMain::showTotals(const TotalsDisplay& totals, const SharesDisplay& shares) {
+  for (int q = 1; q <= kQualities; ++q) {
+    for (int c = 1; c <= kClasses; ++c) setText(grid("TotC", c, q), totals.classes[q - 1][c - 1]);
+    setText(QStringLiteral("LavoratoQ%1").arg(q), totals.qualities[q - 1]);
+  }
+  setText(QStringLiteral("LavoratoQ5"), totals.qualities[kQualities]);
+  setText(QStringLiteral("TotaleG"), totals.grandTotal);
+  showShares(shares);
 }
 
-void TMain::setPanel(int panel, const QString& text, Qt::Alignment alignment) { setPanelText(panel, text, alignment); }
+void TMain::showShares(const SharesDisplay& shares) {
+  for (int q = 1; q <= kQualities; ++q) {
+    for (int c = 1; c <= kClasses; ++c) setText(grid("TotP", c, q), shares.classes[q - 1][c - 1]);
+    setText(QStringLiteral("LavoratoPQ%1").arg(q), shares.qualities[q - 1]);
+  }
+  setText(QStringLiteral("LavoratoPQ5"), shares.qualities[kQualities]);
+}
+
+// The status bar's panels: 0 the program, 1 the cadence, 2 the station's notices, 3 the
+// board's state, 4 the reject unit.
+void TMain::showCadence(const QString& text) { setPanelText(1, text, Qt::AlignLeft); }
+
+void TMain::showNotice(const QString& text) { setPanelText(2, text, Qt::AlignRight); }
+
+void TMain::showBoardState(const QString& text, bool boardOn) {
+  setPanelText(3, text, boardOn ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+void TMain::showBoardAnswering() { panels_[3]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }
+
+void TMain::showRejectUnit(const QString& text) { setPanelText(4, text, Qt::AlignLeft); }
 
 void TMain::setCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TMain::retranslate() {
-  if (retranslator_) retranslator_->retranslate();
+void TMain::showCups(const QString& cup, const QString& wrongCups) {
+  setText(QStringLiteral("tazzebad"), wrongCups);
+  setText(QStringLiteral("numtazza"), cup);
 }
 
-void TMain::setChecked(const QString& name, bool checked) {
-  if (auto* a = own<QAction>(name)) a->setChecked(checked);
+void TMain::setCupVisible(bool visible) { setControlVisible(QStringLiteral("numtazza"), visible); }
+
+void TMain::setWrongCupsVisible(bool visible) {
+  setControlVisible(QStringLiteral("Label55"), visible);
+  setControlVisible(QStringLiteral("tazzebad"), visible);
+}
+
+void TMain::showFeedBlocked(bool blocked) { setControlVisible(QStringLiteral("Label53"), blocked); }
+
+void TMain::showProduction(const QString& text) { setText(QStringLiteral("Production"), text); }
+
+void TMain::setProductionVisible(bool visible) { setControlVisible(QStringLiteral("Production"), visible); }
+
+void TMain::showCrewCost(const QString& text) { setText(QStringLiteral("Costo"), text); }
+
+void TMain::showPreviousLot(const QString& text) { setText(QStringLiteral("LavorPrec"), text); }
+
+void TMain::showQualityAlarm(bool on) {
+  // Shown, it takes the operator's click that clears the alarm; hidden, it is disabled.
+  setControlVisible(QStringLiteral("Image2"), on);
+  if (auto* image2 = own<QLabel>(QStringLiteral("Image2"))) image2->setEnabled(on);
+}
+
+void TMain::setBoardMenusEnabled(bool enabled) {
+  setEntryEnabled(QStringLiteral("Lavorazione"), enabled);
+  setEntryEnabled(QStringLiteral("Assistenza1"), enabled);
+}
+
+void TMain::setTareTableEnabled(bool enabled) { setEntryEnabled(QStringLiteral("TabellaTara1"), enabled); }
+
+void TMain::showLotData(const QString& number, const QString& quantity) {
+  setText(QStringLiteral("numBolla"), number);
+  setText(QStringLiteral("totPartita"), quantity);
+}
+
+void TMain::setBoardCommandsEnabled(bool enabled) {
+  for (const char* entry : {"Programma1", "Start1", "Totali1", "Stampa3", "Partita1"})
+    setEntryEnabled(QString::fromLatin1(entry), enabled);
+}
+
+void TMain::setLanguageAvailable(int language, bool available) {
+  if (language >= 0 && language < static_cast<int>(kLanguages.size()))
+    setEntryEnabled(QString::fromLatin1(kLanguages[language].item), available);
+}
+
+void TMain::setLanguageChecked(int language, bool checked) {
+  if (language < 0 || language >= static_cast<int>(kLanguages.size())) return;
+  if (auto* a = own<QAction>(QString::fromLatin1(kLanguages[language].item))) a->setChecked(checked);
+}
+
+void TMain::retranslate() {
+  if (retranslator_) retranslator_->retranslate();
 }
 
 void TMain::setBusy(bool busy) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/station.h"
-#include "app/stationview.h"
+#include "sampling/stationview.h"
 #include "base/machine.h"
 
 class QAction;
@@ -64,28 +64,42 @@ class TMain : public QMainWindow, public StationView {
   void ApplyConfiguration() { station_->ApplyConfiguration(); }
 
   // Menu "Programmi".
-  void Modifica1Click() { station_->Modifica1Click(); }
-  void Nuovo1Click() { station_->Nuovo1Click(); }
-  void Cancella1Click() { station_->Cancella1Click(); }
-  void Controldbase1Click() { station_->Controldbase1Click(); }
-  void SalvasuFloppy1Click() { station_->SalvasuFloppy1Click(); }
-  void RipristinadaFloppy1Click() { station_->RipristinadaFloppy1Click(); }
+  void Modifica1Click();
+  void Nuovo1Click();
+  void Cancella1Click();
+  void Controldbase1Click();
+  void SalvasuFloppy1Click();
+  void RipristinadaFloppy1Click();
 
   // Menu "Lavorazione" and the function keys.
-  void FormKeyDown(int key) { station_->FormKeyDown(key); }
+  void FormKeyDown(int key);
 
   // What the sampling run shows.
-  void setText(const QString& control, const QString& text) override;
-  void setVisible(const QString& control, bool visible) override;
-  using QMainWindow::setVisible;
-  void setEnabled(const QString& control, bool enabled) override;
-  using QMainWindow::setEnabled;
-  void setPanel(int panel, const QString& text, Qt::Alignment alignment) override;
-  void setPanelAlignment(int panel, Qt::Alignment alignment) override;
+  void showTotals(const TotalsDisplay& totals, const SharesDisplay& shares) override;
+  void showShares(const SharesDisplay& shares) override;
+  void showCadence(const QString& text) override;
+  void showNotice(const QString& text) override;
+  void showBoardState(const QString& text, bool boardOn) override;
+  void showBoardAnswering() override;
+  void showRejectUnit(const QString& text) override;
   void setCaption(const QString& caption) override;
-  void setChecked(const QString& control, bool checked) override;
-  void retranslate() override;
+  void showCups(const QString& cup, const QString& wrongCups) override;
+  void setCupVisible(bool visible) override;
+  void setWrongCupsVisible(bool visible) override;
+  void showFeedBlocked(bool blocked) override;
+  void showProduction(const QString& text) override;
+  void setProductionVisible(bool visible) override;
+  void showCrewCost(const QString& text) override;
+  void showPreviousLot(const QString& text) override;
+  void showQualityAlarm(bool on) override;
+  void setBoardMenusEnabled(bool enabled) override;
+  void setTareTableEnabled(bool enabled) override;
   void setBusy(bool busy) override;
+  void showLotData(const QString& number, const QString& quantity) override;
+  void setBoardCommandsEnabled(bool enabled) override;
+  void setLanguageAvailable(int language, bool available) override;
+  void setLanguageChecked(int language, bool checked) override;
+  void retranslate() override;
 
   // Where the current program is shown.
   void showProgramDescription(const QString& description) override;
@@ -173,6 +187,11 @@ class TMain : public QMainWindow, public StationView {
   QWidget* buildSidePanel();
   void buildStatusBar();
   QWidget* control(const QString& name) const;
+  // A label's or a field's text, a control shown or hidden, a menu or menu entry switched,
+  // by the control's name.
+  void setText(const QString& name, const QString& text);
+  void setControlVisible(const QString& name, bool visible);
+  void setEntryEnabled(const QString& name, bool enabled);
   QList<QWidget*> ownParts() const;
 
   StationEnvironment& env_;

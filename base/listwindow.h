@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "base/listentry.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,10 +21,7 @@ class ListWindow : public QDialog {
   Q_OBJECT
 
  public:
-  struct Entry {
-    QString text;
-    QVariant data;
-  };
+  using Entry = ListEntry;
 
   // `countWidth`: the count is right-aligned in that many characters.
   ListWindow(const QString& name, const QString& title, const QString& countLabel, const QString& prompt,

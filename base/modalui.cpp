@@ -1,12 +1,7 @@
 #include "base/modalui.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
-#include <QThread>
 #include <cstdio>
 
 #include "base/eventlog.h"
@@ -22,30 +17,19 @@ void ModalUi::setUnexpectedMessageHandler(std::function<void(const QString&)> ha
   unexpectedHandler() = std::move(handler);
 }
 
-ModalUi::ModalUi(Mode mode) : mode_(mode) {}
+ModalUi::ModalUi(Mode mode, std::unique_ptr<Screen> screen) : mode_(mode), screen_(std::move(screen)) {}
 
 bool ModalUi::offWindowThread() const {
   const QCoreApplication* app = QCoreApplication::instance();
   return app && QThread::currentThread() != app->thread();
 }
 
-// Runs f on the window's thread and waits for its result. The window's thread never waits
-// on the caller, so this cannot deadlock; while the station closes it is not done at all.
-template <typename R, typename F>
-R ModalUi::onWindowThread(F&& f) {
-  R result{};
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { result = f(); }, Qt::BlockingQueuedConnection);
-  return result;
-}
-
 void ModalUi::closeBoxes() {
-  QDialog* open = nullptr;
   {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     closing_ = true;
-    open = open_;
   }
-  if (open) open->reject();
+  if (screen_) screen_->closeShown();
 }
 
 QList<ModalUi::Shown> ModalUi::shown() const {
@@ -108,36 +92,15 @@ ModalUi::Answer ModalUi::message(const QString& text, Icon icon, Buttons buttons
   }
 
   if (closing_) return negative(buttons);
-  QMessageBox box(parent_);
-  box.setText(text);
-  box.setWindowTitle(QApplication::applicationDisplayName());
-  switch (icon) {
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+  if (!screen_) {
+    report(text);
+    return affirmative(buttons);
   }
-  switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::YesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      break;
-  }
-  open_ = &box;
   lock.unlock();  // the box runs its own loop; other threads may record meanwhile
-  const int result = box.exec();
+  const Answer answer = screen_->message(parent_, text, icon, buttons);
   lock.lock();
-  open_ = nullptr;
   if (closing_) return negative(buttons);
-  switch (result) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
-  }
+  return answer;
 }
 
 void ModalUi::beep() {
@@ -145,9 +108,10 @@ void ModalUi::beep() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     ++beeps_;
   }
-  if (mode_ != Mode::Interactive) return;
-  if (offWindowThread()) QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QApplication::beep(); }, Qt::QueuedConnection);
-  else QApplication::beep();
+  if (mode_ != Mode::Interactive || !screen_) return;
+  Screen* screen = screen_.get();
+  if (offWindowThread()) QMetaObject::invokeMethod(QCoreApplication::instance(), [screen] { screen->beep(); }, Qt::QueuedConnection);
+  else screen->beep();
 }
 
 QString ModalUi::localFolder(const QString& stationFolder) {
@@ -178,17 +142,11 @@ std::optional<QString> ModalUi::fileName(const FileRequest& request, bool save) 
     case Mode::Interactive:
       break;
   }
-  QFileDialog dialog(parent_, request.title, folder, request.filter);
-  // Qt's own dialog on every desktop, so it behaves the same wherever the station runs.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  QString suffix = request.defaultSuffix;
-  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
-  dialog.setDefaultSuffix(suffix);
-  if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front();
+  if (!screen_) {
+    report(request.title);
+    return std::nullopt;
+  }
+  return screen_->fileName(parent_, request, folder, save);
 }
 
 std::optional<QString> ModalUi::saveFileName(const FileRequest& request) {
@@ -197,38 +155,6 @@ std::optional<QString> ModalUi::saveFileName(const FileRequest& request) {
 
 std::optional<QString> ModalUi::openFileName(const FileRequest& request) {
   return fileName(request, false);
-}
-
-int ModalUi::exec(QDialog& dialog) {
-  // Windows live on the window's thread, whoever asks for them.
-  if (offWindowThread()) return onWindowThread<int>([&] { return exec(dialog); });
-  {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    dialogTitles_.append(dialog.windowTitle());
-  }
-  switch (mode_) {
-    case Mode::Unattended:
-      report(dialog.windowTitle());
-      return QDialog::Accepted;
-    case Mode::Scripted:
-      if (!dialogs_.empty()) {
-        auto fill = std::move(dialogs_.front());
-        dialogs_.pop_front();
-        return fill(dialog);
-      }
-      return QDialog::Accepted;
-    case Mode::Interactive:
-      break;
-  }
-  {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (closing_) return QDialog::Rejected;
-    open_ = &dialog;
-  }
-  const int result = dialog.exec();
-  std::lock_guard<std::recursive_mutex> lock(mutex_);
-  open_ = nullptr;
-  return result;
 }
 
 QStringList ModalUi::shownTexts() const {

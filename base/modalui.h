@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -23,6 +26,12 @@ class EventLog;
 // It may be called from any thread. A box or window asked for by the board's worker is
 // shown on the window's thread, and the worker waits for the answer while the window goes
 // on painting and the other windows keep working.
+//
+// This part decides and records; what is really put on the screen in the interactive mode
+// (message boxes, file dialogs, windows, the beep) is a `Screen`, which the widgets part of
+// base implements (`MessageBoxScreen`). `exec`, which takes a window, is defined there too:
+// code that has a window to show links that part anyway, and code that does not cannot call
+// it.
 class ModalUi {
  public:
   enum class Mode { Interactive, Unattended, Scripted };
@@ -44,7 +53,23 @@ class ModalUi {
     Buttons buttons;
   };
 
-  explicit ModalUi(Mode mode);
+  // What shows boxes and windows to the operator, on the window's thread.
+  class Screen {
+   public:
+    virtual ~Screen() = default;
+    virtual Answer message(QWidget* parent, const QString& text, Icon icon, Buttons buttons) = 0;
+    // `folder` is the request's initial folder on this machine.
+    virtual std::optional<QString> fileName(QWidget* parent, const FileRequest& request, const QString& folder,
+                                            bool save) = 0;
+    virtual int exec(QDialog& window) = 0;
+    virtual void beep() = 0;
+    // Closes the box or window that is up (answered No or Cancel), if any.
+    virtual void closeShown() = 0;
+  };
+
+  // The interactive mode shows through `screen`; without one, what it would show is told
+  // as the unattended mode tells it, and answered as there.
+  explicit ModalUi(Mode mode, std::unique_ptr<Screen> screen = nullptr);
   ~ModalUi();
 
   Mode mode() const { return mode_; }
@@ -63,7 +88,8 @@ class ModalUi {
   // The chosen file, or nothing when the operator cancels.
   std::optional<QString> saveFileName(const FileRequest& request);
   std::optional<QString> openFileName(const FileRequest& request);
-  // Shows a modal window and returns its result (QDialog::Accepted or Rejected).
+  // Shows a modal window and returns its result (QDialog::Accepted or Rejected). Defined
+  // in the widgets part of base (modalscreen.cpp).
   int exec(QDialog& dialog);
 
   // A folder named the way the station names it ("c:\") on this machine: a drive root
@@ -111,13 +137,19 @@ class ModalUi {
   std::optional<QString> fileName(const FileRequest& request, bool save);
 
   bool offWindowThread() const;
+  // Runs f on the window's thread and waits for its result. The window's thread never
+  // waits on the caller, so this cannot deadlock.
   template <typename R, typename F>
-  R onWindowThread(F&& f);
+  R onWindowThread(F&& f) {
+    R result{};
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { result = f(); }, Qt::BlockingQueuedConnection);
+    return result;
+  }
 
   Mode mode_;
+  std::unique_ptr<Screen> screen_;
   mutable std::recursive_mutex mutex_;
   bool closing_ = false;
-  QDialog* open_ = nullptr;  // the box or window shown now, on the window's thread
   EventLog* log_ = nullptr;
   QWidget* parent_ = nullptr;
   struct Queued {

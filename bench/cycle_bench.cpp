@@ -60,12 +60,12 @@ int main(int argc, char* argv[]) {
     pollTicks.clear();
     ticks = 0;
     cpuBefore = threadCpuMs();
-    if (tTrevik* unit = main.station().rejectUnit()) rejectBefore = unit->cpuMs();
+    if (tTrevik* unit = main.station().board().reject.get()) rejectBefore = unit->cpuMs();
     wall.start();
     QTimer::singleShot(seconds * 1000, &app, [&] {
       // Measured before the application quits: closing is not the cycle's work.
       cpu = threadCpuMs() - cpuBefore;
-      if (tTrevik* unit = main.station().rejectUnit()) rejectCpu = unit->cpuMs() - rejectBefore;
+      if (tTrevik* unit = main.station().board().reject.get()) rejectCpu = unit->cpuMs() - rejectBefore;
       elapsed = wall.elapsed();
       ticker.stop();
       app.quit();

@@ -3,7 +3,7 @@
 //
 //   cmake --build build/run --target export_bench && build/run/bench/export_bench [lots]
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,7 +18,7 @@
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   const int lots = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
   QTemporaryDir dir;
   const QDir work(dir.path());

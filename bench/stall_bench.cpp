@@ -76,7 +76,7 @@ Figures measure(const char* condition, int seconds) {
         static_cast<TListaProgrammi&>(d).choose(0);
         return d.result();
       });
-      QMetaObject::invokeMethod(&main, [&] { main.station().Programma1Click(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(&main, [&] { main.station().run().Programma1Click(); }, Qt::QueuedConnection);
       worst = std::max(worst, runFor(1500));
       peer.with<SimBoard>([](SimBoard& b) { b.powerOff(); });
       worst = std::max(worst, runFor(std::min<qint64>(10000, seconds * 1000 - wall.elapsed())));

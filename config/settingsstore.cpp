@@ -40,6 +40,7 @@ SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {
 }
 
 void SettingsStore::reload() {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   root_ = QJsonObject();
   damaged_ = false;
   unreadable_ = false;
@@ -64,11 +65,13 @@ void SettingsStore::reload() {
 }
 
 bool SettingsStore::contains(const QString& section, const QString& name) const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   return root_.value(section).toObject().contains(name);
 }
 
 std::optional<SettingsStore::Kind> SettingsStore::kind(const QString& section,
                                                        const QString& name) const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   const QJsonObject s = root_.value(section).toObject();
   if (!s.contains(name)) return std::nullopt;
   const QJsonValue v = s.value(name);
@@ -78,18 +81,21 @@ std::optional<SettingsStore::Kind> SettingsStore::kind(const QString& section,
 }
 
 std::optional<QString> SettingsStore::text(const QString& section, const QString& name) const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   const QJsonValue v = root_.value(section).toObject().value(name);
   if (!v.isString()) return std::nullopt;
   return v.toString();
 }
 
 std::optional<qint32> SettingsStore::integer(const QString& section, const QString& name) const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   const QJsonValue v = root_.value(section).toObject().value(name);
   if (!isInteger(v)) return std::nullopt;
   return static_cast<qint32>(v.toDouble());
 }
 
 QString SettingsStore::jsonText(const QString& section, const QString& name) const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   QJsonArray wrapper{root_.value(section).toObject().value(name)};
   QByteArray json = QJsonDocument(wrapper).toJson(QJsonDocument::Compact);
   return QString::fromUtf8(json.mid(1, json.size() - 2));
@@ -105,6 +111,7 @@ qint32 SettingsStore::readInteger(const QString& section, const QString& name, q
 }
 
 QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   QList<Entry> result;
   const QJsonObject s = root_.value(section).toObject();
   for (auto it = s.begin(); it != s.end(); ++it) {
@@ -124,6 +131,7 @@ bool SettingsStore::writeInteger(const QString& section, const QString& name, qi
 }
 
 bool SettingsStore::write(const QString& section, const QString& name, const QJsonValue& value) {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
   QJsonObject s = pending_.value(section).toObject();
   s.insert(name, value);
   pending_.insert(section, s);
@@ -131,11 +139,24 @@ bool SettingsStore::write(const QString& section, const QString& name, const QJs
   return flush();
 }
 
-void SettingsStore::beginBatch() { inBatch_ = true; }
+void SettingsStore::beginBatch() {
+  // Held until commit(): the other thread waits for the whole batch.
+  mutex_.lock();
+  inBatch_ = true;
+}
+
+QString SettingsStore::lastError() const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return lastError_;
+}
 
 bool SettingsStore::commit() {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  const bool batch = inBatch_;
   inBatch_ = false;
-  return flush();
+  const bool written = flush();
+  if (batch) mutex_.unlock();  // the batch's own hold
+  return written;
 }
 
 bool SettingsStore::flush() {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <mutex>
 #include <optional>
 
 // The keyed per-user store of the station: a root "Corvane elettronica snc" holding
@@ -11,6 +12,11 @@
 // file: a section is a JSON object, a text value a JSON string, an integer value a JSON
 // number. Reading never creates anything; every write replaces the file atomically, after
 // reading it again so that values written meanwhile by someone else are kept.
+//
+// The window's thread and the board's worker share one store (the worker reads the export
+// folder and the drive map during a close while an installation is saved): every call
+// holds the store's lock, and a batch holds it from beginBatch() to commit(), so a reader
+// never sees the store half read again or half written.
 class SettingsStore {
  public:
   static constexpr const char* kRoot = "Corvane elettronica snc";
@@ -65,16 +71,18 @@ class SettingsStore {
   bool writeText(const QString& section, const QString& name, const QString& value);
   bool writeInteger(const QString& section, const QString& name, qint32 value);
 
-  // Groups many writes into one replacement of the file.
+  // Groups many writes into one replacement of the file; every beginBatch() is followed by
+  // commit() on the same thread.
   void beginBatch();
   bool commit();
 
-  QString lastError() const { return lastError_; }
+  QString lastError() const;
 
  private:
   bool write(const QString& section, const QString& name, const QJsonValue& value);
   bool flush();
 
+  mutable std::recursive_mutex mutex_;
   QString path_;
   QJsonObject root_;
   QJsonObject pending_;  // section -> values written inside the current batch

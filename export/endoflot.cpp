@@ -104,8 +104,7 @@ void EndOfLot::Partita1Click() {
 
 void EndOfLot::setAlarm(bool on) {
   if (cSelvik* link = d_.link()) link->qualityAlarm = on;
-  d_.view.setVisible(QStringLiteral("Image2"), on);
-  d_.view.setEnabled(QStringLiteral("Image2"), on);
+  d_.view.showQualityAlarm(on);
 }
 
 void EndOfLot::step(const char* name) {
@@ -130,7 +129,7 @@ void EndOfLot::stopped(const QString& why) {
     text += QLatin1Char(' ') + tr("Premere F9 per ritentarla.");
   }
   d_.log.append(text + QStringLiteral("\r\n"));
-  d_.view.setPanel(2, tr("Bolla non chiusa"), Qt::AlignRight);
+  d_.view.showNotice(tr("Bolla non chiusa"));
   // The operator is shown a close's failure once; its retries go to the event log.
   if (!told_) {
     told_ = true;
@@ -180,7 +179,7 @@ void EndOfLot::ChiusuraBolla() {
     return;
   }
   waitingForBoard_ = false;
-  d_.view.setText(QStringLiteral("LavorPrec"), QString());
+  d_.view.showPreviousLot(QString());
 
   // The closes under way (an export that failed, a station ended mid-close).
   Result<QList<CloseJournal::Entry>> pending = d_.journal.pending();
@@ -400,6 +399,6 @@ void EndOfLot::print(int counter) {
     d_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
   } else {
     d_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, error));
-    d_.view.setPanel(2, tr("Stampa non inviata"), Qt::AlignRight);
+    d_.view.showNotice(tr("Stampa non inviata"));
   }
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "lots/tmoddati.h"
+#include "lots/lotdata.h"
 
 #include "export/closejournal.h"
 

@@ -1,12 +1,8 @@
 #include "export/expfildata.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QSaveFile>
-#include <QVBoxLayout>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -224,27 +220,4 @@ bool LotExport::exportLots(const QList<int>& numbers, const QString& path) {
     binds << n;
   }
   return told(write(path, QStringLiteral("num IN (%1)").arg(marks.join(QLatin1Char(','))), binds));
-}
-
-Texpfiltdata::Texpfiltdata(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("expfiltdata"));
-  setWindowTitle(tr("Esporta Bolle con filtro per DATA"));
-  auto* v = new QVBoxLayout(this);
-  const QDate today = QDate::currentDate();
-  const auto picker = [this, today, v](const char* name, const QString& caption) {
-    v->addWidget(new QLabel(caption, this));
-    auto* d = new QDateEdit(today, this);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(text::shortDateFormat());
-    v->addWidget(d);
-    return d;
-  };
-  DateTimePicker1 = picker("DateTimePicker1", tr("Data inizio"));
-  DateTimePicker2 = picker("DateTimePicker2", tr("Data Fine"));
-  Button1 = new QPushButton(tr("ESPORTA"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  v->addWidget(Button1);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  resize(300, 180);
 }

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QDialog>
 #include <QDir>
 #include <QList>
 #include <QString>
@@ -17,8 +16,6 @@
 
 class EventLog;
 class ModalUi;
-class QDateEdit;
-class QPushButton;
 class SettingsStore;
 class TDataModule1;
 
@@ -100,15 +97,4 @@ class LotExport {
   QDir workDir_;
   ModalUi& ui_;
   QList<int> leftOut_;
-};
-
-// The window "Esporta Bolle con filtro per DATA": two dates and "ESPORTA". It keeps the
-// dates last picked; the first time it shows today.
-class Texpfiltdata : public QDialog {
-  Q_OBJECT
- public:
-  explicit Texpfiltdata(QWidget* parent = nullptr);
-  QDateEdit* DateTimePicker1 = nullptr;
-  QDateEdit* DateTimePicker2 = nullptr;
-  QPushButton* Button1 = nullptr;
 };

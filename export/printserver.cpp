@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHostAddress>
-#include <QTcpSocket>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -31,8 +29,7 @@ enum class Peer { Open, Closed, Reset };
 // seen on the descriptor without reading from it: the server's own bytes, if it ever sends
 // any, stay for the socket. A close is watched on for a reset that may follow it. `error`
 // gets the system's reason of a reset.
-Peer watch(qintptr descriptor, int waitMs, int* error) {
-  const int fd = static_cast<int>(descriptor);
+Peer watch(int fd, int waitMs, int* error) {
   QElapsedTimer t;
   t.start();
   pollfd p{fd, POLLRDHUP, 0};
@@ -90,79 +87,94 @@ int connectLoopback(quint16 port, int waitMs, int* error) {
   return fd;
 }
 
+// The whole command written within `waitMs`, or the system's reason. A peer gone meanwhile
+// gives EPIPE or ECONNRESET, never a signal.
+int writeAll(int fd, const QByteArray& bytes, int waitMs) {
+  QElapsedTimer t;
+  t.start();
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), MSG_NOSIGNAL);
+    if (n > 0) {
+      done += n;
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+    const int left = waitMs - static_cast<int>(t.elapsed());
+    if (left <= 0) return ETIMEDOUT;
+    pollfd p{fd, POLLOUT, 0};
+    if (::poll(&p, 1, left) < 0 && errno != EINTR) return errno;
+  }
+  return 0;
+}
+
 }  // namespace
 
-PrintServerClient::PrintServerClient(const SettingsStore& store) : socket_(std::make_unique<QTcpSocket>()) {
+PrintServerClient::PrintServerClient(const SettingsStore& store) {
   const QString section = QString::fromLatin1(kSection);
   const qint32 port = store.integer(section, QStringLiteral("port"))
                           .value_or(store.readText(section, QStringLiteral("port"), QString::number(kDefaultPort)).toInt());
   port_ = port > 0 && port < 65536 ? static_cast<quint16>(port) : kDefaultPort;
-  QObject::connect(socket_.get(), &QTcpSocket::connected, [this] { connectedAt_.start(); });
 }
 
 PrintServerClient::~PrintServerClient() { close(); }
 
-void PrintServerClient::open() {
-  if (socket_->state() != QAbstractSocket::UnconnectedState) return;
-  connectedAt_.invalidate();
-  socket_->connectToHost(QHostAddress::LocalHost, port_);
+bool PrintServerClient::open() {
+  if (fd_ >= 0) return true;
+  int code = 0;
+  fd_ = connectLoopback(port_, kConnectMs, &code);
+  if (fd_ < 0) return false;
+  connectedAt_.start();
+  return true;
 }
 
 void PrintServerClient::close() {
-  if (socket_->state() == QAbstractSocket::UnconnectedState) return;
-  socket_->abort();
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  connectedAt_.invalidate();
 }
 
-bool PrintServerClient::isOpen() const { return socket_->state() == QAbstractSocket::ConnectedState; }
+bool PrintServerClient::isOpen() const { return fd_ >= 0; }
 
 bool PrintServerClient::send(const QString& command, QString* error) {
   const auto fail = [&](const QString& why) {
     if (error) *error = why;
-    socket_->abort();
+    close();
     return false;
   };
   const QString dropped = tr("server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)");
+  const auto reason = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
   int code = 0;
   // A connection the server has closed or reset since (a print server restarted, one that
   // drops what it accepts) is no place for a command: a new one is opened.
-  if (socket_->state() == QAbstractSocket::ConnectedState && watch(socket_->socketDescriptor(), 0, &code) != Peer::Open)
-    socket_->abort();
-  if (socket_->state() != QAbstractSocket::ConnectedState) {
-    socket_->abort();
-    connectedAt_.invalidate();
-    const int fd = connectLoopback(port_, kConnectMs, &code);
-    if (fd < 0) {
-      const QString why = QString::fromLocal8Bit(std::strerror(code));
+  if (fd_ >= 0 && watch(fd_, 0, &code) != Peer::Open) close();
+  if (fd_ < 0) {
+    fd_ = connectLoopback(port_, kConnectMs, &code);
+    if (fd_ < 0) {
       // Reset while the connection was being made: the server took it and dropped it.
-      if (code == ECONNRESET || code == EPIPE) return fail(dropped.arg(port_).arg(why));
-      return fail(tr("server di stampa 127.0.0.1:%1 non raggiungibile: %2").arg(port_).arg(why));
-    }
-    if (!socket_->setSocketDescriptor(fd, QAbstractSocket::ConnectedState)) {
-      ::close(fd);
-      return fail(tr("server di stampa 127.0.0.1:%1 non raggiungibile: %2").arg(port_).arg(socket_->errorString()));
+      if (code == ECONNRESET || code == EPIPE) return fail(dropped.arg(port_).arg(reason(code)));
+      return fail(tr("server di stampa 127.0.0.1:%1 non raggiungibile: %2").arg(port_).arg(reason(code)));
     }
     connectedAt_.start();
   }
   // Dropped already: said with the system's reason.
-  if (watch(socket_->socketDescriptor(), 0, &code) == Peer::Reset)
-    return fail(dropped.arg(port_).arg(QString::fromLocal8Bit(std::strerror(code))));
-  const QByteArray bytes = command.toLatin1();
-  if (socket_->write(bytes) != bytes.size() || !socket_->waitForBytesWritten(kWriteMs)) {
-    if (socket_->error() == QAbstractSocket::RemoteHostClosedError)
-      return fail(dropped.arg(port_).arg(socket_->errorString()));
-    return fail(tr("server di stampa 127.0.0.1:%1: comando non scritto (%2)").arg(port_).arg(socket_->errorString()));
+  if (watch(fd_, 0, &code) == Peer::Reset) return fail(dropped.arg(port_).arg(reason(code)));
+  if (const int written = writeAll(fd_, command.toLatin1(), kWriteMs); written != 0) {
+    if (written == EPIPE || written == ECONNRESET) return fail(dropped.arg(port_).arg(reason(written)));
+    return fail(tr("server di stampa 127.0.0.1:%1: comando non scritto (%2)").arg(port_).arg(reason(written)));
   }
   // The bytes are with the system; they count as sent only on a connection that is still
   // there. A server that drops what it accepted does so at once: a connection younger than
   // the settling time is watched until it is that old, an older one is looked at once.
   const qint64 age = connectedAt_.isValid() ? connectedAt_.elapsed() : 0;
   const int settle = static_cast<int>(std::max<qint64>(0, kSettleMs - age));
-  const qintptr fd = socket_->socketDescriptor();
-  Peer peer = watch(fd, settle, &code);
+  Peer peer = watch(fd_, settle, &code);
   // A server that closed its side had read the command (a close with bytes unread resets
   // the connection); a reset still to come means the command came after the close.
-  if (peer == Peer::Closed) peer = watch(fd, kAfterCloseMs, &code) == Peer::Reset ? Peer::Reset : Peer::Closed;
-  if (peer == Peer::Reset) return fail(dropped.arg(port_).arg(QString::fromLocal8Bit(std::strerror(code))));
-  if (peer == Peer::Closed) socket_->abort();  // the next command opens a new connection
+  if (peer == Peer::Closed) peer = watch(fd_, kAfterCloseMs, &code) == Peer::Reset ? Peer::Reset : Peer::Closed;
+  if (peer == Peer::Reset) return fail(dropped.arg(port_).arg(reason(code)));
+  if (peer == Peer::Closed) close();  // the next command opens a new connection
   return true;
 }

@@ -2,14 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QString>
-#include <memory>
 
-class QTcpSocket;
 class SettingsStore;
 
 // The print server's client: a TCP connection to the print server on this machine
 // (127.0.0.1, port 5430, or the port of the settings section "printserver"), opened at
-// start-up and kept; a command is sent on it, opening it again when it was lost.
+// start-up and kept; a command is sent on it, opening it again when it was lost. It works
+// on a plain descriptor with bounded waits and needs no event loop: the board's worker
+// owns and uses it, so the window never waits for the server.
 class PrintServerClient {
  public:
   static constexpr quint16 kDefaultPort = 5430;
@@ -18,8 +18,8 @@ class PrintServerClient {
   explicit PrintServerClient(const SettingsStore& store);
   ~PrintServerClient();
 
-  // Starts connecting, without waiting.
-  void open();
+  // Connects, waiting at most a second (loopback); whether it is connected.
+  bool open();
   void close();
   bool isOpen() const;
   quint16 port() const { return port_; }
@@ -34,6 +34,6 @@ class PrintServerClient {
 
  private:
   quint16 port_;
-  std::unique_ptr<QTcpSocket> socket_;
+  int fd_ = -1;
   QElapsedTimer connectedAt_;  // since the connection was made; invalid while there is none
 };

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "base/listwindow.h"
+#include "base/listentry.h"
 #include "base/result.h"
 #include "lots/lotrecord.h"
 
@@ -31,7 +31,7 @@ class LotArchive {
   explicit LotArchive(TDataModule1& data);
 
   struct Listing {
-    QList<ListWindow::Entry> entries;  // the text of each lot, its number as data
+    QList<ListEntry> entries;  // the text of each lot, its number as data
     int next = 1;                      // the smallest registration number not in use
     int count = 0;
   };

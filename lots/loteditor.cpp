@@ -97,6 +97,7 @@ Result<bool> LotEditor::openLotInEditor(int n, LotArchive& archive) {
       } else if (programList_) {
         programList_->borrow(tr("Caricamento Programma "), tr("Numero Programmi"),
                              tr("Programma dell archivio INESISTENTE, selezionarne uno dalla lista."));
+        programList_->setEntries(model_.programs);
         programList_->clearChoice();
         if (ui_.exec(*programList_) == QDialog::Accepted && programList_->chosenIndex() >= 0) {
           const QString code = programList_->chosenCode().trimmed();

@@ -6,6 +6,7 @@
 #include "base/result.h"
 #include "lots/loteditormodel.h"
 #include "lots/lotrecord.h"
+#include "programs/tlistaprogrammi.h"
 
 class LotArchive;
 class ModalUi;

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "base/machine.h"
-#include "programs/tlistaprogrammi.h"
+#include "programs/programentry.h"
 
 // What the lot editor shows and the operator edits, as texts in the form the operator
 // sees them. The lot editor's logic reads and writes this, never the window's fields; the

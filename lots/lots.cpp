@@ -211,7 +211,7 @@ void Lots::searchArchive() {
   }
   const Result<LotArchive::Listing> found = archive.buildLotList(filter);
   if (found.failed()) ui_.tell(found.failure());
-  w.setResult(found.ok() ? found->entries : QList<ListWindow::Entry>());
+  w.setResult(found.ok() ? found->entries : QList<ListEntry>());
 }
 
 bool Lots::Dati1Click() {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "base/listwindow.h"
 #include "lots/lotarchive.h"
 
 class QCheckBox;

@@ -14,7 +14,16 @@ QString editorTitle(int n) { return QCoreApplication::translate("ProgramCommands
 }  // namespace
 
 ProgramCommands::ProgramCommands(Programs& programs, TNewProgram& editor, TListaProgrammi& list, ModalUi& ui)
-    : programs_(programs), editor_(editor), list_(list), ui_(ui) {}
+    : programs_(programs), editor_(editor), list_(list), ui_(ui) {
+  editor_.bind(programs_.editing);
+  programs_.setViews(this);
+}
+
+ProgramCommands::~ProgramCommands() { programs_.setViews(nullptr); }
+
+void ProgramCommands::showEditorModel() { editor_.showModel(); }
+
+void ProgramCommands::showProgramList(const QList<ProgramEntry>& entries) { list_.setEntries(entries); }
 
 void ProgramCommands::Modifica1Click() {
   const QString savedTitle = editor_.windowTitle();

@@ -3,18 +3,22 @@
 #include <functional>
 
 #include "programs/programeditormodel.h"
+#include "programs/programs.h"
 
 class ModalUi;
-class Programs;
 class TListaProgrammi;
 class TNewProgram;
 
 // The commands of the menu "Programmi": edit, new, delete and the removal of a program
 // stored under a blank code. Every command that acts on a stored program lets the
-// operator pick it in the program list window.
-class ProgramCommands {
+// operator pick it in the program list window. The editor and the list show the programs
+// from the commands' creation on.
+class ProgramCommands : public ProgramViews {
  public:
   ProgramCommands(Programs& programs, TNewProgram& editor, TListaProgrammi& list, ModalUi& ui);
+  ~ProgramCommands() override;
+  ProgramCommands(const ProgramCommands&) = delete;
+  ProgramCommands& operator=(const ProgramCommands&) = delete;
 
   // The board's current program as it is now (the main cycle goes on while the windows
   // are open), and what to do when the operator stored an edit of the program the board
@@ -28,6 +32,9 @@ class ProgramCommands {
   void Controldbase1Click();
 
  private:
+  void showEditorModel() override;
+  void showProgramList(const QList<ProgramEntry>& entries) override;
+
   Programs& programs_;
   TNewProgram& editor_;
   TListaProgrammi& list_;

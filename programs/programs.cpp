@@ -1,7 +1,6 @@
 #include "programs/programs.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 
 #include <QSet>
 
@@ -11,7 +10,6 @@
 #include "config/machineconfig.h"
 #include "db/databaseacc.h"
 #include "link/cSelvik.h"
-#include "programs/tnewprogram.h"
 
 namespace {
 
@@ -23,11 +21,8 @@ constexpr int kMaxPrograms = 999;
 
 }  // namespace
 
-Programs::Programs(TDataModule1& data, TNewProgram* editor, TListaProgrammi* list, const MachineConfig& config,
-                   ModalUi& ui)
-    : data_(data), editor_(editor), listWindow_(list), config_(config), ui_(ui) {
-  if (editor_) editor_->bind(editing);
-}
+Programs::Programs(TDataModule1& data, const MachineConfig& config, ModalUi& ui)
+    : data_(data), config_(config), ui_(ui) {}
 
 bool Programs::LoadProgram(const QString& code) { return loadRow(code, nullptr); }
 
@@ -86,7 +81,7 @@ bool Programs::ShowProgramInEditor(const QString& code) {
   openedCode_ = buffer.code;
   openedRow_ = row;
   editing = editorModelOf(buffer, config_.xmoltiply);
-  if (editor_) editor_->showModel();
+  if (views_) views_->showEditorModel();
   return true;
 }
 
@@ -139,7 +134,7 @@ bool Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
     code = free;
     editing.code = free;
     buffer.code = free;
-    if (editor_) editor_->showModel();
+    if (views_) views_->showEditorModel();
     if (Status o = t.Open(); !o) return told(o.failure());
     found = false;
   }
@@ -203,7 +198,7 @@ void Programs::ClearEditor() {
       editing.min(c, q).clear();
       editing.max(c, q).clear();
     }
-  if (editor_) editor_->showModel();
+  if (views_) views_->showEditorModel();
 }
 
 void Programs::RefreshProgramList() {
@@ -224,7 +219,7 @@ void Programs::RefreshProgramList() {
     t.Close();
   }
   if (!read) told(read.failure());
-  if (listWindow_) listWindow_->setEntries(list_);
+  if (views_) views_->showProgramList(list_);
   if (onProgramListChanged) onProgramListChanged(list_);
 }
 

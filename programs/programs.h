@@ -12,13 +12,12 @@
 #include "base/result.h"
 #include "programs/programbuffer.h"
 #include "programs/programeditormodel.h"
-#include "programs/tlistaprogrammi.h"
+#include "programs/programentry.h"
 
 class cSelvik;
 class EventLog;
 class ModalUi;
 class TDataModule1;
-class TNewProgram;
 struct MachineConfig;
 
 // Where the current program is shown: the main window implements it.
@@ -69,14 +68,24 @@ class ProgramTransfer {
   bool send(cSelvik& link, const QByteArray& letter, const QByteArray& payload);
 };
 
+// Where the editor's model and the program list are shown: the program windows implement it
+// (ProgramCommands binds them); the board's side has none.
+class ProgramViews {
+ public:
+  virtual ~ProgramViews() = default;
+  // The editor shows `Programs::editing` anew.
+  virtual void showEditorModel() = 0;
+  virtual void showProgramList(const QList<ProgramEntry>& entries) = 0;
+};
+
 // The grading programs: the program buffer and its storage in `programmi`, the editor's
 // filling and reading, the program list, the current program on the main window, and the
 // preparation of the board's program lines.
 class Programs {
  public:
-  // The window's side passes the editor and the program list; the board's side (the
-  // worker's copy, with its own archive connection) passes none.
-  Programs(TDataModule1& data, TNewProgram* editor, TListaProgrammi* list, const MachineConfig& config, ModalUi& ui);
+  // The window's side has the editor and the program list show it (setViews); the board's
+  // side (the worker's copy, with its own archive connection) has none.
+  Programs(TDataModule1& data, const MachineConfig& config, ModalUi& ui);
 
   ProgramBuffer buffer;
   ProgramTransfer transfer;
@@ -87,6 +96,7 @@ class Programs {
   static ProgramEditorModel editorModelOf(const ProgramBuffer& program, int m);
 
   void setDisplay(ProgramDisplay* display) { display_ = display; }
+  void setViews(ProgramViews* views) { views_ = views; }
   void setEventLog(EventLog* log) { log_ = log; }
   // The board's side meets the archive by itself (at every program change): an archive
   // still out of reach for the same reason is told once.
@@ -154,8 +164,7 @@ class Programs {
   bool told(const Failure& failure);
 
   TDataModule1& data_;
-  TNewProgram* editor_;
-  TListaProgrammi* listWindow_;
+  ProgramViews* views_ = nullptr;
   const MachineConfig& config_;
   ModalUi& ui_;
   ProgramDisplay* display_ = nullptr;

@@ -4,12 +4,7 @@
 #include <QString>
 
 #include "base/listwindow.h"
-
-// One entry of the program list: the code, two blanks and the description.
-struct ProgramEntry {
-  QString code;
-  QString text;
-};
+#include "programs/programentry.h"
 
 // The program list window: the number of programs and one fixed-pitch entry per program,
 // in code order. Choosing an entry (click, or Enter) closes it with OK.

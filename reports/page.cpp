@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 
 namespace report {
@@ -50,18 +49,6 @@ void paintPage(const Page& page, QPainter& painter, double k) {
       }
     }
   }
-}
-
-bool paint(const Document& document, QPrinter& printer) {
-  printer.setFullPage(true);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const double k = printer.resolution() / 25.4;
-  for (int p = 0; p < document.pages.size(); ++p) {
-    if (p > 0 && !printer.newPage()) return false;
-    paintPage(document.pages[p], painter, k);
-  }
-  return painter.end();
 }
 
 }  // namespace report

@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class QPainter;
-class QPrinter;
 
 // A report as pages of texts, boxes and rules at positions in millimetres from the top
 // left corner of an A4 portrait sheet. The layouts build it; one painter draws it on a
@@ -54,9 +53,6 @@ struct Document {
 // own content may start.
 double companyHeader(Page& page, const QStringList& lines);
 
-// Draws the document on the printer, a page per sheet; false when the printer cannot be
-// drawn on (the painter does not begin: no queue, a file that cannot be written).
-bool paint(const Document& document, QPrinter& printer);
 // Draws one page with the painter, whose device has `dotsPerMm` dots per millimetre.
 void paintPage(const Page& page, QPainter& painter, double dotsPerMm);
 

@@ -1,6 +1,7 @@
 #include "reports/reportoutput.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -9,6 +10,22 @@
 #include <cups/cups.h>
 
 #include "base/modalui.h"
+
+namespace report {
+
+bool paint(const Document& document, QPrinter& printer) {
+  printer.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double k = printer.resolution() / 25.4;
+  for (int p = 0; p < document.pages.size(); ++p) {
+    if (p > 0 && !printer.newPage()) return false;
+    paintPage(document.pages[p], painter, k);
+  }
+  return painter.end();
+}
+
+}  // namespace report
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("ReportOutput", s); }

@@ -10,6 +10,12 @@
 class ModalUi;
 class QPrinter;
 
+namespace report {
+// Draws the document on the printer, a page per sheet; false when the printer cannot be
+// drawn on (the painter does not begin: no queue, a file that cannot be written).
+bool paint(const Document& document, QPrinter& printer);
+}  // namespace report
+
 // Where a report goes: the preview, the printer (the system's default, or the one chosen
 // in the print dialog), or, on a machine with no printer, a PDF in the working folder.
 class ReportOutput {

@@ -39,8 +39,7 @@ void MainCycle::Timer1Timer() {
   RunState& s = c_.state;
   // The menus follow the board; they are touched only when it comes on or goes off.
   if (!menusEnabled_ || *menusEnabled_ != s.boardOn) {
-    c_.view.setEnabled(QStringLiteral("Lavorazione"), s.boardOn);
-    c_.view.setEnabled(QStringLiteral("Assistenza1"), s.boardOn);
+    c_.view.setBoardMenusEnabled(s.boardOn);
     menusEnabled_ = s.boardOn;
   }
   if (!s.boardOn) s.boardIdentified = false;
@@ -52,11 +51,10 @@ void MainCycle::Timer1Timer() {
     if (transfer.running) {
       Busy busy(c_.view);
       if (transfer.TransferStep(*link) || transfer.failedLine.isEmpty()) {
-        c_.view.setPanel(2, QStringLiteral("Trasf. =") + text::fixedRight(transfer.percent(), 3) + QStringLiteral(" %"),
-                         Qt::AlignRight);
+        c_.view.showNotice(QStringLiteral("Trasf. =") + text::fixedRight(transfer.percent(), 3) + QStringLiteral(" %"));
       } else {
         // The board did not take a line: it must not grade with a half program.
-        c_.view.setPanel(2, tr("Trasf. interrotto (%1 %)").arg(transfer.percent()), Qt::AlignRight);
+        c_.view.showNotice(tr("Trasf. interrotto (%1 %)").arg(transfer.percent()));
         c_.log.append(QStringLiteral("trasferimento programma interrotto: riga non accettata ") +
                       text::visible(transfer.failedLine) + QStringLiteral("\r\n"));
       }
@@ -81,7 +79,7 @@ void MainCycle::superviseReject() {
   const reject::Supervision seen = reject::supervise(*unit, c_.state.reject);
   // The reject total follows every new weight the unit gives.
   if (seen.weight) c_.totals.R = *seen.weight;
-  if (seen.panel) c_.view.setPanel(4, *seen.panel, Qt::AlignLeft);
+  if (seen.panel) c_.view.showRejectUnit(*seen.panel);
 }
 
 void MainCycle::statusPoll() {
@@ -95,7 +93,7 @@ void MainCycle::statusPoll() {
   if (!link) return;
 
   if (!link->RequestStatus(cSelvik::kShortTimeout)) {
-    c_.view.setPanel(3, MainCycle::offText(), Qt::AlignRight);
+    c_.view.showBoardState(MainCycle::offText(), false);
     s.boardOn = false;
     return;
   }
@@ -109,16 +107,16 @@ void MainCycle::statusPoll() {
     for (const QString& f : st.fc) fc << text::visible(f);
     c_.log.append(QStringLiteral("FC - ") + fc.join(QLatin1Char('/')) + QStringLiteral("\r\n"));
   }
-  c_.view.setPanelAlignment(3, Qt::AlignLeft);
+  c_.view.showBoardAnswering();
 
   if (!s.boardIdentified) identify();
 
   const QChar state = st.state.isEmpty() ? QChar() : st.state.at(0);
   if (state >= QLatin1Char('0') && state <= QLatin1Char('3')) {
-    c_.view.setPanel(3, cSelvik::stateText(state), Qt::AlignLeft);
-    c_.view.setVisible(QStringLiteral("Label53"), true);
+    c_.view.showBoardState(cSelvik::stateText(state), true);
+    c_.view.showFeedBlocked(true);
   } else if (state == QLatin1Char('4')) {
-    c_.view.setPanel(3, cSelvik::stateText(state), Qt::AlignLeft);
+    c_.view.showBoardState(cSelvik::stateText(state), true);
     s.state5Latch = false;
     s.zeroedAwaitingWork = false;
     workingChecks();
@@ -127,15 +125,14 @@ void MainCycle::statusPoll() {
       s.state5Latch = true;
       if (c_.configuration.config().fine_part_auto > 0) s.endOfLotRequest = true;
     }
-    c_.view.setPanel(3, cSelvik::stateText(state), Qt::AlignLeft);
+    c_.view.showBoardState(cSelvik::stateText(state), true);
     workingChecks();
   }
 
   if (!state.isNull()) s.lastBoardState = state.unicode() - '0';
 
-  c_.view.setPanel(1, cadenceText(st.cadence), Qt::AlignLeft);
-  c_.view.setText(QStringLiteral("tazzebad"), st.wrongCups);
-  c_.view.setText(QStringLiteral("numtazza"), st.cup.left(3));
+  c_.view.showCadence(cadenceText(st.cadence));
+  c_.view.showCups(st.cup.left(3), st.wrongCups);
 
   if (const auto p = text::strictInt(st.program); p && *p != s.currentProgram) {
     s.currentProgram = *p;
@@ -151,7 +148,7 @@ void MainCycle::statusPoll() {
 void MainCycle::workingChecks() {
   RunState& s = c_.state;
   const int p = text::strictInt(s.status.program).value_or(99);
-  if (p > 0 && p < 99) c_.view.setVisible(QStringLiteral("Label53"), false);
+  if (p > 0 && p < 99) c_.view.showFeedBlocked(false);
 
   // The program of the interrupted lot goes back into a board that has none, whenever the
   // archive holds it (whatever the number of programs); one it does not hold, or one that
@@ -201,30 +198,28 @@ void MainCycle::identify() {
     }
   }
   const auto hideCupFields = [this] {
-    c_.view.setVisible(QStringLiteral("Label55"), false);
-    c_.view.setVisible(QStringLiteral("numtazza"), false);
-    c_.view.setVisible(QStringLiteral("tazzebad"), false);
+    c_.view.setWrongCupsVisible(false);
+    c_.view.setCupVisible(false);
   };
   switch (s.boardModel) {
     case 0:
-      c_.view.setEnabled(QStringLiteral("TabellaTara1"), false);
+      c_.view.setTareTableEnabled(false);
       hideCupFields();
       break;
     case 1:
       link->SendMachineParameters(config.delay_tara, 0, 94, 0);
-      c_.view.setEnabled(QStringLiteral("TabellaTara1"), false);
+      c_.view.setTareTableEnabled(false);
       hideCupFields();
       break;
     case 2:
     case 3:
     case 4:
-      c_.view.setEnabled(QStringLiteral("TabellaTara1"), !s.oldBoard);
-      c_.view.setVisible(QStringLiteral("numtazza"), true);
+      c_.view.setTareTableEnabled(!s.oldBoard);
+      c_.view.setCupVisible(true);
       link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
       if (link->HasIdentity() && link->ReadEncoderDirection(cSelvik::kShortTimeout)) {
         const int direction = link->GetEncoderDirection();
-        c_.view.setPanel(2, direction == 1 ? QStringLiteral("set Encoder orario") : QStringLiteral("set Encoder antiorario"),
-                         Qt::AlignRight);
+        c_.view.showNotice(direction == 1 ? QStringLiteral("set Encoder orario") : QStringLiteral("set Encoder antiorario"));
         // The board gets the direction the installation chose, never its own one back.
         if (direction != (config.rotdirectionRight ? 1 : 0))
           link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);

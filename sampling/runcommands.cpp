@@ -62,7 +62,7 @@ void RunCommands::readRejectWeight(bool memorised) {
     return;
   }
   // The last weight stays: the reject is not made 0 because the unit did not answer.
-  c_.view.setPanel(4, reject::errorText(), Qt::AlignLeft);
+  c_.view.showRejectUnit(reject::errorText());
   c_.log.append(QStringLiteral("scarti: peso non letto, resta l'ultimo (%1 g)\r\n").arg(c_.totals.R));
 }
 
@@ -165,7 +165,7 @@ void RunCommands::hourlyProduction() {
     p = static_cast<qint64>(std::nearbyint(quintals));
   }
   s.productionText = productionText(p);
-  c_.view.setText(QStringLiteral("Production"), s.productionText);
+  c_.view.showProduction(s.productionText);
   crewCost();
 }
 
@@ -184,7 +184,7 @@ void RunCommands::crewCost() {
   // it: right after a zero it is 0, and the cost would never be shown again.)
   if (s.costPerMinute <= 0) {
     s.costText.clear();
-    c_.view.setText(QStringLiteral("Costo"), QString());
+    c_.view.showCrewCost(QString());
     return;
   }
   const double now = RunState::minutesSinceOrigin(c_.clock.now());
@@ -197,5 +197,5 @@ void RunCommands::crewCost() {
     perKg = s.costPerKgEur;
   }
   s.costText = costText(s.costSoFar, perKg);
-  c_.view.setText(QStringLiteral("Costo"), s.costText);
+  c_.view.showCrewCost(s.costText);
 }

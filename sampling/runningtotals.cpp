@@ -8,14 +8,6 @@
 #include "db/databaseacc.h"
 #include "sampling/runview.h"
 
-namespace {
-
-QString cq(const char* prefix, int c, int q) {
-  return QStringLiteral("%1%2Q%3").arg(QLatin1String(prefix)).arg(c).arg(q);
-}
-
-}  // namespace
-
 void RunningTotals::clearClasses() {
   for (auto& row : T) row.fill(0);
   Q.fill(0);
@@ -48,19 +40,23 @@ QString RunningTotals::storedPercentText(double percent) {
 }
 
 void RunningTotals::ShowTotals(RunView& view, bool inGrams) const {
+  TotalsDisplay totals;
+  SharesDisplay shares;
+  const auto share = [this](qint64 v) {
+    return G < 1 ? QString() : percentText(static_cast<double>(v) / static_cast<double>(G) * 100.0);
+  };
   for (int q = 1; q <= kQualities; ++q) {
-    for (int c = 1; c <= kClasses; ++c) view.setText(cq("TotC", c, q), totalText(T[q - 1][c - 1], inGrams));
-    view.setText(QStringLiteral("LavoratoQ%1").arg(q), totalText(Q[q - 1], inGrams));
+    for (int c = 1; c <= kClasses; ++c) {
+      totals.classes[q - 1][c - 1] = totalText(T[q - 1][c - 1], inGrams);
+      shares.classes[q - 1][c - 1] = share(T[q - 1][c - 1]);
+    }
+    totals.qualities[q - 1] = totalText(Q[q - 1], inGrams);
+    shares.qualities[q - 1] = share(Q[q - 1]);
   }
-  view.setText(QStringLiteral("LavoratoQ5"), totalText(R, inGrams));
-  view.setText(QStringLiteral("TotaleG"), totalText(G, inGrams));
-  const auto share = [this](qint64 v) { return static_cast<double>(v) / static_cast<double>(G) * 100.0; };
-  for (int q = 1; q <= kQualities; ++q) {
-    for (int c = 1; c <= kClasses; ++c)
-      view.setText(cq("TotP", c, q), G < 1 ? QString() : percentText(share(T[q - 1][c - 1])));
-    view.setText(QStringLiteral("LavoratoPQ%1").arg(q), G < 1 ? QString() : percentText(share(Q[q - 1])));
-  }
-  view.setText(QStringLiteral("LavoratoPQ5"), G < 1 ? QString() : percentText(share(R)));
+  totals.qualities[kQualities] = totalText(R, inGrams);
+  shares.qualities[kQualities] = share(R);
+  totals.grandTotal = totalText(G, inGrams);
+  view.showTotals(totals, shares);
 }
 
 bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalUi& ui, EventLog* log) {
@@ -97,13 +93,15 @@ bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalU
       if (written) written = batch.commit();
       if (written) {
         stored = true;
+        SharesDisplay shares;
         for (int q = 1; q <= kQualities; ++q)
           for (int c = 1; c <= kClasses; ++c)
-            view.setText(cq("TotP", c, q), storedPercentText(classPercent[(q - 1) * kClasses + c - 1]));
+            shares.classes[q - 1][c - 1] = storedPercentText(classPercent[(q - 1) * kClasses + c - 1]);
         for (int q = 1; q <= 5; ++q) {
-          view.setText(QStringLiteral("LavoratoPQ%1").arg(q), storedPercentText(qualityPercent[q - 1]));
+          shares.qualities[q - 1] = storedPercentText(qualityPercent[q - 1]);
           if (q >= 2) qualityPercentages[q - 2] = qualityPercent[q - 1];
         }
+        view.showShares(shares);
       } else {
         t.Cancel();
       }

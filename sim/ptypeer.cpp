@@ -86,11 +86,15 @@ void PtyPeer::run() {
       if (n > 0) {
         std::lock_guard<std::mutex> lock(mutex_);
         out = device_->onBytes(QByteArray(buffer, static_cast<qsizetype>(n)), nowMs());
+        // A reply of the device's own (a fault's text) is copied while the device is
+        // locked: the test thread may change the device's copy meanwhile.
+        out.detach();
         delay = device_->charDelayUs();
       }
     } else {
       std::lock_guard<std::mutex> lock(mutex_);
       out = device_->onTick(nowMs());
+      out.detach();
       delay = device_->charDelayUs();
     }
     send(out, delay);

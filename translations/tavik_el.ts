@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="it_IT">
 <context>
+    <name>BoardSide</name>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="50"/>
+        <source>COM%1 (centralina)</source>
+        <translation>COM%1 (κεντρική μονάδα)</translation>
+    </message>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="61"/>
+        <source>COM%1 (unità scarti)</source>
+        <translation>COM%1 (μονάδα απορρίψεων)</translation>
+    </message>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="65"/>
+        <source>COM%1 (lettore barcode)</source>
+        <translation>COM%1 (αναγνώστης γραμμωτού κώδικα)</translation>
+    </message>
+</context>
+<context>
     <name>CloseJournal</name>
     <message>
         <location filename="../export/closejournal.cpp" line="59"/>
@@ -146,11 +164,47 @@
     </message>
 </context>
 <context>
+    <name>ExportCommands</name>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="58"/>
+        <source>Esporta le bolle trovate</source>
+        <translation>Εξαγωγή των δελτίων που βρέθηκαν</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="61"/>
+        <source>Testo per AS400 (*.txt)</source>
+        <translation>Κείμενο για AS400 (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="81"/>
+        <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
+        <translation>Το πρόγραμμα ενημέρωσης %1 δεν ξεκινά: ο σταθμός παραμένει ανοιχτός</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="88"/>
+        <source>Vuoi esportare i dati verso AS400 ?</source>
+        <translation>Θέλετε να εξαγάγετε τα δεδομένα προς το AS400;</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="112"/>
+        <source>Lettura dei totali</source>
+        <translation>Ανάγνωση συνόλων</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <location filename="../base/fields.cpp" line="21"/>
         <source>Salva</source>
         <translation>Αποθήκευση</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <location filename="../app/languages.cpp" line="136"/>
+        <source>Lingua</source>
+        <translation>Γλώσσα</translation>
     </message>
 </context>
 <context>
@@ -298,18 +352,17 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="138"/>
-        <location filename="../export/printserver.cpp" line="142"/>
+        <location filename="../export/printserver.cpp" line="158"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>ο διακομιστής εκτύπωσης 127.0.0.1:%1 δεν είναι προσβάσιμος: %2</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="124"/>
+        <location filename="../export/printserver.cpp" line="147"/>
         <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
         <translation>διακομιστής εκτύπωσης 127.0.0.1:%1: η σύνδεση διακόπηκε από τον διακομιστή, η εντολή δεν παραλήφθηκε (%2)</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="153"/>
+        <location filename="../export/printserver.cpp" line="166"/>
         <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
         <translation>διακομιστής εκτύπωσης 127.0.0.1:%1: η εντολή δεν γράφτηκε (%2)</translation>
     </message>
@@ -622,6 +675,74 @@
     </message>
 </context>
 <context>
+    <name>RunMenu</name>
+    <message>
+        <location filename="../app/runmenu.cpp" line="30"/>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="60"/>
+        <source> Caricamento Programma </source>
+        <translation> Φόρτωση προγράμματος </translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="68"/>
+        <source>&apos;%1&apos; non è un codice di programma valido</source>
+        <translation>Το &apos;%1&apos; δεν είναι έγκυρος κωδικός προγράμματος</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="71"/>
+        <source>Caricamento del programma %1</source>
+        <translation>Φόρτωση του προγράμματος %1</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="83"/>
+        <source>Non c&apos;è un programma corrente da modificare.</source>
+        <translation>Δεν υπάρχει τρέχον πρόγραμμα για τροποποίηση.</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="92"/>
+        <source>Modifica programma N. </source>
+        <translation>Τροποποίηση προγράμματος αρ. </translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="102"/>
+        <source>Invio del programma alla centralina</source>
+        <translation>Αποστολή του προγράμματος στην κεντρική μονάδα</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="117"/>
+        <source>Azzeramento dei totali</source>
+        <translation>Μηδενισμός των συνόλων</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="122"/>
+        <source>Lettura dei totali</source>
+        <translation>Ανάγνωση συνόλων</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="153"/>
+        <source>Lettura dei totali per la stampa</source>
+        <translation>Ανάγνωση συνόλων για εκτύπωση</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="163"/>
+        <source>Tempi scarti</source>
+        <translation>Χρόνοι απορρίψεων</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="181"/>
+        <source>Fine lavorazione</source>
+        <translation>Τέλος παρτίδας</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="189"/>
+        <source>Allarme qualità</source>
+        <translation>Συναγερμός ποιότητας</translation>
+    </message>
+</context>
+<context>
     <name>RunningTotals</name>
     <message>
         <location filename="../sampling/runningtotals.cpp" line="107"/>
@@ -630,57 +751,231 @@
     </message>
 </context>
 <context>
+    <name>ServiceCommands</name>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="49"/>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <translation>Βεβαιωθείτε ότι το μηχάνημα είναι άδειο και πατήστε Yes για βαθμονόμηση.</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="59"/>
+        <location filename="../service/servicecommands.cpp" line="150"/>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="72"/>
+        <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
+        <translation>Ο συντελεστής της γραμμής %1 πρέπει να είναι ακέραιος από 1 έως 9999</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="95"/>
+        <source>Coefficienti di calibrazione</source>
+        <translation>Συντελεστές βαθμονόμησης</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="118"/>
+        <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
+        <translation>Το βάρος δείγματος ανά γραμμή πρέπει να είναι από %1 έως %2 γραμμάρια</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="126"/>
+        <source>Calibrazione</source>
+        <translation>Βαθμονόμηση</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="138"/>
+        <source>Fine calibrazione</source>
+        <translation>Τέλος βαθμονόμησης</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="145"/>
+        <source>Servizio</source>
+        <translation>Σέρβις</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="244"/>
+        <source>Test netto memorizzato</source>
+        <translation>Δοκιμή αποθηκευμένου καθαρού</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="255"/>
+        <location filename="../service/servicecommands.cpp" line="282"/>
+        <source>Fine test</source>
+        <translation>Τέλος δοκιμής</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="261"/>
+        <source>Termine Memorizzato non accettato!</source>
+        <translation>Το τέλος αποθηκευμένου δεν έγινε δεκτό!</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="272"/>
+        <source>Test encoder</source>
+        <translation>Δοκιμή κωδικοποιητή</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="299"/>
+        <source>Test magneti</source>
+        <translation>Δοκιμή μαγνητών</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="307"/>
+        <source>Fine test magneti</source>
+        <translation>Τέλος δοκιμής μαγνητών</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="312"/>
+        <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
+        <translation>Η κεντρική μονάδα δεν απενεργοποίησε τους μαγνήτες (U000): σβήστε το μηχάνημα</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="337"/>
+        <source>Controllo tazze</source>
+        <translation>Έλεγχος κυπέλλων</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="346"/>
+        <source>Fine controllo tazze</source>
+        <translation>Τέλος ελέγχου κυπέλλων</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="358"/>
+        <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
+        <translation>Προσοχή! Στο παράθυρο που ακολουθεί μπορεί να αλλοιωθεί η λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="375"/>
+        <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
+        <translation>Γραμμή %1: η αρχή και το τέλος του παραθύρου ανάγνωσης πρέπει να είναι αριθμοί από 1 έως %2, η αρχή μικρότερη από το τέλος</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="427"/>
+        <location filename="../service/servicecommands.cpp" line="476"/>
+        <source>Fine oscilloscopio</source>
+        <translation>Τέλος παλμογράφου</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="452"/>
+        <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
+        <translation>Η γραμμή είναι από 1 έως 4 και το κατώφλι από %1 έως %2</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="464"/>
+        <source>Oscilloscopio</source>
+        <translation>Παλμογράφος</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="478"/>
+        <source>Fine funzione oscilloscopio... non eseguita!</source>
+        <translation>Τέλος λειτουργίας παλμογράφου... δεν εκτελέστηκε!</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="493"/>
+        <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή των κυματομορφών στο %1: %2. Η αποθήκευση σε αρχείο απενεργοποιήθηκε.</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="507"/>
+        <source>Reset centralina</source>
+        <translation>Επαναφορά κεντρικής μονάδας</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="521"/>
+        <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
+        <translation>Ο πίνακας απόβαρων δείχνει το πολύ %1 κύπελλα: numtazze είναι %2</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="531"/>
+        <source>Lettura tabella tara</source>
+        <translation>Ανάγνωση πίνακα απόβαρων</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../config/settingsstore.cpp" line="49"/>
+        <location filename="../config/settingsstore.cpp" line="50"/>
         <source>Impossibile leggere il file delle impostazioni %1: %2</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου ρυθμίσεων %1: %2</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="56"/>
+        <location filename="../config/settingsstore.cpp" line="57"/>
         <source>Il file delle impostazioni %1 non è valido: %2</source>
         <translation>Το αρχείο ρυθμίσεων %1 δεν είναι έγκυρο: %2</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="59"/>
+        <location filename="../config/settingsstore.cpp" line="60"/>
         <source>non contiene un oggetto</source>
         <translation>δεν περιέχει αντικείμενο</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="149"/>
+        <location filename="../config/settingsstore.cpp" line="170"/>
         <source>Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto</source>
         <translation>Το αρχείο ρυθμίσεων %1 δεν διαβάζεται: δεν γράφτηκε καμία τιμή</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="156"/>
+        <location filename="../config/settingsstore.cpp" line="177"/>
         <source>Il file delle impostazioni %1 non è valido e non può essere messo da parte; nessun valore è stato scritto</source>
         <translation>Το αρχείο ρυθμίσεων %1 δεν είναι έγκυρο και δεν μπορεί να παραμεριστεί· δεν γράφτηκε καμία τιμή</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="162"/>
+        <location filename="../config/settingsstore.cpp" line="183"/>
         <source>Il file delle impostazioni non era valido ed è stato conservato come %1</source>
         <translation>Το αρχείο ρυθμίσεων δεν ήταν έγκυρο και φυλάχτηκε ως %1</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="181"/>
+        <location filename="../config/settingsstore.cpp" line="202"/>
         <source>Impossibile scrivere %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>SetupCommands</name>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="38"/>
+        <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
+        <translation>Προσοχή! Οι αλλαγές στο παράθυρο που ακολουθεί μπορούν να αλλοιώσουν τη λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="98"/>
+        <source>Riavvio linee</source>
+        <translation>Επανεκκίνηση γραμμών</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="114"/>
+        <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
+        <translation>Η θύρα COM δεν είναι διαθέσιμη στον υπολογιστή: %1. Ο σταθμός συνεχίζει χωρίς αυτή τη γραμμή και προσπαθεί να την ανοίξει ξανά.</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="131"/>
+        <source>Rinfresco totali</source>
+        <translation>Ανανέωση συνόλων</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="138"/>
+        <source>Directory Esportazione AS400</source>
+        <translation>Φάκελος εξαγωγής AS400</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="140"/>
+        <source>text file (*.txt)</source>
+        <translation>αρχείο κειμένου (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="247"/>
+        <location filename="../app/station.cpp" line="223"/>
         <source>Costi del personale</source>
         <translation>Κόστος προσωπικού</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="389"/>
+        <location filename="../app/station.cpp" line="395"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>Το αρχείο καταγραφής %1 δεν μπορεί να γραφτεί (%2): ο σταθμός λειτουργεί χωρίς καταγραφή</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="460"/>
+        <location filename="../app/station.cpp" line="467"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Δεν υπάρχει προσωρινό δελτίο!</translation>
     </message>
@@ -689,281 +984,11 @@
         <source>Configurazione</source>
         <translation>Διαμόρφωση</translation>
     </message>
-    <message>
-        <location filename="../app/station.cpp" line="569"/>
-        <location filename="../app/station.cpp" line="688"/>
-        <location filename="../app/station.cpp" line="803"/>
-        <location filename="../app/station.cpp" line="835"/>
-        <location filename="../app/station.cpp" line="919"/>
-        <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="574"/>
-        <source> Caricamento Programma </source>
-        <translation> Φόρτωση προγράμματος </translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="582"/>
-        <source>&apos;%1&apos; non è un codice di programma valido</source>
-        <translation>Το &apos;%1&apos; δεν είναι έγκυρος κωδικός προγράμματος</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="585"/>
-        <source>Caricamento del programma %1</source>
-        <translation>Φόρτωση του προγράμματος %1</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="597"/>
-        <source>Non c&apos;è un programma corrente da modificare.</source>
-        <translation>Δεν υπάρχει τρέχον πρόγραμμα για τροποποίηση.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="606"/>
-        <source>Modifica programma N. </source>
-        <translation>Τροποποίηση προγράμματος αρ. </translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="616"/>
-        <source>Invio del programma alla centralina</source>
-        <translation>Αποστολή του προγράμματος στην κεντρική μονάδα</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="631"/>
-        <source>Azzeramento dei totali</source>
-        <translation>Μηδενισμός των συνόλων</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="636"/>
-        <location filename="../app/station.cpp" line="778"/>
-        <source>Lettura dei totali</source>
-        <translation>Ανάγνωση συνόλων</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="692"/>
-        <source>Lettura dei totali per la stampa</source>
-        <translation>Ανάγνωση συνόλων για εκτύπωση</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="724"/>
-        <source>Esporta le bolle trovate</source>
-        <translation>Εξαγωγή των δελτίων που βρέθηκαν</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="727"/>
-        <source>Testo per AS400 (*.txt)</source>
-        <translation>Κείμενο για AS400 (*.txt)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="747"/>
-        <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
-        <translation>Το πρόγραμμα ενημέρωσης %1 δεν ξεκινά: ο σταθμός παραμένει ανοιχτός</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="754"/>
-        <source>Vuoi esportare i dati verso AS400 ?</source>
-        <translation>Θέλετε να εξαγάγετε τα δεδομένα προς το AS400;</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="806"/>
-        <source>Fine lavorazione</source>
-        <translation>Τέλος παρτίδας</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="814"/>
-        <source>Allarme qualità</source>
-        <translation>Συναγερμός ποιότητας</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="831"/>
-        <location filename="../app/station.cpp" line="1063"/>
-        <location filename="../app/station.cpp" line="1094"/>
-        <location filename="../app/station.cpp" line="1494"/>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Βεβαιωθείτε ότι το μηχάνημα είναι άδειο και πατήστε Yes για βαθμονόμηση.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="848"/>
-        <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
-        <translation>Ο συντελεστής της γραμμής %1 πρέπει να είναι ακέραιος από 1 έως 9999</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="864"/>
-        <source>Coefficienti di calibrazione</source>
-        <translation>Συντελεστές βαθμονόμησης</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="887"/>
-        <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
-        <translation>Το βάρος δείγματος ανά γραμμή πρέπει να είναι από %1 έως %2 γραμμάρια</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="895"/>
-        <source>Calibrazione</source>
-        <translation>Βαθμονόμηση</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="907"/>
-        <source>Fine calibrazione</source>
-        <translation>Τέλος βαθμονόμησης</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="914"/>
-        <source>Servizio</source>
-        <translation>Σέρβις</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1013"/>
-        <source>Test netto memorizzato</source>
-        <translation>Δοκιμή αποθηκευμένου καθαρού</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1024"/>
-        <location filename="../app/station.cpp" line="1051"/>
-        <source>Fine test</source>
-        <translation>Τέλος δοκιμής</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1030"/>
-        <source>Termine Memorizzato non accettato!</source>
-        <translation>Το τέλος αποθηκευμένου δεν έγινε δεκτό!</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1041"/>
-        <source>Test encoder</source>
-        <translation>Δοκιμή κωδικοποιητή</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1070"/>
-        <source>Test magneti</source>
-        <translation>Δοκιμή μαγνητών</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1078"/>
-        <source>Fine test magneti</source>
-        <translation>Τέλος δοκιμής μαγνητών</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1083"/>
-        <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
-        <translation>Η κεντρική μονάδα δεν απενεργοποίησε τους μαγνήτες (U000): σβήστε το μηχάνημα</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1110"/>
-        <source>Controllo tazze</source>
-        <translation>Έλεγχος κυπέλλων</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1119"/>
-        <source>Fine controllo tazze</source>
-        <translation>Τέλος ελέγχου κυπέλλων</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1131"/>
-        <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
-        <translation>Προσοχή! Στο παράθυρο που ακολουθεί μπορεί να αλλοιωθεί η λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1148"/>
-        <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
-        <translation>Γραμμή %1: η αρχή και το τέλος του παραθύρου ανάγνωσης πρέπει να είναι αριθμοί από 1 έως %2, η αρχή μικρότερη από το τέλος</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1191"/>
-        <location filename="../app/station.cpp" line="1240"/>
-        <source>Fine oscilloscopio</source>
-        <translation>Τέλος παλμογράφου</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1216"/>
-        <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
-        <translation>Η γραμμή είναι από 1 έως 4 και το κατώφλι από %1 έως %2</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1228"/>
-        <source>Oscilloscopio</source>
-        <translation>Παλμογράφος</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1242"/>
-        <source>Fine funzione oscilloscopio... non eseguita!</source>
-        <translation>Τέλος λειτουργίας παλμογράφου... δεν εκτελέστηκε!</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1257"/>
-        <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
-        <translation>Δεν είναι δυνατή η εγγραφή των κυματομορφών στο %1: %2. Η αποθήκευση σε αρχείο απενεργοποιήθηκε.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1297"/>
-        <source>Lingua</source>
-        <translation>Γλώσσα</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1325"/>
-        <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
-        <translation>Προσοχή! Οι αλλαγές στο παράθυρο που ακολουθεί μπορούν να αλλοιώσουν τη λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1384"/>
-        <source>Riavvio linee</source>
-        <translation>Επανεκκίνηση γραμμών</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1444"/>
-        <source>COM%1 (unità scarti)</source>
-        <translation>COM%1 (μονάδα απορρίψεων)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1448"/>
-        <source>COM%1 (lettore barcode)</source>
-        <translation>COM%1 (αναγνώστης γραμμωτού κώδικα)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1433"/>
-        <source>COM%1 (centralina)</source>
-        <translation>COM%1 (κεντρική μονάδα)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1411"/>
-        <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
-        <translation>Η θύρα COM δεν είναι διαθέσιμη στον υπολογιστή: %1. Ο σταθμός συνεχίζει χωρίς αυτή τη γραμμή και προσπαθεί να την ανοίξει ξανά.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1464"/>
-        <source>Rinfresco totali</source>
-        <translation>Ανανέωση συνόλων</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1471"/>
-        <source>Directory Esportazione AS400</source>
-        <translation>Φάκελος εξαγωγής AS400</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1473"/>
-        <source>text file (*.txt)</source>
-        <translation>αρχείο κειμένου (*.txt)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1499"/>
-        <source>Reset centralina</source>
-        <translation>Επαναφορά κεντρικής μονάδας</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1513"/>
-        <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
-        <translation>Ο πίνακας απόβαρων δείχνει το πολύ %1 κύπελλα: numtazze είναι %2</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1523"/>
-        <source>Lettura tabella tara</source>
-        <translation>Ανάγνωση πίνακα απόβαρων</translation>
-    </message>
 </context>
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="79"/>
+        <location filename="../app/station.cpp" line="72"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -1709,408 +1734,408 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1287"/>
+        <location filename="../app/languages.cpp" line="126"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Δειγματολήπτης</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="171"/>
+        <location filename="../app/tmain.cpp" line="191"/>
         <source>&amp;Lavorazione</source>
         <translation>&amp;Λειτουργία</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="180"/>
+        <location filename="../app/tmain.cpp" line="200"/>
         <source>Programma  (F2)</source>
         <translation>Πρόγραμμα  (F2)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="182"/>
+        <location filename="../app/tmain.cpp" line="202"/>
         <source>&amp;Modifica P/U  (F6)</source>
         <translation>&amp;Τροποποίηση Β/Ε  (F6)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="183"/>
+        <location filename="../app/tmain.cpp" line="203"/>
         <source>&amp;Azzeramento   (F8)</source>
         <translation>&amp;Μηδενισμός   (F8)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="184"/>
+        <location filename="../app/tmain.cpp" line="204"/>
         <source>&amp;Dati   (F3)</source>
         <translation>&amp;Στοιχεία   (F3)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="185"/>
+        <location filename="../app/tmain.cpp" line="205"/>
         <source>&amp;Totali</source>
         <translation>&amp;Σύνολα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="186"/>
+        <location filename="../app/tmain.cpp" line="206"/>
         <source>&amp;Stampa   (F7)</source>
         <translation>Ε&amp;κτύπωση   (F7)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="187"/>
+        <location filename="../app/tmain.cpp" line="207"/>
         <source>&amp;Fine Lavorazione (F9)</source>
         <translation>&amp;Τέλος παρτίδας (F9)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="189"/>
+        <location filename="../app/tmain.cpp" line="209"/>
         <source>&amp;Programmi</source>
         <translation>&amp;Προγράμματα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="197"/>
-        <location filename="../app/tmain.cpp" line="215"/>
-        <location filename="../app/tmain.cpp" line="229"/>
+        <location filename="../app/tmain.cpp" line="217"/>
+        <location filename="../app/tmain.cpp" line="242"/>
+        <location filename="../app/tmain.cpp" line="256"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Τροποποίηση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="198"/>
-        <location filename="../app/tmain.cpp" line="230"/>
+        <location filename="../app/tmain.cpp" line="218"/>
+        <location filename="../app/tmain.cpp" line="257"/>
         <source>&amp;Nuovo</source>
         <translation>&amp;Νέος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="199"/>
+        <location filename="../app/tmain.cpp" line="219"/>
         <source>Co&amp;pia</source>
         <translation>Α&amp;ντιγραφή</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="200"/>
-        <location filename="../app/tmain.cpp" line="217"/>
-        <location filename="../app/tmain.cpp" line="231"/>
+        <location filename="../app/tmain.cpp" line="220"/>
+        <location filename="../app/tmain.cpp" line="244"/>
+        <location filename="../app/tmain.cpp" line="258"/>
         <source>&amp;Cancella</source>
         <translation>&amp;Διαγραφή</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="201"/>
-        <location filename="../app/tmain.cpp" line="218"/>
-        <location filename="../app/tmain.cpp" line="232"/>
+        <location filename="../app/tmain.cpp" line="221"/>
+        <location filename="../app/tmain.cpp" line="245"/>
+        <location filename="../app/tmain.cpp" line="259"/>
         <source>&amp;Stampa</source>
         <translation>Ε&amp;κτύπωση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="205"/>
+        <location filename="../app/tmain.cpp" line="225"/>
         <source>Control dbase</source>
         <translation>Έλεγχος βάσης δεδομένων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="213"/>
+        <location filename="../app/tmain.cpp" line="240"/>
         <source>&amp;Bolle</source>
         <translation>&amp;Δελτία</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="216"/>
+        <location filename="../app/tmain.cpp" line="243"/>
         <source>&amp;Nuova</source>
         <translation>&amp;Νέο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="220"/>
+        <location filename="../app/tmain.cpp" line="247"/>
         <source>&amp;Opzioni Archivio</source>
         <translation>&amp;Επιλογές αρχείου</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="222"/>
+        <location filename="../app/tmain.cpp" line="249"/>
         <source>esporta per Date</source>
         <translation>εξαγωγή ανά ημερομηνίες</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="223"/>
+        <location filename="../app/tmain.cpp" line="250"/>
         <source>esporta giornaliero</source>
         <translation>ημερήσια εξαγωγή</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="225"/>
+        <location filename="../app/tmain.cpp" line="252"/>
         <source>&amp;Azzeramento Bolle</source>
         <translation>&amp;Διαγραφή δελτίων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="227"/>
+        <location filename="../app/tmain.cpp" line="254"/>
         <source>Pro&amp;duttori</source>
         <translation>Πα&amp;ραγωγοί</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="235"/>
+        <location filename="../app/tmain.cpp" line="262"/>
         <source>&amp;Azzera Produttori</source>
         <translation>&amp;Διαγραφή παραγωγών</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="238"/>
-        <location filename="../app/tmain.cpp" line="240"/>
+        <location filename="../app/tmain.cpp" line="265"/>
+        <location filename="../app/tmain.cpp" line="267"/>
         <source>&amp;Fine</source>
         <extracomment>menu: leaving the program</extracomment>
         <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="242"/>
+        <location filename="../app/tmain.cpp" line="269"/>
         <source>&amp;Servizio</source>
         <translation>&amp;Σέρβις</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="244"/>
+        <location filename="../app/tmain.cpp" line="271"/>
         <source>&amp;Installazione</source>
         <translation>&amp;Εγκατάσταση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="248"/>
+        <location filename="../app/tmain.cpp" line="275"/>
         <source>&amp;Calibratrice</source>
         <translation>&amp;Διαλογέας</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="249"/>
+        <location filename="../app/tmain.cpp" line="276"/>
         <source>&amp;Programma</source>
         <translation>&amp;Πρόγραμμα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="251"/>
+        <location filename="../app/tmain.cpp" line="278"/>
         <source>&amp;Salva su Penna USB</source>
         <translation>&amp;Αποθήκευση σε USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="254"/>
+        <location filename="../app/tmain.cpp" line="281"/>
         <source>&amp;Ripristina da Penna USB</source>
         <translation>&amp;Επαναφορά από USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="285"/>
         <source>&amp;Assistenza</source>
         <translation>&amp;Τεχνική υποστήριξη</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="261"/>
+        <location filename="../app/tmain.cpp" line="288"/>
         <source>Controllo CE&amp;LLE</source>
         <translation>Έλεγχος &amp;ΚΥΨΕΛΩΝ</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="262"/>
+        <location filename="../app/tmain.cpp" line="289"/>
         <source>&amp;Memorizzato</source>
         <translation>&amp;Αποθηκευμένο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="263"/>
+        <location filename="../app/tmain.cpp" line="290"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Κωδικοποιητής</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="264"/>
+        <location filename="../app/tmain.cpp" line="291"/>
         <source>&amp;Test Magneti</source>
         <translation>&amp;Δοκιμή μαγνητών</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="265"/>
+        <location filename="../app/tmain.cpp" line="292"/>
         <source>Co&amp;ntrollo Tazze</source>
         <translation>Έλεγχος &amp;κυπέλλων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="266"/>
+        <location filename="../app/tmain.cpp" line="293"/>
         <source>&amp;Calibrazione</source>
         <translation>&amp;Βαθμονόμηση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="267"/>
+        <location filename="../app/tmain.cpp" line="294"/>
         <source>Ta&amp;bella Tara</source>
         <translation>Πί&amp;νακας απόβαρων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="268"/>
+        <location filename="../app/tmain.cpp" line="295"/>
         <source>&amp;Oscilloscopio</source>
         <translation>&amp;Παλμογράφος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="269"/>
+        <location filename="../app/tmain.cpp" line="296"/>
         <source>&amp;Reset Centralina</source>
         <translation>&amp;Επαναφορά κεντρικής μονάδας</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="271"/>
+        <location filename="../app/tmain.cpp" line="298"/>
         <source>Co&amp;ntrollo Remoto</source>
         <translation>Α&amp;πομακρυσμένος έλεγχος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="275"/>
+        <location filename="../app/tmain.cpp" line="302"/>
         <source>&amp;Settaggi</source>
         <translation>&amp;Ρυθμίσεις</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="276"/>
+        <location filename="../app/tmain.cpp" line="303"/>
         <source>&amp;Connesione</source>
         <translation>&amp;Σύνδεση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="277"/>
+        <location filename="../app/tmain.cpp" line="304"/>
         <source>&amp;Disconnetti</source>
         <translation>&amp;Αποσύνδεση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="279"/>
+        <location filename="../app/tmain.cpp" line="306"/>
         <source>Aggiorna Tempi Scarti</source>
         <translation>Ενημέρωση χρόνων απορρίψεων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="280"/>
+        <location filename="../app/tmain.cpp" line="307"/>
         <source>Mappa errori Kestin</source>
         <translation>Χάρτης σφαλμάτων Kestin</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="282"/>
+        <location filename="../app/tmain.cpp" line="309"/>
         <source>Costi personale</source>
         <translation>Κόστος προσωπικού</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="283"/>
+        <location filename="../app/tmain.cpp" line="310"/>
         <source>Dati azienda</source>
         <translation>Στοιχεία επιχείρησης</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="287"/>
+        <location filename="../app/tmain.cpp" line="314"/>
         <source>&amp;Lingua</source>
         <translation>&amp;Γλώσσα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Italiano</source>
         <translation>Ιταλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Spagnolo</source>
         <translation>Ισπανικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Portoghese</source>
         <translation>Πορτογαλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Inglese</source>
         <translation>Αγγλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Francese</source>
         <translation>Γαλλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Tedesco</source>
         <translation>Γερμανικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Greco</source>
         <translation>Ελληνικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="297"/>
+        <location filename="../app/tmain.cpp" line="324"/>
         <source>Cinese</source>
         <translation>Κινέζικα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="297"/>
+        <location filename="../app/tmain.cpp" line="324"/>
         <source>Russo</source>
         <translation>Ρωσικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="298"/>
+        <location filename="../app/tmain.cpp" line="325"/>
         <source>Indiano</source>
         <translation>Ινδικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="305"/>
+        <location filename="../app/tmain.cpp" line="332"/>
         <source>&amp;Aiuto</source>
         <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="307"/>
+        <location filename="../app/tmain.cpp" line="334"/>
         <source>&amp;Controllo Aggiornamenti On-line</source>
         <translation>Έ&amp;λεγχος ενημερώσεων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Calibro</source>
         <translation>Μέγεθος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Peso</source>
         <translation>Βάρος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Totale</source>
         <translation>Σύνολο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="323"/>
+        <location filename="../app/tmain.cpp" line="350"/>
         <source>Percentuale</source>
         <translation>Ποσοστό</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="363"/>
-        <location filename="../app/tmain.cpp" line="399"/>
+        <location filename="../app/tmain.cpp" line="390"/>
+        <location filename="../app/tmain.cpp" line="426"/>
         <source>Qualita %1</source>
         <translation>Ποιότητα %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="401"/>
+        <location filename="../app/tmain.cpp" line="428"/>
         <source>TOTALE</source>
         <translation>ΣΥΝΟΛΟ</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="411"/>
+        <location filename="../app/tmain.cpp" line="438"/>
         <source>Bolla</source>
         <extracomment>the delivery note of the lot being sampled</extracomment>
         <translation>Δελτίο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="419"/>
+        <location filename="../app/tmain.cpp" line="446"/>
         <source>Numero Bolla:</source>
         <translation>Αριθμός δελτίου:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="421"/>
+        <location filename="../app/tmain.cpp" line="448"/>
         <source>Totale Partita kg:</source>
         <translation>Σύνολο παρτίδας kg:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="423"/>
+        <location filename="../app/tmain.cpp" line="450"/>
         <source>Preview stampa</source>
         <translation>Προεπισκόπηση εκτύπωσης</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="429"/>
+        <location filename="../app/tmain.cpp" line="456"/>
         <source>Macchina</source>
         <translation>Μηχάνημα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="435"/>
+        <location filename="../app/tmain.cpp" line="462"/>
         <source>tazze sbagliate</source>
         <translation>λάθος κύπελλα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="440"/>
+        <location filename="../app/tmain.cpp" line="467"/>
         <source>Tazza</source>
         <translation>Κύπελλο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="444"/>
+        <location filename="../app/tmain.cpp" line="471"/>
         <source>Blocco Alimentazione</source>
         <translation>Τροφοδοσία μπλοκαρισμένη</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="459"/>
+        <location filename="../app/tmain.cpp" line="486"/>
         <source>lista Barcode </source>
         <translation>λίστα γραμμωτών κωδικών </translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="626"/>
+        <location filename="../app/tmain.cpp" line="653"/>
         <source>Programma %1</source>
         <translation>Πρόγραμμα %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="627"/>
+        <location filename="../app/tmain.cpp" line="654"/>
         <source>non in archivio</source>
         <translation>δεν υπάρχει στο αρχείο</translation>
     </message>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>BoardSide</name>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="50"/>
+        <source>COM%1 (centralina)</source>
+        <translation>COM%1 (centralita)</translation>
+    </message>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="61"/>
+        <source>COM%1 (unità scarti)</source>
+        <translation>COM%1 (unidad de descartes)</translation>
+    </message>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="65"/>
+        <source>COM%1 (lettore barcode)</source>
+        <translation>COM%1 (lector de códigos de barras)</translation>
+    </message>
+</context>
+<context>
     <name>CloseJournal</name>
     <message>
         <location filename="../export/closejournal.cpp" line="59"/>
@@ -146,11 +164,47 @@
     </message>
 </context>
 <context>
+    <name>ExportCommands</name>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="58"/>
+        <source>Esporta le bolle trovate</source>
+        <translation>Exportar los albaranes encontrados</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="61"/>
+        <source>Testo per AS400 (*.txt)</source>
+        <translation>Texto para AS400 (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="81"/>
+        <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
+        <translation>El programa de actualización %1 no se inicia: la estación sigue abierta</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="88"/>
+        <source>Vuoi esportare i dati verso AS400 ?</source>
+        <translation>¿Desea exportar los datos al AS400?</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="112"/>
+        <source>Lettura dei totali</source>
+        <translation>Lectura de los totales</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <location filename="../base/fields.cpp" line="21"/>
         <source>Salva</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <location filename="../app/languages.cpp" line="136"/>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -298,18 +352,17 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="138"/>
-        <location filename="../export/printserver.cpp" line="142"/>
+        <location filename="../export/printserver.cpp" line="158"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>servidor de impresión 127.0.0.1:%1 no accesible: %2</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="124"/>
+        <location filename="../export/printserver.cpp" line="147"/>
         <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
         <translation>servidor de impresión 127.0.0.1:%1: conexión interrumpida por el servidor, orden no recibida (%2)</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="153"/>
+        <location filename="../export/printserver.cpp" line="166"/>
         <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
         <translation>servidor de impresión 127.0.0.1:%1: orden no escrita (%2)</translation>
     </message>
@@ -622,6 +675,74 @@
     </message>
 </context>
 <context>
+    <name>RunMenu</name>
+    <message>
+        <location filename="../app/runmenu.cpp" line="30"/>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>¡La centralita está apagada, enciéndala por favor!</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="60"/>
+        <source> Caricamento Programma </source>
+        <translation> Carga de programa </translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="68"/>
+        <source>&apos;%1&apos; non è un codice di programma valido</source>
+        <translation>&apos;%1&apos; no es un código de programa válido</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="71"/>
+        <source>Caricamento del programma %1</source>
+        <translation>Carga del programa %1</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="83"/>
+        <source>Non c&apos;è un programma corrente da modificare.</source>
+        <translation>No hay ningún programa actual que modificar.</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="92"/>
+        <source>Modifica programma N. </source>
+        <translation>Modificar programa n.º </translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="102"/>
+        <source>Invio del programma alla centralina</source>
+        <translation>Envío del programa a la centralita</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="117"/>
+        <source>Azzeramento dei totali</source>
+        <translation>Puesta a cero de los totales</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="122"/>
+        <source>Lettura dei totali</source>
+        <translation>Lectura de los totales</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="153"/>
+        <source>Lettura dei totali per la stampa</source>
+        <translation>Lectura de los totales para imprimir</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="163"/>
+        <source>Tempi scarti</source>
+        <translation>Tiempos de descarte</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="181"/>
+        <source>Fine lavorazione</source>
+        <translation>Fin de trabajo</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="189"/>
+        <source>Allarme qualità</source>
+        <translation>Alarma de calidad</translation>
+    </message>
+</context>
+<context>
     <name>RunningTotals</name>
     <message>
         <location filename="../sampling/runningtotals.cpp" line="107"/>
@@ -630,57 +751,231 @@
     </message>
 </context>
 <context>
+    <name>ServiceCommands</name>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="49"/>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la calibración.</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="59"/>
+        <location filename="../service/servicecommands.cpp" line="150"/>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>¡La centralita está apagada, enciéndala por favor!</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="72"/>
+        <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
+        <translation>El coeficiente de la línea %1 debe ser un número entero de 1 a 9999</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="95"/>
+        <source>Coefficienti di calibrazione</source>
+        <translation>Coeficientes de calibración</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="118"/>
+        <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
+        <translation>El peso de muestra por línea debe ser de %1 a %2 gramos</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="126"/>
+        <source>Calibrazione</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="138"/>
+        <source>Fine calibrazione</source>
+        <translation>Fin de la calibración</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="145"/>
+        <source>Servizio</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="244"/>
+        <source>Test netto memorizzato</source>
+        <translation>Prueba de neto memorizado</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="255"/>
+        <location filename="../service/servicecommands.cpp" line="282"/>
+        <source>Fine test</source>
+        <translation>Fin de la prueba</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="261"/>
+        <source>Termine Memorizzato non accettato!</source>
+        <translation>¡Fin de memorizado no aceptado!</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="272"/>
+        <source>Test encoder</source>
+        <translation>Prueba del encoder</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="299"/>
+        <source>Test magneti</source>
+        <translation>Prueba de imanes</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="307"/>
+        <source>Fine test magneti</source>
+        <translation>Fin de la prueba de imanes</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="312"/>
+        <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
+        <translation>La centralita no ha apagado los imanes (U000): apague la máquina</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="337"/>
+        <source>Controllo tazze</source>
+        <translation>Control de cazoletas</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="346"/>
+        <source>Fine controllo tazze</source>
+        <translation>Fin del control de cazoletas</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="358"/>
+        <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
+        <translation>¡Atención! En la ventana siguiente es posible alterar el funcionamiento de la máquina, ¿desea continuar?</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="375"/>
+        <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
+        <translation>Línea %1: el inicio y el final de la ventana de lectura deben ser números de 1 a %2, el inicio menor que el final</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="427"/>
+        <location filename="../service/servicecommands.cpp" line="476"/>
+        <source>Fine oscilloscopio</source>
+        <translation>Fin del osciloscopio</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="452"/>
+        <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
+        <translation>La línea va de 1 a 4 y el umbral de %1 a %2</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="464"/>
+        <source>Oscilloscopio</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="478"/>
+        <source>Fine funzione oscilloscopio... non eseguita!</source>
+        <translation>Fin de la función osciloscopio... ¡no ejecutado!</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="493"/>
+        <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
+        <translation>No se pueden escribir las trazas en %1: %2. Se ha desactivado el guardado en archivo.</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="507"/>
+        <source>Reset centralina</source>
+        <translation>Reinicio de la centralita</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="521"/>
+        <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
+        <translation>La tabla de taras muestra como máximo %1 cazoletas: numtazze es %2</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="531"/>
+        <source>Lettura tabella tara</source>
+        <translation>Lectura de la tabla de taras</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../config/settingsstore.cpp" line="49"/>
+        <location filename="../config/settingsstore.cpp" line="50"/>
         <source>Impossibile leggere il file delle impostazioni %1: %2</source>
         <translation>No se puede leer el archivo de ajustes %1: %2</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="56"/>
+        <location filename="../config/settingsstore.cpp" line="57"/>
         <source>Il file delle impostazioni %1 non è valido: %2</source>
         <translation>El archivo de ajustes %1 no es válido: %2</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="59"/>
+        <location filename="../config/settingsstore.cpp" line="60"/>
         <source>non contiene un oggetto</source>
         <translation>no contiene un objeto</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="149"/>
+        <location filename="../config/settingsstore.cpp" line="170"/>
         <source>Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto</source>
         <translation>El archivo de ajustes %1 no se puede leer: no se ha escrito ningún valor</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="156"/>
+        <location filename="../config/settingsstore.cpp" line="177"/>
         <source>Il file delle impostazioni %1 non è valido e non può essere messo da parte; nessun valore è stato scritto</source>
         <translation>El archivo de ajustes %1 no es válido y no se puede apartar; no se ha escrito ningún valor</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="162"/>
+        <location filename="../config/settingsstore.cpp" line="183"/>
         <source>Il file delle impostazioni non era valido ed è stato conservato come %1</source>
         <translation>El archivo de ajustes no era válido y se ha conservado como %1</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="181"/>
+        <location filename="../config/settingsstore.cpp" line="202"/>
         <source>Impossibile scrivere %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
+    <name>SetupCommands</name>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="38"/>
+        <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
+        <translation>¡Atención! Los cambios realizados en la ventana siguiente pueden alterar el funcionamiento de la máquina. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="98"/>
+        <source>Riavvio linee</source>
+        <translation>Reinicio de las líneas</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="114"/>
+        <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
+        <translation>COM no disponible en el ordenador: %1. La estación continúa sin esta línea e intenta abrirla de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="131"/>
+        <source>Rinfresco totali</source>
+        <translation>Actualización de totales</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="138"/>
+        <source>Directory Esportazione AS400</source>
+        <translation>Carpeta de exportación AS400</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="140"/>
+        <source>text file (*.txt)</source>
+        <translation>archivo de texto (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="247"/>
+        <location filename="../app/station.cpp" line="223"/>
         <source>Costi del personale</source>
         <translation>Costes de personal</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="389"/>
+        <location filename="../app/station.cpp" line="395"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>El registro de eventos %1 no se puede escribir (%2): la estación trabaja sin registro</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="460"/>
+        <location filename="../app/station.cpp" line="467"/>
         <source>Bolla temporanea non presente!</source>
         <translation>¡No hay albarán temporal!</translation>
     </message>
@@ -689,281 +984,11 @@
         <source>Configurazione</source>
         <translation>Configuración</translation>
     </message>
-    <message>
-        <location filename="../app/station.cpp" line="569"/>
-        <location filename="../app/station.cpp" line="688"/>
-        <location filename="../app/station.cpp" line="803"/>
-        <location filename="../app/station.cpp" line="835"/>
-        <location filename="../app/station.cpp" line="919"/>
-        <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>¡La centralita está apagada, enciéndala por favor!</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="574"/>
-        <source> Caricamento Programma </source>
-        <translation> Carga de programa </translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="582"/>
-        <source>&apos;%1&apos; non è un codice di programma valido</source>
-        <translation>&apos;%1&apos; no es un código de programa válido</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="585"/>
-        <source>Caricamento del programma %1</source>
-        <translation>Carga del programa %1</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="597"/>
-        <source>Non c&apos;è un programma corrente da modificare.</source>
-        <translation>No hay ningún programa actual que modificar.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="606"/>
-        <source>Modifica programma N. </source>
-        <translation>Modificar programa n.º </translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="616"/>
-        <source>Invio del programma alla centralina</source>
-        <translation>Envío del programa a la centralita</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="631"/>
-        <source>Azzeramento dei totali</source>
-        <translation>Puesta a cero de los totales</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="636"/>
-        <location filename="../app/station.cpp" line="778"/>
-        <source>Lettura dei totali</source>
-        <translation>Lectura de los totales</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="692"/>
-        <source>Lettura dei totali per la stampa</source>
-        <translation>Lectura de los totales para imprimir</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="724"/>
-        <source>Esporta le bolle trovate</source>
-        <translation>Exportar los albaranes encontrados</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="727"/>
-        <source>Testo per AS400 (*.txt)</source>
-        <translation>Texto para AS400 (*.txt)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="747"/>
-        <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
-        <translation>El programa de actualización %1 no se inicia: la estación sigue abierta</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="754"/>
-        <source>Vuoi esportare i dati verso AS400 ?</source>
-        <translation>¿Desea exportar los datos al AS400?</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="806"/>
-        <source>Fine lavorazione</source>
-        <translation>Fin de trabajo</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="814"/>
-        <source>Allarme qualità</source>
-        <translation>Alarma de calidad</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="831"/>
-        <location filename="../app/station.cpp" line="1063"/>
-        <location filename="../app/station.cpp" line="1094"/>
-        <location filename="../app/station.cpp" line="1494"/>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Compruebe que la máquina esté vacía y pulse Sí para realizar la calibración.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="848"/>
-        <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
-        <translation>El coeficiente de la línea %1 debe ser un número entero de 1 a 9999</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="864"/>
-        <source>Coefficienti di calibrazione</source>
-        <translation>Coeficientes de calibración</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="887"/>
-        <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
-        <translation>El peso de muestra por línea debe ser de %1 a %2 gramos</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="895"/>
-        <source>Calibrazione</source>
-        <translation>Calibración</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="907"/>
-        <source>Fine calibrazione</source>
-        <translation>Fin de la calibración</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="914"/>
-        <source>Servizio</source>
-        <translation>Servicio</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1013"/>
-        <source>Test netto memorizzato</source>
-        <translation>Prueba de neto memorizado</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1024"/>
-        <location filename="../app/station.cpp" line="1051"/>
-        <source>Fine test</source>
-        <translation>Fin de la prueba</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1030"/>
-        <source>Termine Memorizzato non accettato!</source>
-        <translation>¡Fin de memorizado no aceptado!</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1041"/>
-        <source>Test encoder</source>
-        <translation>Prueba del encoder</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1070"/>
-        <source>Test magneti</source>
-        <translation>Prueba de imanes</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1078"/>
-        <source>Fine test magneti</source>
-        <translation>Fin de la prueba de imanes</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1083"/>
-        <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
-        <translation>La centralita no ha apagado los imanes (U000): apague la máquina</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1110"/>
-        <source>Controllo tazze</source>
-        <translation>Control de cazoletas</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1119"/>
-        <source>Fine controllo tazze</source>
-        <translation>Fin del control de cazoletas</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1131"/>
-        <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
-        <translation>¡Atención! En la ventana siguiente es posible alterar el funcionamiento de la máquina, ¿desea continuar?</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1148"/>
-        <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
-        <translation>Línea %1: el inicio y el final de la ventana de lectura deben ser números de 1 a %2, el inicio menor que el final</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1191"/>
-        <location filename="../app/station.cpp" line="1240"/>
-        <source>Fine oscilloscopio</source>
-        <translation>Fin del osciloscopio</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1216"/>
-        <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
-        <translation>La línea va de 1 a 4 y el umbral de %1 a %2</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1228"/>
-        <source>Oscilloscopio</source>
-        <translation>Osciloscopio</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1242"/>
-        <source>Fine funzione oscilloscopio... non eseguita!</source>
-        <translation>Fin de la función osciloscopio... ¡no ejecutado!</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1257"/>
-        <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
-        <translation>No se pueden escribir las trazas en %1: %2. Se ha desactivado el guardado en archivo.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1297"/>
-        <source>Lingua</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1325"/>
-        <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
-        <translation>¡Atención! Los cambios realizados en la ventana siguiente pueden alterar el funcionamiento de la máquina. ¿Desea continuar?</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1384"/>
-        <source>Riavvio linee</source>
-        <translation>Reinicio de las líneas</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1444"/>
-        <source>COM%1 (unità scarti)</source>
-        <translation>COM%1 (unidad de descartes)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1448"/>
-        <source>COM%1 (lettore barcode)</source>
-        <translation>COM%1 (lector de códigos de barras)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1433"/>
-        <source>COM%1 (centralina)</source>
-        <translation>COM%1 (centralita)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1411"/>
-        <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
-        <translation>COM no disponible en el ordenador: %1. La estación continúa sin esta línea e intenta abrirla de nuevo.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1464"/>
-        <source>Rinfresco totali</source>
-        <translation>Actualización de totales</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1471"/>
-        <source>Directory Esportazione AS400</source>
-        <translation>Carpeta de exportación AS400</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1473"/>
-        <source>text file (*.txt)</source>
-        <translation>archivo de texto (*.txt)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1499"/>
-        <source>Reset centralina</source>
-        <translation>Reinicio de la centralita</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1513"/>
-        <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
-        <translation>La tabla de taras muestra como máximo %1 cazoletas: numtazze es %2</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1523"/>
-        <source>Lettura tabella tara</source>
-        <translation>Lectura de la tabla de taras</translation>
-    </message>
 </context>
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="79"/>
+        <location filename="../app/station.cpp" line="72"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -1709,408 +1734,408 @@ La carpeta de trabajo es la carpeta actual.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1287"/>
+        <location filename="../app/languages.cpp" line="126"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Muestreadora</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="171"/>
+        <location filename="../app/tmain.cpp" line="191"/>
         <source>&amp;Lavorazione</source>
         <translation>&amp;Trabajo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="180"/>
+        <location filename="../app/tmain.cpp" line="200"/>
         <source>Programma  (F2)</source>
         <translation>Programa  (F2)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="182"/>
+        <location filename="../app/tmain.cpp" line="202"/>
         <source>&amp;Modifica P/U  (F6)</source>
         <translation>&amp;Modificar P/U  (F6)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="183"/>
+        <location filename="../app/tmain.cpp" line="203"/>
         <source>&amp;Azzeramento   (F8)</source>
         <translation>&amp;Puesta a cero   (F8)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="184"/>
+        <location filename="../app/tmain.cpp" line="204"/>
         <source>&amp;Dati   (F3)</source>
         <translation>&amp;Datos   (F3)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="185"/>
+        <location filename="../app/tmain.cpp" line="205"/>
         <source>&amp;Totali</source>
         <translation>&amp;Totales</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="186"/>
+        <location filename="../app/tmain.cpp" line="206"/>
         <source>&amp;Stampa   (F7)</source>
         <translation>&amp;Imprimir   (F7)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="187"/>
+        <location filename="../app/tmain.cpp" line="207"/>
         <source>&amp;Fine Lavorazione (F9)</source>
         <translation>&amp;Fin de trabajo (F9)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="189"/>
+        <location filename="../app/tmain.cpp" line="209"/>
         <source>&amp;Programmi</source>
         <translation>&amp;Programas</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="197"/>
-        <location filename="../app/tmain.cpp" line="215"/>
-        <location filename="../app/tmain.cpp" line="229"/>
+        <location filename="../app/tmain.cpp" line="217"/>
+        <location filename="../app/tmain.cpp" line="242"/>
+        <location filename="../app/tmain.cpp" line="256"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modificar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="198"/>
-        <location filename="../app/tmain.cpp" line="230"/>
+        <location filename="../app/tmain.cpp" line="218"/>
+        <location filename="../app/tmain.cpp" line="257"/>
         <source>&amp;Nuovo</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="199"/>
+        <location filename="../app/tmain.cpp" line="219"/>
         <source>Co&amp;pia</source>
         <translation>Co&amp;piar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="200"/>
-        <location filename="../app/tmain.cpp" line="217"/>
-        <location filename="../app/tmain.cpp" line="231"/>
+        <location filename="../app/tmain.cpp" line="220"/>
+        <location filename="../app/tmain.cpp" line="244"/>
+        <location filename="../app/tmain.cpp" line="258"/>
         <source>&amp;Cancella</source>
         <translation>&amp;Borrar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="201"/>
-        <location filename="../app/tmain.cpp" line="218"/>
-        <location filename="../app/tmain.cpp" line="232"/>
+        <location filename="../app/tmain.cpp" line="221"/>
+        <location filename="../app/tmain.cpp" line="245"/>
+        <location filename="../app/tmain.cpp" line="259"/>
         <source>&amp;Stampa</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="205"/>
+        <location filename="../app/tmain.cpp" line="225"/>
         <source>Control dbase</source>
         <translation>Control de la base de datos</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="213"/>
+        <location filename="../app/tmain.cpp" line="240"/>
         <source>&amp;Bolle</source>
         <translation>&amp;Albaranes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="216"/>
+        <location filename="../app/tmain.cpp" line="243"/>
         <source>&amp;Nuova</source>
         <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="220"/>
+        <location filename="../app/tmain.cpp" line="247"/>
         <source>&amp;Opzioni Archivio</source>
         <translation>&amp;Opciones de archivo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="222"/>
+        <location filename="../app/tmain.cpp" line="249"/>
         <source>esporta per Date</source>
         <translation>exportar por fechas</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="223"/>
+        <location filename="../app/tmain.cpp" line="250"/>
         <source>esporta giornaliero</source>
         <translation>exportar diario</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="225"/>
+        <location filename="../app/tmain.cpp" line="252"/>
         <source>&amp;Azzeramento Bolle</source>
         <translation>&amp;Borrar albaranes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="227"/>
+        <location filename="../app/tmain.cpp" line="254"/>
         <source>Pro&amp;duttori</source>
         <translation>Pro&amp;ductores</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="235"/>
+        <location filename="../app/tmain.cpp" line="262"/>
         <source>&amp;Azzera Produttori</source>
         <translation>&amp;Borrar productores</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="238"/>
-        <location filename="../app/tmain.cpp" line="240"/>
+        <location filename="../app/tmain.cpp" line="265"/>
+        <location filename="../app/tmain.cpp" line="267"/>
         <source>&amp;Fine</source>
         <extracomment>menu: leaving the program</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="242"/>
+        <location filename="../app/tmain.cpp" line="269"/>
         <source>&amp;Servizio</source>
         <translation>&amp;Servicio</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="244"/>
+        <location filename="../app/tmain.cpp" line="271"/>
         <source>&amp;Installazione</source>
         <translation>&amp;Instalación</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="248"/>
+        <location filename="../app/tmain.cpp" line="275"/>
         <source>&amp;Calibratrice</source>
         <translation>&amp;Calibradora</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="249"/>
+        <location filename="../app/tmain.cpp" line="276"/>
         <source>&amp;Programma</source>
         <translation>&amp;Programa</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="251"/>
+        <location filename="../app/tmain.cpp" line="278"/>
         <source>&amp;Salva su Penna USB</source>
         <translation>&amp;Guardar en memoria USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="254"/>
+        <location filename="../app/tmain.cpp" line="281"/>
         <source>&amp;Ripristina da Penna USB</source>
         <translation>&amp;Restaurar desde memoria USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="285"/>
         <source>&amp;Assistenza</source>
         <translation>&amp;Asistencia</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="261"/>
+        <location filename="../app/tmain.cpp" line="288"/>
         <source>Controllo CE&amp;LLE</source>
         <translation>Control de CÉ&amp;LULAS</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="262"/>
+        <location filename="../app/tmain.cpp" line="289"/>
         <source>&amp;Memorizzato</source>
         <translation>&amp;Memorizado</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="263"/>
+        <location filename="../app/tmain.cpp" line="290"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Encoder</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="264"/>
+        <location filename="../app/tmain.cpp" line="291"/>
         <source>&amp;Test Magneti</source>
         <translation>&amp;Prueba de imanes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="265"/>
+        <location filename="../app/tmain.cpp" line="292"/>
         <source>Co&amp;ntrollo Tazze</source>
         <translation>Co&amp;ntrol de cazoletas</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="266"/>
+        <location filename="../app/tmain.cpp" line="293"/>
         <source>&amp;Calibrazione</source>
         <translation>&amp;Calibración</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="267"/>
+        <location filename="../app/tmain.cpp" line="294"/>
         <source>Ta&amp;bella Tara</source>
         <translation>Ta&amp;bla de taras</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="268"/>
+        <location filename="../app/tmain.cpp" line="295"/>
         <source>&amp;Oscilloscopio</source>
         <translation>&amp;Osciloscopio</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="269"/>
+        <location filename="../app/tmain.cpp" line="296"/>
         <source>&amp;Reset Centralina</source>
         <translation>&amp;Reiniciar centralita</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="271"/>
+        <location filename="../app/tmain.cpp" line="298"/>
         <source>Co&amp;ntrollo Remoto</source>
         <translation>Co&amp;ntrol remoto</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="275"/>
+        <location filename="../app/tmain.cpp" line="302"/>
         <source>&amp;Settaggi</source>
         <translation>&amp;Ajustes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="276"/>
+        <location filename="../app/tmain.cpp" line="303"/>
         <source>&amp;Connesione</source>
         <translation>&amp;Conexión</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="277"/>
+        <location filename="../app/tmain.cpp" line="304"/>
         <source>&amp;Disconnetti</source>
         <translation>&amp;Desconectar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="279"/>
+        <location filename="../app/tmain.cpp" line="306"/>
         <source>Aggiorna Tempi Scarti</source>
         <translation>Actualizar tiempos de descarte</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="280"/>
+        <location filename="../app/tmain.cpp" line="307"/>
         <source>Mappa errori Kestin</source>
         <translation>Mapa de errores Kestin</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="282"/>
+        <location filename="../app/tmain.cpp" line="309"/>
         <source>Costi personale</source>
         <translation>Costes de personal</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="283"/>
+        <location filename="../app/tmain.cpp" line="310"/>
         <source>Dati azienda</source>
         <translation>Datos de la empresa</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="287"/>
+        <location filename="../app/tmain.cpp" line="314"/>
         <source>&amp;Lingua</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Spagnolo</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Portoghese</source>
         <translation>Portugués</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Inglese</source>
         <translation>Inglés</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Francese</source>
         <translation>Francés</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Tedesco</source>
         <translation>Alemán</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Greco</source>
         <translation>Griego</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="297"/>
+        <location filename="../app/tmain.cpp" line="324"/>
         <source>Cinese</source>
         <translation>Chino</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="297"/>
+        <location filename="../app/tmain.cpp" line="324"/>
         <source>Russo</source>
         <translation>Ruso</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="298"/>
+        <location filename="../app/tmain.cpp" line="325"/>
         <source>Indiano</source>
         <translation>Indio</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="305"/>
+        <location filename="../app/tmain.cpp" line="332"/>
         <source>&amp;Aiuto</source>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="307"/>
+        <location filename="../app/tmain.cpp" line="334"/>
         <source>&amp;Controllo Aggiornamenti On-line</source>
         <translation>&amp;Buscar actualizaciones en línea</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Calibro</source>
         <translation>Calibre</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Totale</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="323"/>
+        <location filename="../app/tmain.cpp" line="350"/>
         <source>Percentuale</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="363"/>
-        <location filename="../app/tmain.cpp" line="399"/>
+        <location filename="../app/tmain.cpp" line="390"/>
+        <location filename="../app/tmain.cpp" line="426"/>
         <source>Qualita %1</source>
         <translation>Calidad %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="401"/>
+        <location filename="../app/tmain.cpp" line="428"/>
         <source>TOTALE</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="411"/>
+        <location filename="../app/tmain.cpp" line="438"/>
         <source>Bolla</source>
         <extracomment>the delivery note of the lot being sampled</extracomment>
         <translation>Albarán</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="419"/>
+        <location filename="../app/tmain.cpp" line="446"/>
         <source>Numero Bolla:</source>
         <translation>Número de albarán:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="421"/>
+        <location filename="../app/tmain.cpp" line="448"/>
         <source>Totale Partita kg:</source>
         <translation>Total del lote kg:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="423"/>
+        <location filename="../app/tmain.cpp" line="450"/>
         <source>Preview stampa</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="429"/>
+        <location filename="../app/tmain.cpp" line="456"/>
         <source>Macchina</source>
         <translation>Máquina</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="435"/>
+        <location filename="../app/tmain.cpp" line="462"/>
         <source>tazze sbagliate</source>
         <translation>cazoletas erróneas</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="440"/>
+        <location filename="../app/tmain.cpp" line="467"/>
         <source>Tazza</source>
         <translation>Cazoleta</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="444"/>
+        <location filename="../app/tmain.cpp" line="471"/>
         <source>Blocco Alimentazione</source>
         <translation>Alimentación bloqueada</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="459"/>
+        <location filename="../app/tmain.cpp" line="486"/>
         <source>lista Barcode </source>
         <translation>lista de códigos de barras </translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="626"/>
+        <location filename="../app/tmain.cpp" line="653"/>
         <source>Programma %1</source>
         <translation>Programa %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="627"/>
+        <location filename="../app/tmain.cpp" line="654"/>
         <source>non in archivio</source>
         <translation>no está en el archivo</translation>
     </message>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="it_IT">
 <context>
+    <name>BoardSide</name>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="50"/>
+        <source>COM%1 (centralina)</source>
+        <translation>COM%1 (centrale)</translation>
+    </message>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="61"/>
+        <source>COM%1 (unità scarti)</source>
+        <translation>COM%1 (unité de rebuts)</translation>
+    </message>
+    <message>
+        <location filename="../sampling/boardside.cpp" line="65"/>
+        <source>COM%1 (lettore barcode)</source>
+        <translation>COM%1 (lecteur de codes-barres)</translation>
+    </message>
+</context>
+<context>
     <name>CloseJournal</name>
     <message>
         <location filename="../export/closejournal.cpp" line="59"/>
@@ -146,11 +164,47 @@
     </message>
 </context>
 <context>
+    <name>ExportCommands</name>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="58"/>
+        <source>Esporta le bolle trovate</source>
+        <translation>Exporter les bons trouvés</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="61"/>
+        <source>Testo per AS400 (*.txt)</source>
+        <translation>Texte pour AS400 (*.txt)</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="81"/>
+        <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
+        <translation>Le programme de mise à jour %1 ne démarre pas : la station reste ouverte</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="88"/>
+        <source>Vuoi esportare i dati verso AS400 ?</source>
+        <translation>Voulez-vous exporter les données vers l&apos;AS400 ?</translation>
+    </message>
+    <message>
+        <location filename="../export/exportcommands.cpp" line="112"/>
+        <source>Lettura dei totali</source>
+        <translation>Lecture des totaux</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <location filename="../base/fields.cpp" line="21"/>
         <source>Salva</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <location filename="../app/languages.cpp" line="136"/>
+        <source>Lingua</source>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
@@ -298,18 +352,17 @@
 <context>
     <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="138"/>
-        <location filename="../export/printserver.cpp" line="142"/>
+        <location filename="../export/printserver.cpp" line="158"/>
         <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
         <translation>serveur d&apos;impression 127.0.0.1:%1 injoignable : %2</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="124"/>
+        <location filename="../export/printserver.cpp" line="147"/>
         <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
         <translation>serveur d&apos;impression 127.0.0.1:%1 : connexion interrompue par le serveur, commande non reçue (%2)</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="153"/>
+        <location filename="../export/printserver.cpp" line="166"/>
         <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
         <translation>serveur d&apos;impression 127.0.0.1:%1 : commande non écrite (%2)</translation>
     </message>
@@ -622,6 +675,74 @@
     </message>
 </context>
 <context>
+    <name>RunMenu</name>
+    <message>
+        <location filename="../app/runmenu.cpp" line="30"/>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="60"/>
+        <source> Caricamento Programma </source>
+        <translation> Chargement du programme </translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="68"/>
+        <source>&apos;%1&apos; non è un codice di programma valido</source>
+        <translation>« %1 » n&apos;est pas un code de programme valide</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="71"/>
+        <source>Caricamento del programma %1</source>
+        <translation>Chargement du programme %1</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="83"/>
+        <source>Non c&apos;è un programma corrente da modificare.</source>
+        <translation>Il n&apos;y a pas de programme en cours à modifier.</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="92"/>
+        <source>Modifica programma N. </source>
+        <translation>Modifier le programme n° </translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="102"/>
+        <source>Invio del programma alla centralina</source>
+        <translation>Envoi du programme à la centrale</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="117"/>
+        <source>Azzeramento dei totali</source>
+        <translation>Remise à zéro des totaux</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="122"/>
+        <source>Lettura dei totali</source>
+        <translation>Lecture des totaux</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="153"/>
+        <source>Lettura dei totali per la stampa</source>
+        <translation>Lecture des totaux pour l&apos;impression</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="163"/>
+        <source>Tempi scarti</source>
+        <translation>Temps de rebut</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="181"/>
+        <source>Fine lavorazione</source>
+        <translation>Fin du lot</translation>
+    </message>
+    <message>
+        <location filename="../app/runmenu.cpp" line="189"/>
+        <source>Allarme qualità</source>
+        <translation>Alarme qualité</translation>
+    </message>
+</context>
+<context>
     <name>RunningTotals</name>
     <message>
         <location filename="../sampling/runningtotals.cpp" line="107"/>
@@ -630,57 +751,231 @@
     </message>
 </context>
 <context>
+    <name>ServiceCommands</name>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="49"/>
+        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
+        <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="59"/>
+        <location filename="../service/servicecommands.cpp" line="150"/>
+        <source>La centralina è spenta, accenderla per favore!</source>
+        <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="72"/>
+        <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
+        <translation>Le coefficient de la ligne %1 doit être un nombre entier de 1 à 9999</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="95"/>
+        <source>Coefficienti di calibrazione</source>
+        <translation>Coefficients d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="118"/>
+        <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
+        <translation>Le poids de l&apos;échantillon par ligne doit être de %1 à %2 grammes</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="126"/>
+        <source>Calibrazione</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="138"/>
+        <source>Fine calibrazione</source>
+        <translation>Fin de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="145"/>
+        <source>Servizio</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="244"/>
+        <source>Test netto memorizzato</source>
+        <translation>Test du net mémorisé</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="255"/>
+        <location filename="../service/servicecommands.cpp" line="282"/>
+        <source>Fine test</source>
+        <translation>Fin du test</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="261"/>
+        <source>Termine Memorizzato non accettato!</source>
+        <translation>Fin du mémorisé non acceptée !</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="272"/>
+        <source>Test encoder</source>
+        <translation>Test du codeur</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="299"/>
+        <source>Test magneti</source>
+        <translation>Test des aimants</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="307"/>
+        <source>Fine test magneti</source>
+        <translation>Fin du test des aimants</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="312"/>
+        <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
+        <translation>La centrale n&apos;a pas éteint les aimants (U000) : éteignez la machine</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="337"/>
+        <source>Controllo tazze</source>
+        <translation>Contrôle des godets</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="346"/>
+        <source>Fine controllo tazze</source>
+        <translation>Fin du contrôle des godets</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="358"/>
+        <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
+        <translation>Attention ! La fenêtre suivante permet d&apos;altérer le fonctionnement de la machine, voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="375"/>
+        <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
+        <translation>Ligne %1 : le début et la fin de la fenêtre de lecture doivent être des nombres de 1 à %2, le début inférieur à la fin</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="427"/>
+        <location filename="../service/servicecommands.cpp" line="476"/>
+        <source>Fine oscilloscopio</source>
+        <translation>Fin de l&apos;oscilloscope</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="452"/>
+        <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
+        <translation>La ligne va de 1 à 4 et le seuil de %1 à %2</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="464"/>
+        <source>Oscilloscopio</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="478"/>
+        <source>Fine funzione oscilloscopio... non eseguita!</source>
+        <translation>Fin de la fonction oscilloscope... non exécutée !</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="493"/>
+        <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
+        <translation>Impossible d&apos;écrire les traces dans %1 : %2. L&apos;enregistrement dans un fichier a été désactivé.</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="507"/>
+        <source>Reset centralina</source>
+        <translation>Réinitialisation de la centrale</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="521"/>
+        <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
+        <translation>La table des tares affiche au plus %1 godets : numtazze vaut %2</translation>
+    </message>
+    <message>
+        <location filename="../service/servicecommands.cpp" line="531"/>
+        <source>Lettura tabella tara</source>
+        <translation>Lecture de la table des tares</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
-        <location filename="../config/settingsstore.cpp" line="49"/>
+        <location filename="../config/settingsstore.cpp" line="50"/>
         <source>Impossibile leggere il file delle impostazioni %1: %2</source>
         <translation>Impossible de lire le fichier de paramètres %1 : %2</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="56"/>
+        <location filename="../config/settingsstore.cpp" line="57"/>
         <source>Il file delle impostazioni %1 non è valido: %2</source>
         <translation>Le fichier de paramètres %1 n&apos;est pas valide : %2</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="59"/>
+        <location filename="../config/settingsstore.cpp" line="60"/>
         <source>non contiene un oggetto</source>
         <translation>ne contient pas d&apos;objet</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="149"/>
+        <location filename="../config/settingsstore.cpp" line="170"/>
         <source>Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto</source>
         <translation>Le fichier de paramètres %1 est illisible : aucune valeur n&apos;a été écrite</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="156"/>
+        <location filename="../config/settingsstore.cpp" line="177"/>
         <source>Il file delle impostazioni %1 non è valido e non può essere messo da parte; nessun valore è stato scritto</source>
         <translation>Le fichier de paramètres %1 n&apos;est pas valide et ne peut pas être mis de côté ; aucune valeur n&apos;a été écrite</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="162"/>
+        <location filename="../config/settingsstore.cpp" line="183"/>
         <source>Il file delle impostazioni non era valido ed è stato conservato come %1</source>
         <translation>Le fichier de paramètres n&apos;était pas valide et a été conservé sous %1</translation>
     </message>
     <message>
-        <location filename="../config/settingsstore.cpp" line="181"/>
+        <location filename="../config/settingsstore.cpp" line="202"/>
         <source>Impossibile scrivere %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
+    <name>SetupCommands</name>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="38"/>
+        <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
+        <translation>Attention ! Les modifications apportées dans la fenêtre suivante peuvent altérer le fonctionnement de la machine. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="98"/>
+        <source>Riavvio linee</source>
+        <translation>Redémarrage des lignes</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="114"/>
+        <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
+        <translation>COM non disponible sur l&apos;ordinateur : %1. La station continue sans cette ligne et réessaie de l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="131"/>
+        <source>Rinfresco totali</source>
+        <translation>Actualisation des totaux</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="138"/>
+        <source>Directory Esportazione AS400</source>
+        <translation>Dossier d&apos;exportation AS400</translation>
+    </message>
+    <message>
+        <location filename="../setup/setupcommands.cpp" line="140"/>
+        <source>text file (*.txt)</source>
+        <translation>fichier texte (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="247"/>
+        <location filename="../app/station.cpp" line="223"/>
         <source>Costi del personale</source>
         <translation>Coûts du personnel</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="389"/>
+        <location filename="../app/station.cpp" line="395"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>Le journal des événements %1 ne peut pas être écrit (%2) : la station fonctionne sans journal</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="460"/>
+        <location filename="../app/station.cpp" line="467"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Aucun bon temporaire !</translation>
     </message>
@@ -689,281 +984,11 @@
         <source>Configurazione</source>
         <translation>Configuration</translation>
     </message>
-    <message>
-        <location filename="../app/station.cpp" line="569"/>
-        <location filename="../app/station.cpp" line="688"/>
-        <location filename="../app/station.cpp" line="803"/>
-        <location filename="../app/station.cpp" line="835"/>
-        <location filename="../app/station.cpp" line="919"/>
-        <source>La centralina è spenta, accenderla per favore!</source>
-        <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="574"/>
-        <source> Caricamento Programma </source>
-        <translation> Chargement du programme </translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="582"/>
-        <source>&apos;%1&apos; non è un codice di programma valido</source>
-        <translation>« %1 » n&apos;est pas un code de programme valide</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="585"/>
-        <source>Caricamento del programma %1</source>
-        <translation>Chargement du programme %1</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="597"/>
-        <source>Non c&apos;è un programma corrente da modificare.</source>
-        <translation>Il n&apos;y a pas de programme en cours à modifier.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="606"/>
-        <source>Modifica programma N. </source>
-        <translation>Modifier le programme n° </translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="616"/>
-        <source>Invio del programma alla centralina</source>
-        <translation>Envoi du programme à la centrale</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="631"/>
-        <source>Azzeramento dei totali</source>
-        <translation>Remise à zéro des totaux</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="636"/>
-        <location filename="../app/station.cpp" line="778"/>
-        <source>Lettura dei totali</source>
-        <translation>Lecture des totaux</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="692"/>
-        <source>Lettura dei totali per la stampa</source>
-        <translation>Lecture des totaux pour l&apos;impression</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="724"/>
-        <source>Esporta le bolle trovate</source>
-        <translation>Exporter les bons trouvés</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="727"/>
-        <source>Testo per AS400 (*.txt)</source>
-        <translation>Texte pour AS400 (*.txt)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="747"/>
-        <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
-        <translation>Le programme de mise à jour %1 ne démarre pas : la station reste ouverte</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="754"/>
-        <source>Vuoi esportare i dati verso AS400 ?</source>
-        <translation>Voulez-vous exporter les données vers l&apos;AS400 ?</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="806"/>
-        <source>Fine lavorazione</source>
-        <translation>Fin du lot</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="814"/>
-        <source>Allarme qualità</source>
-        <translation>Alarme qualité</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="831"/>
-        <location filename="../app/station.cpp" line="1063"/>
-        <location filename="../app/station.cpp" line="1094"/>
-        <location filename="../app/station.cpp" line="1494"/>
-        <source>Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione.</source>
-        <translation>Vérifiez que la machine est vide, puis appuyez sur Oui pour effectuer l&apos;étalonnage.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="848"/>
-        <source>Il coefficiente della linea %1 deve essere un numero intero da 1 a 9999</source>
-        <translation>Le coefficient de la ligne %1 doit être un nombre entier de 1 à 9999</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="864"/>
-        <source>Coefficienti di calibrazione</source>
-        <translation>Coefficients d&apos;étalonnage</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="887"/>
-        <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
-        <translation>Le poids de l&apos;échantillon par ligne doit être de %1 à %2 grammes</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="895"/>
-        <source>Calibrazione</source>
-        <translation>Étalonnage</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="907"/>
-        <source>Fine calibrazione</source>
-        <translation>Fin de l&apos;étalonnage</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="914"/>
-        <source>Servizio</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1013"/>
-        <source>Test netto memorizzato</source>
-        <translation>Test du net mémorisé</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1024"/>
-        <location filename="../app/station.cpp" line="1051"/>
-        <source>Fine test</source>
-        <translation>Fin du test</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1030"/>
-        <source>Termine Memorizzato non accettato!</source>
-        <translation>Fin du mémorisé non acceptée !</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1041"/>
-        <source>Test encoder</source>
-        <translation>Test du codeur</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1070"/>
-        <source>Test magneti</source>
-        <translation>Test des aimants</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1078"/>
-        <source>Fine test magneti</source>
-        <translation>Fin du test des aimants</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1083"/>
-        <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
-        <translation>La centrale n&apos;a pas éteint les aimants (U000) : éteignez la machine</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1110"/>
-        <source>Controllo tazze</source>
-        <translation>Contrôle des godets</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1119"/>
-        <source>Fine controllo tazze</source>
-        <translation>Fin du contrôle des godets</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1131"/>
-        <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
-        <translation>Attention ! La fenêtre suivante permet d&apos;altérer le fonctionnement de la machine, voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1148"/>
-        <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
-        <translation>Ligne %1 : le début et la fin de la fenêtre de lecture doivent être des nombres de 1 à %2, le début inférieur à la fin</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1191"/>
-        <location filename="../app/station.cpp" line="1240"/>
-        <source>Fine oscilloscopio</source>
-        <translation>Fin de l&apos;oscilloscope</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1216"/>
-        <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
-        <translation>La ligne va de 1 à 4 et le seuil de %1 à %2</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1228"/>
-        <source>Oscilloscopio</source>
-        <translation>Oscilloscope</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1242"/>
-        <source>Fine funzione oscilloscopio... non eseguita!</source>
-        <translation>Fin de la fonction oscilloscope... non exécutée !</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1257"/>
-        <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
-        <translation>Impossible d&apos;écrire les traces dans %1 : %2. L&apos;enregistrement dans un fichier a été désactivé.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1297"/>
-        <source>Lingua</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1325"/>
-        <source>Attenzione! le modifiche apportate nel quadro che segue possono alterare il funzionamento della macchina. Si vuole proseguire?</source>
-        <translation>Attention ! Les modifications apportées dans la fenêtre suivante peuvent altérer le fonctionnement de la machine. Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1384"/>
-        <source>Riavvio linee</source>
-        <translation>Redémarrage des lignes</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1444"/>
-        <source>COM%1 (unità scarti)</source>
-        <translation>COM%1 (unité de rebuts)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1448"/>
-        <source>COM%1 (lettore barcode)</source>
-        <translation>COM%1 (lecteur de codes-barres)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1433"/>
-        <source>COM%1 (centralina)</source>
-        <translation>COM%1 (centrale)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1411"/>
-        <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
-        <translation>COM non disponible sur l&apos;ordinateur : %1. La station continue sans cette ligne et réessaie de l&apos;ouvrir.</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1464"/>
-        <source>Rinfresco totali</source>
-        <translation>Actualisation des totaux</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1471"/>
-        <source>Directory Esportazione AS400</source>
-        <translation>Dossier d&apos;exportation AS400</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1473"/>
-        <source>text file (*.txt)</source>
-        <translation>fichier texte (*.txt)</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1499"/>
-        <source>Reset centralina</source>
-        <translation>Réinitialisation de la centrale</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1513"/>
-        <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
-        <translation>La table des tares affiche au plus %1 godets : numtazze vaut %2</translation>
-    </message>
-    <message>
-        <location filename="../app/station.cpp" line="1523"/>
-        <source>Lettura tabella tara</source>
-        <translation>Lecture de la table des tares</translation>
-    </message>
 </context>
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="79"/>
+        <location filename="../app/station.cpp" line="72"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -1709,408 +1734,408 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/station.cpp" line="1287"/>
+        <location filename="../app/languages.cpp" line="126"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Échantillonneuse</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="171"/>
+        <location filename="../app/tmain.cpp" line="191"/>
         <source>&amp;Lavorazione</source>
         <translation>&amp;Travail</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="180"/>
+        <location filename="../app/tmain.cpp" line="200"/>
         <source>Programma  (F2)</source>
         <translation>Programme  (F2)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="182"/>
+        <location filename="../app/tmain.cpp" line="202"/>
         <source>&amp;Modifica P/U  (F6)</source>
         <translation>&amp;Modifier P/S  (F6)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="183"/>
+        <location filename="../app/tmain.cpp" line="203"/>
         <source>&amp;Azzeramento   (F8)</source>
         <translation>&amp;Remise à zéro   (F8)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="184"/>
+        <location filename="../app/tmain.cpp" line="204"/>
         <source>&amp;Dati   (F3)</source>
         <translation>&amp;Données   (F3)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="185"/>
+        <location filename="../app/tmain.cpp" line="205"/>
         <source>&amp;Totali</source>
         <translation>&amp;Totaux</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="186"/>
+        <location filename="../app/tmain.cpp" line="206"/>
         <source>&amp;Stampa   (F7)</source>
         <translation>&amp;Imprimer   (F7)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="187"/>
+        <location filename="../app/tmain.cpp" line="207"/>
         <source>&amp;Fine Lavorazione (F9)</source>
         <translation>&amp;Fin du lot (F9)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="189"/>
+        <location filename="../app/tmain.cpp" line="209"/>
         <source>&amp;Programmi</source>
         <translation>&amp;Programmes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="197"/>
-        <location filename="../app/tmain.cpp" line="215"/>
-        <location filename="../app/tmain.cpp" line="229"/>
+        <location filename="../app/tmain.cpp" line="217"/>
+        <location filename="../app/tmain.cpp" line="242"/>
+        <location filename="../app/tmain.cpp" line="256"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="198"/>
-        <location filename="../app/tmain.cpp" line="230"/>
+        <location filename="../app/tmain.cpp" line="218"/>
+        <location filename="../app/tmain.cpp" line="257"/>
         <source>&amp;Nuovo</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="199"/>
+        <location filename="../app/tmain.cpp" line="219"/>
         <source>Co&amp;pia</source>
         <translation>Co&amp;pier</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="200"/>
-        <location filename="../app/tmain.cpp" line="217"/>
-        <location filename="../app/tmain.cpp" line="231"/>
+        <location filename="../app/tmain.cpp" line="220"/>
+        <location filename="../app/tmain.cpp" line="244"/>
+        <location filename="../app/tmain.cpp" line="258"/>
         <source>&amp;Cancella</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="201"/>
-        <location filename="../app/tmain.cpp" line="218"/>
-        <location filename="../app/tmain.cpp" line="232"/>
+        <location filename="../app/tmain.cpp" line="221"/>
+        <location filename="../app/tmain.cpp" line="245"/>
+        <location filename="../app/tmain.cpp" line="259"/>
         <source>&amp;Stampa</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="205"/>
+        <location filename="../app/tmain.cpp" line="225"/>
         <source>Control dbase</source>
         <translation>Contrôle de la base de données</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="213"/>
+        <location filename="../app/tmain.cpp" line="240"/>
         <source>&amp;Bolle</source>
         <translation>&amp;Bons de livraison</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="216"/>
+        <location filename="../app/tmain.cpp" line="243"/>
         <source>&amp;Nuova</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="220"/>
+        <location filename="../app/tmain.cpp" line="247"/>
         <source>&amp;Opzioni Archivio</source>
         <translation>&amp;Options d&apos;archive</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="222"/>
+        <location filename="../app/tmain.cpp" line="249"/>
         <source>esporta per Date</source>
         <translation>exporter par dates</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="223"/>
+        <location filename="../app/tmain.cpp" line="250"/>
         <source>esporta giornaliero</source>
         <translation>exporter le jour</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="225"/>
+        <location filename="../app/tmain.cpp" line="252"/>
         <source>&amp;Azzeramento Bolle</source>
         <translation>&amp;Effacer les bons</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="227"/>
+        <location filename="../app/tmain.cpp" line="254"/>
         <source>Pro&amp;duttori</source>
         <translation>Pro&amp;ducteurs</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="235"/>
+        <location filename="../app/tmain.cpp" line="262"/>
         <source>&amp;Azzera Produttori</source>
         <translation>&amp;Effacer les producteurs</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="238"/>
-        <location filename="../app/tmain.cpp" line="240"/>
+        <location filename="../app/tmain.cpp" line="265"/>
+        <location filename="../app/tmain.cpp" line="267"/>
         <source>&amp;Fine</source>
         <extracomment>menu: leaving the program</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="242"/>
+        <location filename="../app/tmain.cpp" line="269"/>
         <source>&amp;Servizio</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="244"/>
+        <location filename="../app/tmain.cpp" line="271"/>
         <source>&amp;Installazione</source>
         <translation>&amp;Installation</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="248"/>
+        <location filename="../app/tmain.cpp" line="275"/>
         <source>&amp;Calibratrice</source>
         <translation>&amp;Calibreuse</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="249"/>
+        <location filename="../app/tmain.cpp" line="276"/>
         <source>&amp;Programma</source>
         <translation>&amp;Programme</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="251"/>
+        <location filename="../app/tmain.cpp" line="278"/>
         <source>&amp;Salva su Penna USB</source>
         <translation>&amp;Enregistrer sur clé USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="254"/>
+        <location filename="../app/tmain.cpp" line="281"/>
         <source>&amp;Ripristina da Penna USB</source>
         <translation>&amp;Restaurer depuis la clé USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="285"/>
         <source>&amp;Assistenza</source>
         <translation>&amp;Assistance</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="261"/>
+        <location filename="../app/tmain.cpp" line="288"/>
         <source>Controllo CE&amp;LLE</source>
         <translation>Contrôle des CE&amp;LLULES</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="262"/>
+        <location filename="../app/tmain.cpp" line="289"/>
         <source>&amp;Memorizzato</source>
         <translation>&amp;Net mémorisé</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="263"/>
+        <location filename="../app/tmain.cpp" line="290"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Codeur</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="264"/>
+        <location filename="../app/tmain.cpp" line="291"/>
         <source>&amp;Test Magneti</source>
         <translation>&amp;Test des aimants</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="265"/>
+        <location filename="../app/tmain.cpp" line="292"/>
         <source>Co&amp;ntrollo Tazze</source>
         <translation>Co&amp;ntrôle des godets</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="266"/>
+        <location filename="../app/tmain.cpp" line="293"/>
         <source>&amp;Calibrazione</source>
         <translation>&amp;Étalonnage</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="267"/>
+        <location filename="../app/tmain.cpp" line="294"/>
         <source>Ta&amp;bella Tara</source>
         <translation>Ta&amp;ble des tares</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="268"/>
+        <location filename="../app/tmain.cpp" line="295"/>
         <source>&amp;Oscilloscopio</source>
         <translation>&amp;Oscilloscope</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="269"/>
+        <location filename="../app/tmain.cpp" line="296"/>
         <source>&amp;Reset Centralina</source>
         <translation>&amp;Réinitialiser la centrale</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="271"/>
+        <location filename="../app/tmain.cpp" line="298"/>
         <source>Co&amp;ntrollo Remoto</source>
         <translation>Co&amp;ntrôle à distance</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="275"/>
+        <location filename="../app/tmain.cpp" line="302"/>
         <source>&amp;Settaggi</source>
         <translation>&amp;Réglages</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="276"/>
+        <location filename="../app/tmain.cpp" line="303"/>
         <source>&amp;Connesione</source>
         <translation>&amp;Connexion</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="277"/>
+        <location filename="../app/tmain.cpp" line="304"/>
         <source>&amp;Disconnetti</source>
         <translation>&amp;Déconnecter</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="279"/>
+        <location filename="../app/tmain.cpp" line="306"/>
         <source>Aggiorna Tempi Scarti</source>
         <translation>Mettre à jour les temps de rebut</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="280"/>
+        <location filename="../app/tmain.cpp" line="307"/>
         <source>Mappa errori Kestin</source>
         <translation>Carte des erreurs Kestin</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="282"/>
+        <location filename="../app/tmain.cpp" line="309"/>
         <source>Costi personale</source>
         <translation>Coûts du personnel</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="283"/>
+        <location filename="../app/tmain.cpp" line="310"/>
         <source>Dati azienda</source>
         <translation>Données de l&apos;entreprise</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="287"/>
+        <location filename="../app/tmain.cpp" line="314"/>
         <source>&amp;Lingua</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Italiano</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Spagnolo</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Portoghese</source>
         <translation>Portugais</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>Inglese</source>
         <translation>Anglais</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Francese</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Tedesco</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>Greco</source>
         <translation>Grec</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="297"/>
+        <location filename="../app/tmain.cpp" line="324"/>
         <source>Cinese</source>
         <translation>Chinois</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="297"/>
+        <location filename="../app/tmain.cpp" line="324"/>
         <source>Russo</source>
         <translation>Russe</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="298"/>
+        <location filename="../app/tmain.cpp" line="325"/>
         <source>Indiano</source>
         <translation>Indien</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="305"/>
+        <location filename="../app/tmain.cpp" line="332"/>
         <source>&amp;Aiuto</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="307"/>
+        <location filename="../app/tmain.cpp" line="334"/>
         <source>&amp;Controllo Aggiornamenti On-line</source>
         <translation>&amp;Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Calibro</source>
         <translation>Calibre</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Peso</source>
         <translation>Poids</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="322"/>
+        <location filename="../app/tmain.cpp" line="349"/>
         <source>Totale</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="323"/>
+        <location filename="../app/tmain.cpp" line="350"/>
         <source>Percentuale</source>
         <translation>Pourcentage</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="363"/>
-        <location filename="../app/tmain.cpp" line="399"/>
+        <location filename="../app/tmain.cpp" line="390"/>
+        <location filename="../app/tmain.cpp" line="426"/>
         <source>Qualita %1</source>
         <translation>Qualité %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="401"/>
+        <location filename="../app/tmain.cpp" line="428"/>
         <source>TOTALE</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="411"/>
+        <location filename="../app/tmain.cpp" line="438"/>
         <source>Bolla</source>
         <extracomment>the delivery note of the lot being sampled</extracomment>
         <translation>Bon</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="419"/>
+        <location filename="../app/tmain.cpp" line="446"/>
         <source>Numero Bolla:</source>
         <translation>Numéro du bon :</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="421"/>
+        <location filename="../app/tmain.cpp" line="448"/>
         <source>Totale Partita kg:</source>
         <translation>Total du lot kg :</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="423"/>
+        <location filename="../app/tmain.cpp" line="450"/>
         <source>Preview stampa</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="429"/>
+        <location filename="../app/tmain.cpp" line="456"/>
         <source>Macchina</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="435"/>
+        <location filename="../app/tmain.cpp" line="462"/>
         <source>tazze sbagliate</source>
         <translation>godets erronés</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="440"/>
+        <location filename="../app/tmain.cpp" line="467"/>
         <source>Tazza</source>
         <translation>Godet</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="444"/>
+        <location filename="../app/tmain.cpp" line="471"/>
         <source>Blocco Alimentazione</source>
         <translation>Alimentation bloquée</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="459"/>
+        <location filename="../app/tmain.cpp" line="486"/>
         <source>lista Barcode </source>
         <translation>liste des codes-barres </translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="626"/>
+        <location filename="../app/tmain.cpp" line="653"/>
         <source>Programma %1</source>
         <translation>Programme %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="627"/>
+        <location filename="../app/tmain.cpp" line="654"/>
         <source>non in archivio</source>
         <translation>absent de l&apos;archive</translation>
     </message>

@@ -26,7 +26,7 @@ namespace {
 // The station without a board, with the language modules of the build beside it.
 struct LanguageFixture : ::testing::Test {
   TestEnv env;
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}};
+  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
 
   void SetUp() override {
     ASSERT_TRUE(PortMap::publish(*env.store, 1, env.path(QStringLiteral("no-board"))));
@@ -86,13 +86,16 @@ bool hasWords(const QString& t) {
 }  // namespace
 
 TEST_F(LanguageFixture, EveryLanguageRetranslatesTheMainWindowInPlaceAndItalianComesBack) {
+  // Inline: the board's texts (the state panels, the model in the caption) are compared
+  // right after each switch, which the board's side retranslates in the same step.
+  station.boardOnWorker = false;
   installModules();
   auto main = start();
   auto* lot = main->own<QLineEdit>(QStringLiteral("numBolla"));
   auto* quantity = main->own<QLineEdit>(QStringLiteral("totPartita"));
   lot->setText(QStringLiteral("4711"));
   quantity->setText(QStringLiteral("1250"));
-  main->station().addBarcode(QStringLiteral("8001234567895"));
+  main->station().run().addBarcode(QStringLiteral("8001234567895"));
   const QStringList italian = captions(*main);
   ASSERT_GT(italian.size(), 100);
 
@@ -112,7 +115,7 @@ TEST_F(LanguageFixture, EveryLanguageRetranslatesTheMainWindowInPlaceAndItalianC
     env.ui.queueAnswer(ModalUi::Answer::Ok);  // the totals shown again: the board is off
     main->own<QAction>(QString::fromLatin1(kLanguages[l].item))->trigger();
     EXPECT_TRUE(env.ui.allAnswersTaken()) << "the totals command ran";
-    EXPECT_EQ(main->station().language(), l) << code.toStdString();
+    EXPECT_EQ(main->station().languages().language(), l) << code.toStdString();
     EXPECT_TRUE(main->own<QAction>(QString::fromLatin1(kLanguages[l].item))->isChecked());
     const QStringList now = captions(*main);
     ASSERT_EQ(now.size(), italian.size()) << code.toStdString();
@@ -147,7 +150,7 @@ TEST_F(LanguageFixture, AnOpenDialogFollowsASwitchAndKeepsWhatWasTyped) {
     if (note) note->setText(QStringLiteral("Kiste 7"));
     const QString title = d.windowTitle();
     env.ui.queueAnswer(ModalUi::Answer::Ok);
-    main->station().languageClick(5);  // German, while the window is open
+    main->station().languages().languageClick(5);  // German, while the window is open
     EXPECT_NE(d.windowTitle(), title);
     if (note) {
       EXPECT_EQ(note->text(), QStringLiteral("Kiste 7"));
@@ -155,7 +158,7 @@ TEST_F(LanguageFixture, AnOpenDialogFollowsASwitchAndKeepsWhatWasTyped) {
     return int(QDialog::Rejected);
   });
   main->own<QAction>(QStringLiteral("Dati1"))->trigger();
-  EXPECT_EQ(main->station().language(), 5);
+  EXPECT_EQ(main->station().languages().language(), 5);
   main->close();
 }
 
@@ -173,14 +176,14 @@ TEST_F(LanguageFixture, OnlyModulesThatArePresentCanBeChosenAndAMissingOneChange
 
   env.ui.queueAnswer(ModalUi::Answer::Ok);
   main->own<QAction>(QStringLiteral("Tedesco2"))->trigger();
-  EXPECT_EQ(main->station().language(), 5);
+  EXPECT_EQ(main->station().languages().language(), 5);
   EXPECT_EQ(main->own<QMenu>(QStringLiteral("Lingua1"))->title(), QStringLiteral("&Sprache"));
 
   // English goes away under the station's feet: it stays German, German checked and saved.
   main->own<QAction>(QStringLiteral("Inglese1"))->setEnabled(true);
   ASSERT_TRUE(QFile::remove(env.path(QStringLiteral("tavik.ENG"))));
   main->own<QAction>(QStringLiteral("Inglese1"))->trigger();
-  EXPECT_EQ(main->station().language(), 5);
+  EXPECT_EQ(main->station().languages().language(), 5);
   EXPECT_TRUE(main->own<QAction>(QStringLiteral("Tedesco2"))->isChecked());
   EXPECT_FALSE(main->own<QAction>(QStringLiteral("Inglese1"))->isChecked());
   EXPECT_FALSE(main->own<QAction>(QStringLiteral("Inglese1"))->isEnabled());
@@ -195,7 +198,7 @@ TEST_F(LanguageFixture, TheStartUpTakesTheChosenLanguageThenTheInstallersOne) {
   env.store->writeText(QStringLiteral("sarnel"), QStringLiteral("langinterface"), QStringLiteral("pt"));
   {
     auto main = start();
-    EXPECT_EQ(main->station().language(), 2) << "the installer's setting when none was chosen";
+    EXPECT_EQ(main->station().languages().language(), 2) << "the installer's setting when none was chosen";
     EXPECT_TRUE(main->own<QAction>(QStringLiteral("Portoghese1"))->isChecked());
     EXPECT_EQ(main->own<QMenu>(QStringLiteral("Lingua1"))->title(), QStringLiteral("&Idioma"));
     env.ui.queueAnswer(ModalUi::Answer::Ok);
@@ -203,12 +206,12 @@ TEST_F(LanguageFixture, TheStartUpTakesTheChosenLanguageThenTheInstallersOne) {
     main->close();
   }
   auto main = start();
-  EXPECT_EQ(main->station().language(), 4) << "the language chosen at the station";
+  EXPECT_EQ(main->station().languages().language(), 4) << "the language chosen at the station";
   main->close();
   main.reset();
   env.store->writeText(QStringLiteral("morvel"), QStringLiteral("langinterface"), QStringLiteral("xx"));
   auto other = start();
-  EXPECT_EQ(other->station().language(), 0) << "a code outside the table switches nothing";
+  EXPECT_EQ(other->station().languages().language(), 0) << "a code outside the table switches nothing";
   for (const Language& l : kLanguages) EXPECT_FALSE(other->own<QAction>(QString::fromLatin1(l.item))->isChecked());
   other->close();
 }
@@ -285,7 +288,7 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
   for (int l = 0; l < static_cast<int>(kLanguages.size()); ++l) {
     const QString code = QString::fromLatin1(kLanguages[l].code);
     env.ui.queueAnswer(ModalUi::Answer::Ok);  // the totals shown again: the board is off
-    main->station().languageClick(l);
+    main->station().languages().languageClick(l);
     for (QDialog* d : windows) {
       d->show();
       QCoreApplication::processEvents();

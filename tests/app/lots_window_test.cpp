@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tmain.h"
+#include "bench/benchutil.h"
 #include "db/databaseacc.h"
 #include "link/portmap.h"
 #include "lots/costs.h"
@@ -25,6 +25,7 @@
 #include "lots/tnewbolla.h"
 #include "lots/tricercabolle.h"
 #include "export/expfildata.h"
+#include "export/texpfiltdata.h"
 #include "programs/programs.h"
 #include "support/testenv.h"
 
@@ -33,7 +34,7 @@ namespace {
 // The station with an archive of three programs and three producers, and no board.
 struct LotsWindowFixture : ::testing::Test {
   TestEnv env;
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}};
+  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
   std::unique_ptr<TDataModule1> data;
   std::unique_ptr<TMain> main;
 
@@ -59,7 +60,10 @@ struct LotsWindowFixture : ::testing::Test {
       ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO produttori (num, codice, descrizione) VALUES (%1, '%1', 'Azienda %1')").arg(n)));
   }
   void TearDown() override {
-    if (main) main->close();
+    if (main) {
+      main->close();
+      runWindowLoop(10000, [&] { return main->station().closed(); });
+    }
     main.reset();
   }
   void start(bool lotInProgress = false) {
@@ -265,6 +269,7 @@ TEST_F(LotsWindowFixture, TheLotDataOfF3ReachTheMainWindowAndACancelPutsThemBack
 }
 
 TEST_F(LotsWindowFixture, ProducersAreKeptFromTheirMenu) {
+  station.boardOnWorker = false;  // the crew's cost is read on the board's own state
   start();
   env.ui.queueDialog([&](QDialog& d) {
     auto& w = static_cast<TProduttori&>(d);
@@ -397,7 +402,7 @@ TEST_F(LotsWindowFixture, TheExitCommandExportsTheDayAndClosesOrStaysOpenWhenThe
                                       "stati esportati")
                            .arg(env.path(QStringLiteral("d/host"))));
   menu("fine2");
-  QCoreApplication::processEvents();
+  runWindowLoop(5000, [&] { return env.ui.allAnswersTaken(); });
   EXPECT_FALSE(main->station().closed());
   EXPECT_TRUE(main->isVisible());
 
@@ -406,7 +411,7 @@ TEST_F(LotsWindowFixture, TheExitCommandExportsTheDayAndClosesOrStaysOpenWhenThe
   main->ApplyConfiguration();
   env.ui.expectMessage(question, ModalUi::Answer::Yes);
   menu("fine2");
-  QCoreApplication::processEvents();
+  runWindowLoop(5000, [&] { return main->station().closed(); });
   EXPECT_TRUE(main->station().closed());
   QFile exported(env.path(QStringLiteral("c/camp/") + expfil::fileName(QDate::currentDate())));
   ASSERT_TRUE(exported.open(QIODevice::ReadOnly));

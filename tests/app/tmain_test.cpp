@@ -22,7 +22,7 @@ namespace {
 
 struct MainFixture : ::testing::Test {
   TestEnv env;
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}};
+  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
 
   // COM1 is a device that is not there, so no test touches this machine's serial ports.
   void SetUp() override {
@@ -47,6 +47,9 @@ struct MainFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(MainFixture, ShowAndCloseWriteTheirLogEntriesInAnEmptyWorkingFolder) {
+  // Inline: the log must hold nothing between the show and the close, and the board's own
+  // state is read as the show left it.
+  station.boardOnWorker = false;
   {
     expectNoArchive();
     TMain main(station);
@@ -149,6 +152,7 @@ TEST_F(MainFixture, TheConfigurationShapesTheWindow) {
 }
 
 TEST_F(MainFixture, OldBoardModeKeepsTheLineWithoutSuffix) {
+  station.boardOnWorker = false;  // reads the board's own state
   station.arguments = {QStringLiteral("-o")};
   expectNoArchive();
   TMain main(station);
@@ -197,6 +201,7 @@ TEST_F(MainFixture, TheControllerLinkOpensOnTheConfiguredPortAndClosesWithTheWin
   ASSERT_TRUE(peer.start());
   ASSERT_TRUE(PortMap::publish(*env.store, 12, peer.devicePath()));
   env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("12"));
+  station.boardOnWorker = false;  // the test talks to the board on the station's link itself
   {
     station.arguments = {QStringLiteral("-o")};
     expectNoArchive();

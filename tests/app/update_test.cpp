@@ -1,13 +1,12 @@
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "app/tmain.h"
+#include "bench/benchutil.h"
 #include "db/databaseacc.h"
 #include "link/portmap.h"
 #include "support/testenv.h"
@@ -19,7 +18,7 @@ struct UpdateFixture : ::testing::Test {
   TestEnv env;
   QTemporaryDir install;
   QString folder = install.filePath(QStringLiteral("Campionatrice Morvel"));
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}};
+  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
 
   void SetUp() override {
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -55,13 +54,13 @@ TEST_F(UpdateFixture, TheUpdaterGetsTheProgramAsOneArgumentInItsFolderAndTheStat
   env.ui.expectMessage(QStringLiteral("Vuoi esportare i dati verso AS400 ?"), ModalUi::Answer::No);
   main->own<QAction>(QStringLiteral("ControlloAggiornamentiOnline1"))->trigger();
   EXPECT_TRUE(env.ui.allAnswersTaken());
-  for (int i = 0; i < 200 && !QFile::exists(folder + QStringLiteral("/count.txt")); ++i) QThread::msleep(10);
+  runWindowLoop(2000, [&] { return QFile::exists(folder + QStringLiteral("/count.txt")); });
   EXPECT_EQ(env.readFile(folder + QStringLiteral("/count.txt")).trimmed(), QByteArray("1")) << "one argument";
   EXPECT_EQ(env.readFile(folder + QStringLiteral("/args.txt")), (station.programPath + QStringLiteral("|")).toUtf8())
       << "the program, spaces and all, started in its folder";
   EXPECT_TRUE(log().contains("update parameter=\"" + station.programPath.toUtf8() + "\"\r\n"));
   EXPECT_TRUE(log().contains("update directory=\"" + folder.toUtf8() + "\"\r\n"));
-  QCoreApplication::processEvents();
+  runWindowLoop(5000, [&] { return !main->isVisible(); });
   EXPECT_FALSE(main->isVisible()) << "the station closed for the updater";
 }
 
@@ -71,8 +70,8 @@ TEST_F(UpdateFixture, AnUpdaterThatCannotStartIsToldAndTheStationStaysOpen) {
   env.ui.expectMessage(QStringLiteral("Il programma di aggiornamento %1 non si avvia: la stazione resta aperta")
                            .arg(folder + QStringLiteral("/campionatrice-update")));
   main->own<QAction>(QStringLiteral("ControlloAggiornamentiOnline1"))->trigger();
+  runWindowLoop(2000, [&] { return env.ui.allAnswersTaken(); });
   EXPECT_TRUE(env.ui.allAnswersTaken());
-  QCoreApplication::processEvents();
   EXPECT_TRUE(main->isVisible());
   EXPECT_TRUE(log().contains("campionatrice-update non avviato"));
   EXPECT_FALSE(main->own<QMenu>(QStringLiteral("ControlloRemoto1"))->isEnabled()) << "remote control stays off";

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QLineEdit>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,6 +16,9 @@
 #include "programs/tlistaprogrammi.h"
 #include "sim/ptypeer.h"
 #include "sim/simboard.h"
+#include "sim/simkestin.h"
+#include "setup/installation.h"
+#include "reject/errmap.h"
 #include "support/testenv.h"
 
 namespace {
@@ -133,4 +139,83 @@ TEST_F(WorkerFixture, ABoardSilentDuringATransferOrSlowNeverStallsTheWindow) {
   runFor(5000, [&] { return main->station().closed(); });
   EXPECT_LT(closing.elapsed(), 2000);
   EXPECT_TRUE(log().endsWith("Stop Pilto\r\n")) << log().toStdString();
+}
+
+TEST_F(WorkerFixture, TheRejectUnitReachesTheWindowInTheSnapshotWhileTheInstallationMakesItsLinkAnew) {
+  // A reject unit reporting an error, on its own line.
+  PtyPeer rejectPeer{std::make_unique<SimKestin>()};
+  ASSERT_TRUE(rejectPeer.start());
+  rejectPeer.with<SimKestin>([](SimKestin& k) {
+    k.settings.state = 4;
+    k.faults.errorCode = 13;
+  });
+  main->close();
+  runFor(3000, [&] { return main->station().closed(); });
+  main.reset();
+  ASSERT_TRUE(PortMap::publish(*env.store, 6, rejectPeer.devicePath()));
+  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("6"));
+  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0"));
+  env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
+  main = std::make_unique<TMain>(station);
+  main->show();
+  ASSERT_TRUE(runFor(10000, [&] { return main->station().snapshot().reject.errors[13]; }) >= 0);
+  ASSERT_TRUE(main->station().snapshot().reject.errors[13]) << log().toStdString();
+  const quint64 before = main->station().snapshot().reject.identity;
+
+  // "Salva" in the installation: the worker makes the links anew while the window goes on
+  // showing the error map from the snapshot, never from the worker's link.
+  env.ui.queueAnswer(ModalUi::Answer::Yes);
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& p = static_cast<Tpasswd&>(d);
+    p.passwd->setText(QStringLiteral("5"));
+    p.Entra->click();
+    return d.result();
+  });
+  env.ui.queueDialog([&](QDialog& d) {
+    static_cast<TInstallazione&>(d).Button1->click();
+    return d.result();
+  });
+  main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
+  int shown = 0;
+  for (int i = 0; i < 20; ++i) {
+    env.ui.queueDialog([&](QDialog& d) {
+      auto* box = d.findChild<QCheckBox*>(QStringLiteral("CheckBox9"));
+      if (box && box->isChecked()) ++shown;
+      return int(QDialog::Accepted);
+    });
+    main->own<QAction>(QStringLiteral("MappaerroriKestin1"))->trigger();
+    runFor(20);
+  }
+  EXPECT_GT(shown, 0);
+  runFor(10000, [&] {
+    const BoardSnapshot s = main->station().snapshot();
+    return s.reject.identity != before && s.reject.errors[13];
+  });
+  const BoardSnapshot after = main->station().snapshot();
+  EXPECT_TRUE(after.reject.present);
+  EXPECT_NE(after.reject.identity, before) << "a new link";
+  EXPECT_TRUE(after.reject.errors[13]) << "the new link's errors reach the window";
+  main->close();
+  runFor(3000, [&] { return main->station().closed(); });
+  main.reset();
+}
+
+TEST_F(WorkerFixture, AWindowDestroyedWhileTheWorkerWaitsEndsTheWorkerAndLeavesNoCallBehind) {
+  runFor(8000, [&] { return main->station().snapshot().boardOn; });
+  ASSERT_TRUE(main->station().snapshot().boardOn);
+  // The board goes silent: the worker is inside a wait of seconds, its calls queued.
+  sim([](SimBoard& b) { b.powerOff(); });
+  runFor(600);
+  main->FormKeyDown(Qt::Key_F1);
+  main->close();  // the worker is told to stop; the window stays until it has
+  main.reset();   // and is destroyed at once
+  // Whatever the worker had queued for the window went with the station, and the worker
+  // let the board's line go: a new station takes it and hears the board.
+  runFor(300);
+  sim([](SimBoard& b) { b.powerOn(0); });
+  env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
+  main = std::make_unique<TMain>(station);
+  main->show();
+  runFor(10000, [&] { return main->station().snapshot().boardOn; });
+  EXPECT_TRUE(main->station().snapshot().boardOn) << log().toStdString();
 }

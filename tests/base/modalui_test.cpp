@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "base/modalscreen.h"
 #include "support/testenv.h"
 
 TEST(ModalUi, ScriptedAnswersAreTakenInOrderAndEverythingShownIsRecorded) {
@@ -100,7 +101,7 @@ void serveUntil(ModalUi& ui, const std::atomic<int>& answer) {
 
 TEST(ModalUi, ABoxAskedForFromAnotherThreadIsShownOnTheWindowsThread) {
   TestEnv env;
-  ModalUi ui(ModalUi::Mode::Interactive);
+  ModalUi ui(ModalUi::Mode::Interactive, std::make_unique<MessageBoxScreen>());
   std::atomic<int> answer{-1};
   std::atomic<bool> askedOnWindowThread{false};
   std::thread worker([&] {
@@ -139,7 +140,7 @@ TEST(ModalUi, ABoxAskedForFromAnotherThreadIsShownOnTheWindowsThread) {
 
   // A closing station closes the box that is up and answers the next ones at once. (The
   // box runs its own loop: a timer, as the close request would, finds it there.)
-  ModalUi closingUi(ModalUi::Mode::Interactive);
+  ModalUi closingUi(ModalUi::Mode::Interactive, std::make_unique<MessageBoxScreen>());
   std::atomic<int> late{-1};
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {

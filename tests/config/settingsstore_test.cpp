@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "support/testenv.h"
 
 TEST(SettingsStore, ValuesKeepTheirKindAcrossARoundTrip) {
@@ -92,4 +95,31 @@ TEST(SettingsStore, ASaveThatCannotWriteSaysSoAndALeftoverTemporaryFileGoes) {
   QDir().rmdir(next.temporaryPath());
   EXPECT_EQ(SettingsStore(env.settingsPath()).readText(QStringLiteral("morvel"), QStringLiteral("numlinee"), {}),
             QStringLiteral("2"));
+}
+
+TEST(SettingsStore, AReaderOnAnotherThreadNeverSeesTheStoreHalfWritten) {
+  // The board's worker reads the export folder during a close while the window's thread
+  // saves the installation in one batch, which reads the file again before replacing it.
+  TestEnv env;
+  SettingsStore& store = *env.store;
+  ASSERT_TRUE(store.writeText(QStringLiteral("morvel"), QStringLiteral("direxp"), QStringLiteral("c:\\camp")));
+  std::atomic<bool> done{false};
+  std::atomic<int> wrong{0}, reads{0};
+  std::thread reader([&] {
+    while (!done.load()) {
+      if (store.readText(QStringLiteral("morvel"), QStringLiteral("direxp"), QString()) != QLatin1String("c:\\camp"))
+        ++wrong;
+      ++reads;
+    }
+  });
+  for (int i = 0; i < 40; ++i) {
+    store.beginBatch();
+    for (int k = 0; k < 20; ++k)
+      store.writeInteger(QStringLiteral("morvel"), QStringLiteral("uscita%1").arg(k + 1), i);
+    EXPECT_TRUE(store.commit());
+  }
+  done = true;
+  reader.join();
+  EXPECT_GT(reads.load(), 0);
+  EXPECT_EQ(wrong.load(), 0) << "of " << reads.load() << " reads";
 }

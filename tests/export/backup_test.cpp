@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "base/modalscreen.h"
 #include "config/configuration.h"
 #include "export/backup.h"
 #include "filesizelimit.h"
@@ -156,7 +157,7 @@ TEST(Backup, TheRestoreDialogFindsTheFileTheBackupWrote) {
   Configuration cfg(*env.store, env.workDir);
   cfg.config().numlinee = 3;
   ASSERT_TRUE(cfg.SaveConfiguration());
-  ModalUi ui(ModalUi::Mode::Interactive);
+  ModalUi ui(ModalUi::Mode::Interactive, std::make_unique<MessageBoxScreen>());
   ConfigBackup backup(*env.store, ui);
   const QString usb = env.root.filePath(QStringLiteral("usb"));
   QDir().mkpath(usb);

@@ -3,6 +3,11 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "app/tmain.h"
 #include "bench/benchutil.h"
 #include "db/databaseacc.h"
@@ -214,7 +219,9 @@ TEST_F(CloseFixture, AnExportThatFailedIsFinishedAfterARestartAndTheNextLotIsSto
   }
   EXPECT_TRUE(both.contains("      A1,") && both.contains("      B2,")) << both.toStdString();
   EXPECT_EQ(lotsStored(), 2);
-  EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt(), 0);
+  // The records of the closes go once the board has confirmed its zeroing.
+  EXPECT_TRUE(waitFor([&] { return sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt() == 0; }))
+      << log().toStdString();
   EXPECT_TRUE(env.ui.allAnswersTaken());
   const QStringList told = env.ui.shownTexts().filter(QStringLiteral("archiviata ma non esportata (La cartella di esportazione d:\\host"));
   EXPECT_EQ(told.size(), 2) << env.ui.shownTexts().join('\n').toStdString() << log().toStdString();
@@ -317,5 +324,55 @@ TEST_F(CloseFixture, AnArchiveLockedByAnotherStationIsToldInPlainWordsAndRetried
   // The lock is gone: the close's own retry stores the lot, once.
   env.clock.advance(EndOfLot::kRetryDelayMs + 1000);
   ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; }, 30000)) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 1);
+}
+
+namespace {
+// A print server that never answers: its queue of connections is full, so a connection to
+// it is neither taken nor refused until the client gives up.
+struct DeafServer {
+  int listener = -1;
+  std::vector<int> waiting;
+  quint16 port = 0;
+  DeafServer() {
+    listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof at;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&at), len) != 0 || ::listen(listener, 0) != 0) return;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &len);
+    port = ntohs(at.sin_port);
+    for (int i = 0; i < 4; ++i) {
+      const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      ::connect(c, reinterpret_cast<sockaddr*>(&at), len);
+      waiting.push_back(c);
+    }
+  }
+  ~DeafServer() {
+    for (int c : waiting) ::close(c);
+    ::close(listener);
+  }
+};
+}  // namespace
+
+TEST_F(CloseFixture, APrintServerThatNeverAnswersNeverHoldsTheWindow) {
+  // The window's thread is watched while the close talks to the server; a wait for it on
+  // the window's thread (a second for the connection, a second for the write) shows.
+  constexpr qint64 kStallMs = 400;
+  DeafServer deaf;
+  ASSERT_NE(deaf.port, 0);
+  env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), deaf.port);
+  setKey("stampa", QStringLiteral("1"));
+  start();
+  lots().lotData.numero = QStringLiteral("L1");
+  endLot(1000);
+  qint64 worst = 0;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 20000 && !log().contains("comando P1 non inviato"))
+    worst = std::max(worst, runWindowLoop(100));
+  ASSERT_TRUE(log().contains("comando P1 non inviato")) << log().toStdString();
+  EXPECT_LT(worst, kStallMs) << "the window's thread waited " << worst << " ms for the print server";
   EXPECT_EQ(lotsStored(), 1);
 }

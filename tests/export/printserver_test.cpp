@@ -139,7 +139,9 @@ TEST(PrintServer, AServerThatAcceptsAndResetsIsNeverTakenForOneThatReceived) {
                   error.contains(QStringLiteral("remote host closed")))
           << "the system's own reason: " << error.toStdString();
     }
-    EXPECT_GE(server.accepted(), 3) << "each command tried a connection of its own";
+    // The first command went on the connection opened at start-up; the next one, on a
+    // connection of its own.
+    EXPECT_GE(server.accepted(), 2) << "a dropped connection is opened again";
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include "db/dbfixture.h"
 #include "lots/lotarchive.h"
-#include "lots/producers.h"
+#include "lots/producerarchive.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ TEST_P(LotDbTest, TheArchiveSearchFindsLotsByDateProducerNoteAndProgram) {
   const auto found = [&](const LotFilter& f) {
     QList<int> nums;
     const Result<LotArchive::Listing> listing = archive.buildLotList(f);
-    for (const ListWindow::Entry& e : listing->entries) nums << e.data.toInt();
+    for (const ListEntry& e : listing->entries) nums << e.data.toInt();
     return nums;
   };
   LotFilter f;
@@ -159,7 +159,7 @@ TEST_P(LotDbTest, ProducersAreListedByCodeAsTextAndNewOnesTakeTheFreeNumber) {
   for (int n = 1; n <= 12; ++n) ASSERT_EQ(producers.newProducer(QStringLiteral("P%1").arg(n)), n);
   Producers::Listing l = producers.buildProducerList().value();
   QStringList codes;
-  for (const ListWindow::Entry& e : l.entries) codes << e.data.toString();
+  for (const ListEntry& e : l.entries) codes << e.data.toString();
   EXPECT_EQ(codes.join(','), QStringLiteral("1,10,11,12,2,3,4,5,6,7,8,9"));
   EXPECT_EQ(l.entries[1].text, QStringLiteral("(  10) P10"));
   EXPECT_EQ(l.next, 13);

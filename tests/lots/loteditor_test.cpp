@@ -30,7 +30,7 @@ struct LotsFixture : ::testing::Test {
   MachineConfig config;
   TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
   TListaProgrammi programList;
-  Programs programs{data, nullptr, &programList, config, env.ui};
+  Programs programs{data, config, env.ui};
   TNewBolla editorWindow;
   TListaBolla lotList;
   TModDati lotDataWindow;

@@ -38,7 +38,7 @@ struct ProgramsFixture : ::testing::Test {
   TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
   TNewProgram editor{env.ui};
   TListaProgrammi list;
-  Programs programs{data, &editor, &list, config, env.ui};
+  Programs programs{data, config, env.ui};
   ProgramCommands commands{programs, editor, list, env.ui};
   Display display;
 

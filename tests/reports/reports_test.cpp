@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/tmain.h"
+#include "bench/benchutil.h"
 #include "base/text.h"
 #include "db/databaseacc.h"
 #include "link/portmap.h"
@@ -40,7 +41,7 @@ void render(const QString& pdf, const char* name) {
 // producers 1 and 2, a company header, and no board and no printer.
 struct ReportsFixture : ::testing::Test {
   TestEnv env;
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}};
+  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
   std::unique_ptr<TDataModule1> data;
   std::unique_ptr<TMain> main;
 
@@ -72,7 +73,10 @@ struct ReportsFixture : ::testing::Test {
     sql(QStringLiteral("INSERT INTO produttori (num, codice, descrizione) VALUES (2, '2', 'Bianchi Maria')"));
   }
   void TearDown() override {
-    if (main) main->close();
+    if (main) {
+      main->close();
+      runWindowLoop(10000, [&] { return main->station().closed(); });
+    }
     main.reset();
   }
   void sql(const QString& statement) {

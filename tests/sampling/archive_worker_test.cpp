@@ -1,45 +1,19 @@
 #include <QAction>
+#include <QFile>
 #include <gtest/gtest.h>
 
-#include "app/tmain.h"
-#include "bench/benchutil.h"
-#include "link/portmap.h"
-#include "sim/ptypeer.h"
-#include "sim/simboard.h"
-#include "support/testenv.h"
+#include "support/stationfixture.h"
 
 // The board's side reaches the archive by itself, on its worker: a failure of the archive
 // there is returned by the data layer, which shows nothing, and the totals command tells
 // it once while it stays the same and logs every attempt.
 namespace {
 
-struct ArchiveFixture : ::testing::Test {
-  TestEnv env;
-  std::unique_ptr<PtyPeer> peer;
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
-  std::unique_ptr<TMain> main;
-
+struct ArchiveFixture : RunFixture {
   void SetUp() override {
-    SimBoard::Settings s;
-    s.phaseMs = 0;
-    peer = std::make_unique<PtyPeer>(std::make_unique<SimBoard>(s));
-    ASSERT_TRUE(peer->start());
-    ASSERT_TRUE(PortMap::publish(*env.store, 5, peer->devicePath()));
-    env.noDevices();
-    env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("5"));
+    RunFixture::SetUp();
+    onWorker();
   }
-  void TearDown() override {
-    if (main) {
-      main->close();
-      waitFor([&] { return main->station().closed(); }, 10000);
-    }
-    main.reset();
-  }
-  bool waitFor(const std::function<bool()>& done, int ms = 15000) {
-    runWindowLoop(ms, done);
-    return done();
-  }
-  QByteArray log() const { return env.readFile(QStringLiteral("morvel.log")); }
   int boxes(const QString& prefix) const { return static_cast<int>(env.ui.shownTexts().filter(prefix).size()); }
   // F1: the totals read on the worker and stored there.
   void readTotals() {
@@ -52,6 +26,7 @@ struct ArchiveFixture : ::testing::Test {
 
 TEST_F(ArchiveFixture, AnArchiveTheWorkerCannotReadIsToldOnceByTheTotalsAndLoggedEachTime) {
   // A file that is not a database where the archive should be.
+  data.reset();
   {
     QFile f(env.path(QStringLiteral("tavikdata.sqlite")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -64,7 +39,7 @@ TEST_F(ArchiveFixture, AnArchiveTheWorkerCannotReadIsToldOnceByTheTotalsAndLogge
   env.ui.queueAnswer(ModalUi::Answer::Ok);
   main = std::make_unique<TMain>(station);
   main->show();
-  ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && log().contains("totali_temp non salvati"); }))
+  ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && log().contains("totali_temp non salvati"); }, 15000))
       << log().toStdString();
   runWindowLoop(500);
   EXPECT_EQ(boxes(told), 2) << env.ui.shownTexts().join('\n').toStdString();

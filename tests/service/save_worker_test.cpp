@@ -1,66 +1,31 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/tmain.h"
-#include "bench/benchutil.h"
-#include "db/databaseacc.h"
-#include "link/portmap.h"
 #include "service/calibration.h"
 #include "service/oscilloscope.h"
-#include "setup/installation.h"
-#include "sim/ptypeer.h"
-#include "sim/simboard.h"
-#include "support/testenv.h"
+#include "support/stationfixture.h"
 
 // The service and setup commands that store the configuration, with the board's work on
 // its worker thread as the station runs: a configuration the store refuses is told, and
 // neither the board nor the station goes on with what was not stored.
 namespace {
 
-struct SaveFixture : ::testing::Test {
-  TestEnv env;
-  std::unique_ptr<PtyPeer> peer;
-  StationEnvironment station{env.workDir, *env.store, env.ui, env.clock, *env.log, {}, true};
-  std::unique_ptr<TMain> main;
-
+struct SaveFixture : RunFixture {
   void SetUp() override {
-    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
-    ASSERT_TRUE(setup.createTables());
-    SimBoard::Settings s;
-    s.phaseMs = 0;
-    s.fillRate = 0;
-    peer = std::make_unique<PtyPeer>(std::make_unique<SimBoard>(s));
-    ASSERT_TRUE(peer->start());
-    ASSERT_TRUE(PortMap::publish(*env.store, 5, peer->devicePath()));
-    env.noDevices();
-    env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("5"));
-    env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
-    main = std::make_unique<TMain>(station);
-    main->show();
-    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && main->station().snapshot().lastBoardState > 0; }))
+    RunFixture::SetUp();
+    onWorker();
+    start();
+    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && main->station().snapshot().lastBoardState > 0; }, 15000))
         << log().toStdString();
   }
   void TearDown() override {
-    QDir(env.store->temporaryPath()).removeRecursively();
-    if (main) {
-      main->close();
-      waitFor([&] { return main->station().closed(); }, 10000);
-    }
-    main.reset();
-    sim([](SimBoard& b) { EXPECT_EQ(b.protocolErrorTexts().join('\n').toStdString(), ""); });
+    allowStore();
+    RunFixture::TearDown();
   }
-  void sim(const std::function<void(SimBoard&)>& f) { peer->with<SimBoard>(f); }
-  bool waitFor(const std::function<bool()>& done, int ms = 15000) {
-    runWindowLoop(ms, done);
-    return done();
-  }
-  QByteArray log() const { return env.readFile(QStringLiteral("morvel.log")); }
   // The store cannot be written from now on: a folder stands where its new file goes.
   void refuseStore() { ASSERT_TRUE(QDir().mkpath(env.store->temporaryPath())); }
   void allowStore() { QDir(env.store->temporaryPath()).removeRecursively(); }

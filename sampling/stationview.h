@@ -6,9 +6,10 @@
 #include "programs/programs.h"
 #include "sampling/runview.h"
 
-// Everything the station object shows: the sampling run's controls and panels, the
-// current program, and the few steps of the show sequence that touch the main window
-// itself. The main window implements it; tests may implement it without a screen.
+// Everything the station object shows: what the sampling run shows, the current program,
+// and the few steps of the show sequence that touch the main window itself. The main
+// window implements it, and alone knows which control shows what; tests may implement it
+// without a screen.
 class StationView : public RunView, public ProgramDisplay {
  public:
   // The caption as the window was first shown.
@@ -28,8 +29,15 @@ class StationView : public RunView, public ProgramDisplay {
   // The barcode queue (Memo1) and the quality alarm's picture (Image2).
   virtual void showBarcodes(const QStringList& lines) = 0;
   virtual void showAlarmPicture(const QImage& picture) = 0;
-  // The check mark of a menu entry (the languages).
-  virtual void setChecked(const QString& control, bool checked) = 0;
+  // The lot data typed in F3 beside the totals: the delivery-note number and the quantity.
+  virtual void showLotData(const QString& number, const QString& quantity) = 0;
+  // The menu entries of the commands that talk to the board (program, start, totals, print,
+  // lot), switched off while the board's worker carries out a command.
+  virtual void setBoardCommandsEnabled(bool enabled) = 0;
+  // The entries of the menu "Lingua", by their place in `kLanguages`: whether a module for
+  // the language is there, and the check mark of the language in force.
+  virtual void setLanguageAvailable(int language, bool available) = 0;
+  virtual void setLanguageChecked(int language, bool checked) = 0;
   // Every caption of the windows in the language now in force (a switch is posted to the
   // windows as an event; the station needs them switched before it goes on).
   virtual void retranslate() = 0;

@@ -1,0 +1,122 @@
+#include "export/exportcommands.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "base/eventlog.h"
+#include "base/modalui.h"
+#include "base/text.h"
+#include "export/backup.h"
+#include "export/expfildata.h"
+#include "export/texpfiltdata.h"
+#include "lots/lots.h"
+#include "sampling/boardside.h"
+#include "sampling/stationview.h"
+
+namespace {
+QString tr(const char* s) { return QCoreApplication::translate("ExportCommands", s); }
+}  // namespace
+
+ExportCommands::ExportCommands(BoardDoor& door, StationView& view, Parts parts, QString programPath,
+                               std::function<void()> restored)
+    : door_(door), view_(view), parts_(parts), programPath_(std::move(programPath)), restored_(std::move(restored)) {}
+
+void ExportCommands::SalvasuFloppy1Click() {
+  door_.guarded([this] { parts_.backup.backup(); });
+}
+
+void ExportCommands::RipristinadaFloppy1Click() {
+  door_.guarded([this] {
+    if (parts_.backup.restore()) restored_();
+  });
+}
+
+void ExportCommands::exportfrom1Click() {
+  door_.guarded([this] {
+    if (!parts_.lotExport || !parts_.exportRange) return;
+    if (door_.ui().exec(*parts_.exportRange) != QDialog::Accepted) return;
+    // Whole days: from the first moment of the first date to the last of the second.
+    parts_.lotExport->exportRange(QDateTime(parts_.exportRange->DateTimePicker1->date(), QTime(0, 0)),
+                            QDateTime(parts_.exportRange->DateTimePicker2->date(), QTime(23, 59, 59, 999)));
+  });
+}
+
+void ExportCommands::esportagiornaliero1Click() {
+  door_.guarded([this] {
+    if (parts_.lotExport) parts_.lotExport->exportDaily();
+  });
+}
+
+void ExportCommands::exportSearch(const QList<int>& lots) {
+  if (!parts_.lotExport) return;
+  const std::optional<QString> folder = parts_.lotExport->folder();
+  if (!folder) return;
+  ModalUi::FileRequest request;
+  request.title = tr("Esporta le bolle trovate");
+  request.initialFolder = *folder;
+  request.initialName = QStringLiteral("bolle.txt");
+  request.filter = tr("Testo per AS400 (*.txt)");
+  request.defaultSuffix = QStringLiteral(".txt");
+  if (const auto path = door_.ui().saveFileName(request)) parts_.lotExport->exportLots(lots, *path);
+}
+
+void ExportCommands::FineClick() { exitStation({}); }
+
+void ExportCommands::ControlloAggiornamentiOnline1Click() { exitStation([this] { return startUpdater(); }); }
+
+bool ExportCommands::startUpdater() {
+  const QFileInfo program(programPath_.isEmpty() ? QCoreApplication::applicationFilePath() : programPath_);
+  const QString path = program.absoluteFilePath();
+  const QString folder = program.absolutePath();
+  door_.log().append(QStringLiteral("update parameter=\"%1\"\r\n").arg(path));
+  door_.log().append(QStringLiteral("update directory=\"%1\"\r\n").arg(folder));
+  // Beside the station, by its absolute path, with an argument list: no shell, and a path
+  // with spaces arrives as one argument.
+  const QString updater = QDir(folder).filePath(QStringLiteral("campionatrice-update"));
+  if (QProcess::startDetached(updater, {path}, folder)) return true;
+  door_.log().append(QStringLiteral("update: %1 non avviato\r\n").arg(updater));
+  door_.ui().message(tr("Il programma di aggiornamento %1 non si avvia: la stazione resta aperta").arg(updater),
+                  ModalUi::Icon::Error);
+  return false;
+}
+
+void ExportCommands::exitStation(std::function<bool()> beforeClose) {
+  door_.guarded([this, beforeClose] {
+    if (door_.ui().message(tr("Vuoi esportare i dati verso AS400 ?"), ModalUi::Icon::Information,
+                        ModalUi::Buttons::YesNo) == ModalUi::Answer::Yes) {
+      // A failed export keeps the station open: nothing is lost.
+      if (!parts_.lotExport || !parts_.lotExport->exportDaily()) return;
+    }
+    const auto finish = [this, beforeClose] {
+      const BoardSnapshot s = door_.snapshot();
+      // The lot in progress is kept for the next start when the board runs a program of
+      // the archive (not the 9999 of a board never heard, nor the 999 of one identified).
+      if (s.currentProgram >= 1 && s.currentProgram <= 99) {
+        LotHeader header;
+        header.program = QString::number(s.currentProgram);
+        // The producer the operator typed last; `temporary` keeps producers as numbers.
+        const QString producer = parts_.lots ? parts_.lots->lotData.codice.trimmed() : QString();
+        header.producer = text::strictInt(producer) ? producer : QStringLiteral("0");
+        if (const Status stored = header.StoreLotHeader(parts_.data); !stored) {
+          door_.ui().tell(stored.failure());
+          return;  // the station stays open
+        }
+      }
+      if (beforeClose && !beforeClose()) return;
+      view_.closeWhenIdle();
+    };
+    if (!door_.snapshot().boardOn) {
+      finish();
+      return;
+    }
+    door_.onBoard(tr("Lettura dei totali"), [](BoardSide& b) {
+      b.runCommands.TotaliClick();
+      if (b.state.productionBaseline == 0 && b.totals.G > 0) b.state.productionBaseline = b.totals.G;
+    }, finish);
+  });
+}
+

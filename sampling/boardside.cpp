@@ -1,0 +1,95 @@
+#include "sampling/boardside.h"
+
+#include <QCoreApplication>
+
+#include "base/eventlog.h"
+#include "config/settingsstore.h"
+#include "link/cSelvik.h"
+#include "link/portmap.h"
+#include "link/tpolling.h"
+#include "reject/thread_Trevik.h"
+
+namespace {
+QString tr(const char* s) { return QCoreApplication::translate("BoardSide", s); }
+}  // namespace
+
+LinkPlan LinkPlan::of(const MachineConfig& c, const SettingsStore& store, const QDir& workDir) {
+  const PortMap ports = PortMap::fromStore(store);
+  return {c.porta_com,
+          c.porta_scarti,
+          c.porta_aux,
+          ports.devicePath(c.porta_com),
+          ports.devicePath(c.porta_scarti),
+          ports.devicePath(c.porta_aux),
+          workDir.filePath(QStringLiteral("oscilloscopio.log"))};
+}
+
+BoardSide::BoardSide(const Env& e, RunView& view, ProgramDisplay& display)
+    : env(e),
+      configuration(e.store, e.workDir),
+      data(TDatabase::resolve(e.store, e.workDir)),
+      programs(data, configuration.config(), e.ui),
+      runCommands(context(view)),
+      mainCycle(context(view), runCommands) {
+  programs.setDisplay(&display);
+  programs.setEventLog(&e.log);
+  programs.setQuietRepeats(true);
+  data.Database1.setEventLog(&e.log);
+}
+
+BoardSide::~BoardSide() { closeLinks(); }
+
+RunContext BoardSide::context(RunView& view) {
+  return RunContext{state,     totals, configuration, data,  programs, [this] { return link.get(); },
+                    env.clock, env.ui, env.log,       view,  [this] { return reject.get(); }};
+}
+
+QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
+  QStringList failed;
+  const auto openBoard = [&] {
+    if (link && !link->Open()) failed << tr("COM%1 (centralina)").arg(p.board);
+  };
+  if (p.board > 0 && p.board < 99) {
+    link = std::make_unique<cSelvik>(p.board, state.oldBoard ? 9600 : 19200, p.boardDevice, env.clock, env.ui);
+    link->setEventLog(&env.log);
+    link->setTraceLog(p.traceLog);
+  }
+  if (open == BoardOpen::First) openBoard();
+  if (tTrevik::validPort(p.reject)) {
+    reject = std::make_unique<tTrevik>(p.reject, p.rejectDevice, env.clock, &env.log);
+    if (reject->start()) reject->request(tTrevik::P | tTrevik::M);
+    if (!reject->results().lineOpen) failed << tr("COM%1 (unità scarti)").arg(p.reject);
+  }
+  if (p.aux > 0 && p.aux <= 99) {
+    aux = std::make_unique<tPolling>(p.aux, p.auxDevice, &env.log, env.auxPassMs);
+    if (!aux->start()) failed << tr("COM%1 (lettore barcode)").arg(p.aux);
+  }
+  if (open == BoardOpen::Last) openBoard();
+  return failed;
+}
+
+void BoardSide::closeLinks() {
+  if (link) {
+    link->Close();
+    link.reset();
+  }
+  if (reject) {
+    reject->stop();
+    reject.reset();
+  }
+  if (aux) {
+    aux->stop();
+    aux.reset();
+  }
+}
+
+BoardSnapshot BoardSide::snapshot() const {
+  BoardSnapshot s{state.boardOn,      state.currentProgram, state.lastBoardState, state.productionText, state.costText,
+                  state.boardModel,   state.magnetOption,   state.boardModelText, {},                   {}};
+  if (reject) {
+    const tTrevik::Results r = reject->results();
+    s.reject = {true, reject->running(), r.lineOpen, reject->identity(), r.errors};
+  }
+  if (aux) s.aux = {true, aux->portOpen(), aux->passes()};
+  return s;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDir>
+#include <functional>
+#include <memory>
+
+class BoardDoor;
+class BoardSide;
+class Configuration;
+class TCalibrazione_Linee;
+class TTestCelle;
+class TTestMem;
+class TTestEncoder;
+class TTestMagneti;
+class TTestTazzeVuote;
+class TTestOscilloscopio;
+class Ttabtara;
+class TrasfView;
+struct CalibrationModel;
+struct OscilloscopeModel;
+struct rcTracciaGrafica;
+
+// The technician's commands of "Servizio", "Assistenza": the line calibration, the machine
+// tests, the tare table, the oscilloscope and the board's reset. Each runs its window on
+// the window's thread and hands what talks to the board to the board's worker through the
+// door; while a test runs, the main cycle's display step (`displayStep`, on the worker)
+// reads the board's stream and shows it in the test's window.
+class ServiceCommands {
+ public:
+  struct Windows {
+    TCalibrazione_Linee* calibration = nullptr;
+    TTestCelle* cells = nullptr;
+    TTestMem* memorised = nullptr;
+    TTestEncoder* encoder = nullptr;
+    TTestMagneti* magnets = nullptr;
+    TTestTazzeVuote* emptyCups = nullptr;
+    Ttabtara* tareTable = nullptr;
+    TrasfView* transfer = nullptr;
+    TTestOscilloscopio* oscilloscope = nullptr;
+  };
+  // `configurationSaved` takes a configuration just stored into force (the station's own
+  // copy, the windows', the board's).
+  ServiceCommands(BoardDoor& door, Configuration& configuration, QDir workDir, const Windows& windows,
+                  std::function<void()> configurationSaved);
+  ~ServiceCommands();
+  ServiceCommands(const ServiceCommands&) = delete;
+  ServiceCommands& operator=(const ServiceCommands&) = delete;
+
+  void Calibrazione1Click();
+  void ControlloCELLE1Click();
+  void Memorizzato1Click();
+  void Encoder1Click();
+  void TestMagneti1Click();
+  void ControlloTazze1Click();
+  void TabellaTara1Click();
+  void Oscilloscopio1Click();
+  void ResetCentralina1Click();
+
+  // The display step of the service test in `mode`, on the board's worker, every tick.
+  void displayStep(BoardSide& b, int mode);
+
+  CalibrationModel& calibrationModel() { return *calibration_; }
+  OscilloscopeModel& oscilloscopeModel() { return *oscilloscope_; }
+
+ private:
+  void calibrationStart();
+  void calibrationStop();
+  void oscilloscopeCapture();
+  void oscilloscopeStop(bool tell);  // tell: a stop the board did not take is shown
+  void oscilloscopeTrace(const rcTracciaGrafica& trace);
+  // Sets the service mode on the board's side (and waits for nothing).
+  void setServiceMode(int mode);
+  // The board is off: the operator is told, and the test does not start.
+  bool boardOnOrTell();
+  // The operator confirms the machine is empty.
+  bool machineEmpty();
+
+  BoardDoor& door_;
+  Configuration& configuration_;
+  const QDir workDir_;
+  Windows windows_;
+  std::function<void()> configurationSaved_;
+  std::unique_ptr<CalibrationModel> calibration_;
+  std::unique_ptr<OscilloscopeModel> oscilloscope_;
+  bool emptyCupsRunning_ = false;
+  bool oscilloscopeStarting_ = false;
+  int magnetGroup_ = 0;
+};

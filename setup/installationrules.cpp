@@ -1,0 +1,162 @@
+#include "setup/installationrules.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+#include "base/text.h"
+
+namespace {
+
+QString right(int value, int width) { return text::fixedRight(value, width); }
+
+// Reads the form's number fields, remembering the first one that is wrong.
+struct Numbers {
+  QString error;
+  int get(const QString& typed, const QString& field, int low, int high) {
+    if (!error.isEmpty()) return 0;
+    const QString t = typed.trimmed();
+    bool digits = !t.isEmpty();
+    for (QChar ch : t) digits = digits && ch.isDigit() && ch.unicode() < 128;
+    const auto v = digits ? text::strictInt(t) : std::nullopt;
+    if (!v || *v < low || *v > high) {
+      error = QCoreApplication::translate("TInstallazione", "%1: scrivere un numero da %2 a %3 (ora \"%4\")")
+                  .arg(field)
+                  .arg(low)
+                  .arg(high)
+                  .arg(typed.trimmed());
+      return 0;
+    }
+    return *v;
+  }
+};
+
+}  // namespace
+
+namespace installation {
+
+InstallationForm fill(const MachineConfig& c, bool magnetOption, bool threePasses, int previous) {
+  InstallationForm f;
+  f.ports = {c.porta_com, c.porta_aux, c.porta_scarti};
+  f.lines = std::clamp(c.numlinee, 1, 4);
+  f.exits = std::clamp(c.numuscite, 1, 30);
+  f.numTazze = right(c.numtazze, 4);
+  const bool option = magnetOption && threePasses;
+  if (c.tipoatt == 1) f.magnetChoice = option ? 2 : 0;
+  else if (c.tipoatt == 2) f.magnetChoice = option ? 3 : 1;
+  else f.magnetChoice = previous;
+  f.faseZero = right(c.zeroencoder, 2);
+  f.apertura = right(c.apermagn, 2);
+  for (int n = 0; n < 4; ++n) {
+    f.ini[n] = right(c.inenc[n], 2);
+    f.fin[n] = right(c.fienc[n], 2);
+    f.kappa[n] = right(c.kpeso[n], 4);
+    f.quality[n] = std::clamp(c.qualitaL[n], 0, 4);
+  }
+  f.ritfc = QString::number(c.ritfc);
+  for (int n = 0; n < 30; ++n) f.dist[n] = right(c.uscita[n], 2);
+  f.rotRight = c.rotdirectionRight;
+  f.rittara = QString::number(c.delay_tara);
+  f.distfc = right(c.distanza_fc, 3);
+  f.pgest = right(c.point_gest, 2);
+  f.durataMagn = right(c.durata_magneti, 2);
+  f.tareIndex = c.tareIndex();
+  return f;
+}
+
+std::variant<Taken, QString> take(const InstallationForm& f, const MachineConfig& base, bool magnetOption) {
+  Numbers n;
+  Taken t{base, magnetOption};
+  MachineConfig& c = t.config;
+  c.ritfc = n.get(f.ritfc, QCoreApplication::translate("TInstallazione", "ritardo FC"), 0, 99);
+  for (int l = 0; l < 4; ++l) c.qualitaL[l] = std::clamp(f.quality[l], 0, 4);
+  c.durata_magneti = n.get(f.durataMagn, QCoreApplication::translate("TInstallazione", "Durata Att."), 0, 99);
+  if (f.tareIndex >= 0 && f.tareIndex <= 7) c.setTareIndex(f.tareIndex);
+  c.delay_tara = n.get(f.rittara, QCoreApplication::translate("TInstallazione", "Rit. Tara"), 0, 99);
+  c.distanza_fc = n.get(f.distfc, QCoreApplication::translate("TInstallazione", "Dist. FC"), 0, 999);
+  c.point_gest = n.get(f.pgest, QCoreApplication::translate("TInstallazione", "Durata FC"), 0, 99);
+  c.rotdirectionRight = f.rotRight;
+  for (int u = 0; u < 30; ++u) c.uscita[u] = n.get(f.dist[u], QCoreApplication::translate("TInstallazione", "Distanza Uscite, Us. %1").arg(u + 1), 0, 99);
+  c.apermagn = n.get(f.apertura, QCoreApplication::translate("TInstallazione", "Apertura Magneti"), 0, 99);
+  c.zeroencoder = n.get(f.faseZero, QCoreApplication::translate("TInstallazione", "Fase Zero Encoder"), 0, 99);
+  for (int l = 0; l < 4; ++l) {
+    c.inenc[l] = n.get(f.ini[l], QCoreApplication::translate("TInstallazione", "Lettura I, Linea %1").arg(l + 1), 0, 99);
+    c.fienc[l] = n.get(f.fin[l], QCoreApplication::translate("TInstallazione", "Lettura F, Linea %1").arg(l + 1), 0, 99);
+    // Only the lines the machine has: an unused line may keep any window.
+    if (n.error.isEmpty() && l < f.lines && c.inenc[l] >= c.fienc[l])
+      n.error = QCoreApplication::translate("TInstallazione", "Lettura I/F, Linea %1: l'inizio (%2) deve venire prima della fine (%3)")
+                    .arg(l + 1)
+                    .arg(c.inenc[l])
+                    .arg(c.fienc[l]);
+    c.kpeso[l] = n.get(f.kappa[l], QCoreApplication::translate("TInstallazione", "K-peso, Linea %1").arg(l + 1), 1, 9999);
+  }
+  c.numlinee = std::clamp(f.lines, 1, 4);
+  c.numuscite = std::clamp(f.exits, 1, 30);
+  c.numtazze = n.get(f.numTazze, QCoreApplication::translate("TInstallazione", "Numero Tazze/L."), 1, kMaxCups);
+  switch (f.magnetChoice) {
+    case 0: c.tipoatt = 1; t.magnetOption = false; break;
+    case 1: c.tipoatt = 2; t.magnetOption = false; break;
+    case 2: c.tipoatt = 1; t.magnetOption = true; break;
+    case 3: c.tipoatt = 2; t.magnetOption = true; break;
+    default: break;
+  }
+  // Ports come from the entries' numbers: 0 is none.
+  const auto port = [](int p) { return p > 0 && p <= 99 ? p : 0; };
+  c.porta_com = port(f.ports[InstallationForm::Board]);
+  c.porta_aux = port(f.ports[InstallationForm::Barcode]);
+  c.porta_scarti = port(f.ports[InstallationForm::Reject]);
+  if (!n.error.isEmpty()) return n.error;
+  return t;
+}
+
+QList<int> portEntries(const QList<int>& present, const std::array<int, 3>& stored) {
+  QList<int> ports = present;
+  for (int p : stored)
+    if (p > 0 && p <= 99 && !ports.contains(p)) ports << p;
+  std::sort(ports.begin(), ports.end());
+  ports.removeAll(0);
+  ports.prepend(0);
+  return ports;
+}
+
+}  // namespace installation
+
+namespace programparameters {
+
+ProgramParametersForm fill(const MachineConfig& c, bool resuming) {
+  ProgramParametersForm f;
+  f.finePartita = c.fine_part_auto == 1;
+  f.archiviazione = c.archiviazione == 1;
+  f.stampaBolla = c.stampa == 1;
+  f.txRemoto = c.txremoto == 1;
+  f.stpGrammi = c.stampagrammi == 1;
+  f.archiviazioneEnabled = !resuming;
+  f.grams = c.totaligrammi == 1;
+  f.copies = std::clamp(c.ncopie, 1, 9);
+  f.autorefresh = std::clamp(c.autorefresh, 0, 59);
+  for (int q = 0; q < 4; ++q) f.limits[q] = std::clamp(c.limpercq[q], 0, 59);
+  f.direxp = c.direxp;
+  return f;
+}
+
+void take(const ProgramParametersForm& f, MachineConfig& c) {
+  c.direxp = f.direxp;
+  c.ncopie = std::clamp(f.copies, 1, 9);
+  c.fine_part_auto = f.finePartita ? 1 : 0;
+  c.archiviazione = f.archiviazione ? 1 : 0;
+  c.stampa = f.stampaBolla ? 1 : 0;
+  c.txremoto = f.txRemoto ? 1 : 0;
+  c.stampagrammi = f.stpGrammi ? 1 : 0;
+  c.totaligrammi = f.grams ? 1 : 0;
+  c.limpercq = f.limits;
+}
+
+QString folderOf(const QString& chosenFile) {
+  // The folder as this machine names it: a path without a drive letter is read as one.
+  QString folder = QFileInfo(chosenFile).path();
+  while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) folder.chop(1);
+  return folder;
+}
+
+}  // namespace programparameters
