@@ -2,6 +2,7 @@
 
 #include "base/eventlog.h"
 #include "base/jpeg.h"
+#include "base/modalui.h"
 #include "config/configuration.h"
 #include "config/settingsstore.h"
 #include "reject/rejectsupervision.h"
@@ -148,7 +149,10 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
                        QString::fromLatin1(kLanguages[shown].code));
   configuration_.config().langinterface = QString::fromLatin1(kLanguages[shown].code);
   const MachineConfig& c = configuration_.config();
-  configuration_.SavePrintSettings({c.prn_font_name, c.prn_font_size.toInt() > 0 ? c.prn_font_size.toInt() : 8, c.prnBold,
-                                    c.prnItalic, false, false, c.autorefresh});
+  if (const Status saved = configuration_.SavePrintSettings({c.prn_font_name,
+                                                             c.prn_font_size.toInt() > 0 ? c.prn_font_size.toInt() : 8,
+                                                             c.prnBold, c.prnItalic, false, false, c.autorefresh});
+      !saved)
+    door_.ui().message(saved.error(), ModalUi::Icon::Error);
 }
 

@@ -72,9 +72,9 @@ int main(int argc, char* argv[]) {
     ModalUi ui(ModalUi::Mode::Scripted);
     SettingsStore store;
     const TDatabase::Target target = TDatabase::resolve(store, QDir(QDir::currentPath()));
-    TDatabase database(target, ui);
-    if (const auto error = database.createTables()) {
-      std::fprintf(stderr, "campionatrice: %s\n", error->toLocal8Bit().constData());
+    TDatabase database(target);
+    if (const Status created = database.createTables(); !created) {
+      std::fprintf(stderr, "campionatrice: %s\n", created.error().toLocal8Bit().constData());
       return 1;
     }
     std::printf("campionatrice: tables ready in %s\n", target.describe().toLocal8Bit().constData());

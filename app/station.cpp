@@ -145,12 +145,12 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       window_(window),
       editor_(*windows.editor),
       context_(std::make_unique<QObject>()),
-      configuration_(env.store, env.workDir, env.ui),
+      configuration_(env.store, env.workDir),
       backup_(std::make_unique<ConfigBackup>(env.store, env.ui)) {
   TNewProgram& editor = editor_;
   TListaProgrammi& list = *windows.list;
   // The archive's connections open with the first table a command opens.
-  data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir), env.ui);
+  data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir));
   // An archive of the older layout (one station's lot in progress) is noted in the log.
   data_->Database1.setEventLog(&env.log);
   programs_ = std::make_unique<Programs>(*data_, configuration_.config(), env.ui);
@@ -398,10 +398,13 @@ void Station::FormShow() {
 
   // An archive that cannot be reached is told once, with its cause, and not again by every
   // list the show sequence fills.
-  const bool archive = data_->Database1.Connect();
-  if (archive) {
+  const Status archive = data_->Database1.Connect();
+  if (!archive) {
+    env_.ui.tell(archive.failure());
+  } else {
     programs_->RefreshProgramList();
-    if (lots_) lots_->archive.buildLotList();
+    if (lots_)
+      if (const auto listing = lots_->archive.buildLotList(); listing.failed()) env_.ui.tell(listing.failure());
   }
 
   view_.showCrewCost(QString());
@@ -409,10 +412,11 @@ void Station::FormShow() {
   // The lot in progress left by the previous run: its program is reloaded into a board
   // that reports none. "Bolla temporanea non presente!" only when the archive was read
   // and holds no lot.
-  const LotHeader::Read header =
-      archive ? lotHeader_.ReadLotHeader(*data_, &state.rememberedProgram) : LotHeader::Read::Failed;
-  lotInProgress_ = header == LotHeader::Read::Found;
-  if (header == LotHeader::Read::Empty)
+  const Result<LotHeader::Read> header =
+      archive ? lotHeader_.ReadLotHeader(*data_, &state.rememberedProgram) : Result<LotHeader::Read>(archive.failure());
+  if (archive && header.failed()) env_.ui.tell(header.failure());
+  lotInProgress_ = header.ok() && *header == LotHeader::Read::Found;
+  if (header.ok() && *header == LotHeader::Read::Empty)
     env_.ui.message(tr("Bolla temporanea non presente!"), ModalUi::Icon::Information);
 
   state.productionStart = RunState::minutesSinceOrigin(env_.clock.now());
@@ -474,7 +478,10 @@ bool Station::FormClose() {
 }
 
 void Station::ApplyConfiguration() {
-  if (!configuration_.LoadConfiguration()) return;
+  if (const Status loaded = configuration_.LoadConfiguration(); !loaded) {
+    env_.ui.message(loaded.error(), ModalUi::Icon::Error);
+    return;
+  }
   const MachineConfig& c = configuration_.config();
   editor_.setMultiplier(c.xmoltiply);
   view_.setWrongCupsVisible(c.v_tazzebad);

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <optional>
 
+#include "base/result.h"
+
 class QDialog;
 class QWidget;
 class EventLog;
@@ -75,6 +77,13 @@ class ModalUi {
   void setParentWidget(QWidget* parent) { parent_ = parent; }
 
   Answer message(const QString& text, Icon icon, Buttons buttons = Buttons::Ok);
+  // Tells the operator a failure a lower layer returned, as an error box. Work that meets
+  // the archive by itself (the board's side) passes `quietRepeats`: a failure the same as
+  // the last one of its source, nothing done in between, is not told again.
+  void tell(const Failure& failure, bool quietRepeats = false) {
+    if (quietRepeats && failure.repeated) return;
+    message(failure.text, Icon::Error);
+  }
   void beep();
   // The chosen file, or nothing when the operator cancels.
   std::optional<QString> saveFileName(const FileRequest& request);

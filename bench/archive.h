@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 #include "db/databaseacc.h"
 
@@ -65,10 +66,21 @@ inline bool fillArchive(TDatabase& db, int lots, int producers = 0, int days = 7
   return d.commit();
 }
 
+// A step the figures depend on: a failure ends the benchmark, saying why.
+inline void must(const Status& done, const char* what) {
+  if (done) return;
+  std::fprintf(stderr, "%s: %s\n", what, done.error().toLocal8Bit().constData());
+  std::exit(1);
+}
+inline bool must(const Result<bool>& step, const char* what) {
+  must(Status::of(step), what);
+  return *step;
+}
+
 // A fresh archive on the target, filled; false (and why on stderr) when it cannot be had.
 inline bool prepareArchive(TDataModule1& dm, const QString& engine, int lots, int producers = 0, int days = 730) {
-  if (const auto e = dm.Database1.createTables()) {
-    std::fprintf(stderr, "%s: %s\n", engine.toLocal8Bit().constData(), e->toLocal8Bit().constData());
+  if (const Status created = dm.Database1.createTables(); !created) {
+    std::fprintf(stderr, "%s: %s\n", engine.toLocal8Bit().constData(), created.error().toLocal8Bit().constData());
     return false;
   }
   QSqlQuery(dm.Database1.db()).exec(QStringLiteral("DELETE FROM bolle"));

@@ -28,16 +28,16 @@ using bench::seconds;
 void run(const QString& engine, const TDatabase::Target& target, int lots, const QString& clientProgram,
          const QStringList& clientArgs, const QProcessEnvironment& clientEnv) {
   ModalUi ui(ModalUi::Mode::Scripted);
-  TDataModule1 dm(target, ui);
+  TDataModule1 dm(target);
   if (!bench::prepareArchive(dm, engine, lots)) return;
 
   TTable& t = dm.Table3;
-  t.Open();
+  bench::must(t.Open(), "open");
   QElapsedTimer timer;
   timer.start();
   qint64 checksum = 0;
   int rows = 0;
-  for (t.First(); !t.Eof(); t.Next()) {
+  for (bench::must(t.First(), "walk"); !t.Eof(); bench::must(t.Next(), "walk")) {
     checksum += t.FieldByName(QStringLiteral("totale_gen")).AsLargeInt();
     checksum += static_cast<qint64>(t.FieldByName(QStringLiteral("Percq1")).AsFloat());
     ++rows;
@@ -53,18 +53,18 @@ void run(const QString& engine, const TDatabase::Target& target, int lots, const
   for (int k : keys) lookups += "SELECT * FROM bolle WHERE num = " + QByteArray::number(k) + ";\n";
   timer.restart();
   int found = 0;
-  for (int k : keys) found += t.FindKey(k) ? 1 : 0;
+  for (int k : keys) found += bench::must(t.FindKey(k), "look-up") ? 1 : 0;
   const double find = seconds(timer);
   const double findClient = client(clientProgram, clientArgs, lookups, clientEnv);
 
   timer.restart();
   for (int i = 1; i <= 1000; ++i) {
-    t.Insert();
-    t.FieldByName(QStringLiteral("num")).SetAsInteger(lots + i);
-    t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 2), QTime(9, 0)));
-    t.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("N%1").arg(i));
-    t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(i);
-    t.Post();
+    bench::must(t.Insert(), "insert");
+    bench::must(t.FieldByName(QStringLiteral("num")).SetAsInteger(lots + i), "insert");
+    bench::must(t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 2), QTime(9, 0))), "insert");
+    bench::must(t.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("N%1").arg(i)), "insert");
+    bench::must(t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(i), "insert");
+    bench::must(t.Post(), "insert");
   }
   const double insert = seconds(timer);
   QByteArray inserts;

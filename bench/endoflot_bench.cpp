@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
 
   Workplace place;
   {
-    TDataModule1 dm(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), place.work), place.ui);
+    TDataModule1 dm(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), place.work));
     if (!dm.Database1.Connect() || !bench::fillArchive(dm.Database1, lots, 2000)) Workplace::fail("cannot fill the archive");
   }
   SimPrintServer printServer;

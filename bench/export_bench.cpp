@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   ModalUi ui(ModalUi::Mode::Scripted);
   SettingsStore store(work.filePath(QStringLiteral("settings.json")));
   const TDatabase::Target target = TDatabase::parse(QStringLiteral("sqlite:bench.sqlite"), work);
-  TDataModule1 dm(target, ui);
+  TDataModule1 dm(target);
   if (!bench::prepareArchive(dm, QStringLiteral("SQLite"), lots, 0, 365)) return 1;
 
   LotExport lotExport(dm, store, work, ui);

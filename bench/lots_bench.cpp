@@ -50,19 +50,19 @@ double bestClient(const QString& program, const QStringList& args, const QByteAr
 void run(const QString& engine, const TDatabase::Target& target, int lots, int producers, const QString& program,
          const QStringList& args, const QProcessEnvironment& env) {
   ModalUi ui(ModalUi::Mode::Scripted);
-  TDataModule1 dm(target, ui);
+  TDataModule1 dm(target);
   if (!bench::prepareArchive(dm, engine, lots, producers)) return;
 
   LotArchive archive(dm);
   LotArchive::Listing listing;
-  const double list = best([&] { listing = archive.buildLotList(); });
+  const double list = best([&] { listing = archive.buildLotList().value(); });
   const double listClient = bestClient(program, args, kListQuery + " ORDER BY b.num;\n", env);
 
   const QString producer = QString::number(producers / 2);
   LotFilter filter;
   filter.produttore = producer;
   LotArchive::Listing found;
-  const double search = best([&] { found = archive.buildLotList(filter); });
+  const double search = best([&] { found = archive.buildLotList(filter).value(); });
   const double searchClient =
       bestClient(program, args, kListQuery + " WHERE b.produttore = '" + producer.toLatin1() + "' ORDER BY b.num;\n",
                  env);

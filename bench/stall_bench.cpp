@@ -28,25 +28,26 @@ namespace {
 // The window's loop, watched (see benchutil.h).
 qint64 runFor(int ms, const std::function<bool()>& done = {}) { return runWindowLoop(ms, done); }
 
-struct Result {
+struct Figures {
   qint64 worstStallMs;
   double cpuPercent;
   qint64 closeMs;
 };
 
-Result measure(const char* condition, int seconds) {
+Figures measure(const char* condition, int seconds) {
   Workplace place;
   // Scripted: the program list of F2 is answered with the first program, the rest OK.
   ModalUi& ui = place.ui;
   {
-    TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), place.work), ui);
+    TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), place.work));
     TTable& t = data.Table1;
     if (!t.Open() || !t.Insert()) Workplace::fail("cannot store the program");
-    t.FieldByName(QStringLiteral("codiceprog")).SetAsString(QStringLiteral("01"));
-    t.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("Bench"));
-    for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(50 + 10 * b);
-    for (int c = 1; c <= 15; ++c) t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("C%1").arg(c));
-    for (int c = 1; c <= 12; ++c) t.FieldByName(QStringLiteral("uscite%1q1").arg(c)).SetAsString(QStringLiteral("01020304"));
+    Status set = t.FieldByName(QStringLiteral("codiceprog")).SetAsString(QStringLiteral("01"));
+    if (set) set = t.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("Bench"));
+    for (int b = 1; set && b <= 16; ++b) set = t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(50 + 10 * b);
+    for (int c = 1; set && c <= 15; ++c) set = t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("C%1").arg(c));
+    for (int c = 1; set && c <= 12; ++c) set = t.FieldByName(QStringLiteral("uscite%1q1").arg(c)).SetAsString(QStringLiteral("01020304"));
+    if (!set) Workplace::fail("cannot store the program");
     if (!t.Post()) Workplace::fail("cannot store the program");
   }
   PtyPeer& peer = *place.peer;
@@ -101,7 +102,7 @@ int main(int argc, char* argv[]) {
   std::printf("the window's thread while the board's worker works, %d s per condition\n", seconds);
   std::printf("%-22s %18s %16s %18s\n", "condition", "longest stall ms", "process cpu %", "close request ms");
   for (const char* c : {"normal polling", "board off", "silent mid-transfer", "slow board"}) {
-    const Result r = measure(c, seconds);
+    const Figures r = measure(c, seconds);
     std::printf("%-22s %18lld %16.3f %18lld\n", c, static_cast<long long>(r.worstStallMs), r.cpuPercent,
                 static_cast<long long>(r.closeMs));
     std::fflush(stdout);

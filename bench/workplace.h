@@ -32,7 +32,7 @@ struct Workplace {
   std::unique_ptr<PtyPeer> peer;
 
   explicit Workplace(int phaseMs = 200) {
-    TDataModule1 setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), work), ui);
+    TDataModule1 setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), work));
     if (setup.Database1.createTables()) fail("cannot create the archive");
     SimBoard::Settings s;
     s.phaseMs = phaseMs;

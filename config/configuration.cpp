@@ -1,10 +1,10 @@
 #include "config/configuration.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <limits>
 
-#include "base/modalui.h"
 #include "base/sidefile.h"
 #include "base/text.h"
 #include "config/inifile.h"
@@ -93,16 +93,10 @@ bool startsWithS(const QString& t) {
 
 }  // namespace
 
-Configuration::Configuration(SettingsStore& store, const QDir& workDir, ModalUi& ui)
-    : store_(store), workDir_(workDir), ui_(ui), line_(config_.baseLine()) {}
+Configuration::Configuration(SettingsStore& store, const QDir& workDir)
+    : store_(store), workDir_(workDir), line_(config_.baseLine()) {}
 
-bool Configuration::report(const std::optional<QString>& error) {
-  if (!error) return true;
-  ui_.message(*error, ModalUi::Icon::Error);
-  return false;
-}
-
-bool Configuration::LoadConfiguration() {
+Status Configuration::LoadConfiguration() {
   store_.reload();
   MachineConfig& c = config_;
   KeyReader r(store_);
@@ -168,17 +162,20 @@ bool Configuration::LoadConfiguration() {
   r.textKey("direxp", QStringLiteral("c:\\camp"), c.direxp);
   r.integerKey("fine_part_auto", 1, c.fine_part_auto);
 
-  if (!r.ok()) return report(r.error());
+  if (!r.ok()) return statusOf(r.error());
   line_ = c.baseLine();
-  return true;
+  return {};
 }
 
-bool Configuration::SaveConfiguration() {
+Status Configuration::SaveConfiguration() {
   const MachineConfig& c = config_;
-  if (!report(sidefile::writeAtStart(workDir_.filePath(QString::fromLatin1(kRecordFile)),
-                                     c.c31Record())))
-    return false;
-  line_ = c.baseLine();
+  const QString recordPath = workDir_.filePath(QString::fromLatin1(kRecordFile));
+  const QByteArray record = c.c31Record();
+  // The record as it was, put back when the keys cannot be written: the record file and
+  // the store always hold the same configuration.
+  const bool hadRecord = QFileInfo::exists(recordPath);
+  const std::optional<QByteArray> previousRecord = sidefile::readStart(recordPath, record.size());
+  if (const auto error = sidefile::writeAtStart(recordPath, record)) return Status::fail(*error);
 
   const QString s = QString::fromLatin1(kSection);
   store_.beginBatch();
@@ -241,8 +238,17 @@ bool Configuration::SaveConfiguration() {
   store_.writeInteger(s, QStringLiteral("ncopie"), c.ncopie);
   put(QStringLiteral("direxp"), c.direxp);
   store_.writeInteger(s, QStringLiteral("fine_part_auto"), c.fine_part_auto);
-  if (!store_.commit()) return report(store_.lastError());
-  return true;
+  if (!store_.commit()) {
+    // The store's failure is the one told; putting the record back is the best that can
+    // be done after it.
+    if (previousRecord)
+      sidefile::writeAtStart(recordPath, *previousRecord);
+    else if (!hadRecord)
+      QFile::remove(recordPath);
+    return Status::fail(store_.lastError());
+  }
+  line_ = c.baseLine();
+  return {};
 }
 
 void Configuration::appendSuffix() { line_ += config_.suffix(); }
@@ -253,13 +259,13 @@ QString Configuration::printSettingsPath() const {
   return QFileInfo(store_.path()).dir().filePath(QStringLiteral("pilto.ini"));
 }
 
-bool Configuration::SavePrintSettings(const PrintSettings& p) {
+Status Configuration::SavePrintSettings(const PrintSettings& p) {
   QString set = p.bold ? QStringLiteral("fsBold") : QString();
   if (p.italic) set += QStringLiteral(",fsItalic");
   if (p.underline) set += QStringLiteral(",fsUnderline");
   if (p.strikeOut) set += QStringLiteral(",fsStrikeout");
   set += QLatin1Char('.');
-  return report(inifile::writeEntries(
+  return statusOf(inifile::writeEntries(
       printSettingsPath(),
       {{QStringLiteral("print"), QStringLiteral("font_name"), p.fontName},
        {QStringLiteral("print"), QStringLiteral("font_size"), QString::number(p.fontSize)},
@@ -269,12 +275,12 @@ bool Configuration::SavePrintSettings(const PrintSettings& p) {
 
 QStringList Configuration::LoadCompanyHeader() const { return sidefiles::loadCompanyHeader(workDir_); }
 
-bool Configuration::SaveCompanyHeader(const QStringList& lines) {
-  return report(sidefiles::saveCompanyHeader(workDir_, lines));
+Status Configuration::SaveCompanyHeader(const QStringList& lines) {
+  return statusOf(sidefiles::saveCompanyHeader(workDir_, lines));
 }
 
 sidefiles::Costs Configuration::LoadCosts() const { return sidefiles::loadCosts(workDir_); }
 
-bool Configuration::SaveCosts(const sidefiles::Costs& costs) {
-  return report(sidefiles::saveCosts(workDir_, costs));
+Status Configuration::SaveCosts(const sidefiles::Costs& costs) {
+  return statusOf(sidefiles::saveCosts(workDir_, costs));
 }

@@ -3,15 +3,15 @@
 #include <QDir>
 #include <QString>
 
+#include "base/result.h"
 #include "config/machineconfig.h"
 #include "config/sidefiles.h"
 
-class ModalUi;
 class SettingsStore;
 
 // Loads, converts and saves the machine configuration, builds the configuration line sent
-// to the board, and keeps the side files of the configuration. Failures are reported to
-// the operator through the modal UI.
+// to the board, and keeps the side files of the configuration. Failures are returned in
+// plain words; the command that asked tells the operator.
 class Configuration {
  public:
   static constexpr const char* kSection = "morvel";
@@ -19,7 +19,7 @@ class Configuration {
   static constexpr const char* kCustomSection = "custom";
   static constexpr const char* kRecordFile = "c31.cfg";
 
-  Configuration(SettingsStore& store, const QDir& workDir, ModalUi& ui);
+  Configuration(SettingsStore& store, const QDir& workDir);
 
   MachineConfig& config() { return config_; }
   const MachineConfig& config() const { return config_; }
@@ -30,13 +30,14 @@ class Configuration {
 
   // Reads every key with its default and conversion. A key that must hold a whole number
   // and does not stops the load: the keys read before it keep their new values, the others
-  // their previous ones, the line is not rebuilt, and the error is reported. Returns
-  // whether the whole configuration was read.
-  bool LoadConfiguration();
+  // their previous ones, the line is not rebuilt, and the failure is returned.
+  Status LoadConfiguration();
   // Writes "c31.cfg", rebuilds the base line and writes the keys of the section "morvel".
-  // A record file that cannot be written is reported and stops the save before any key
-  // is written. Returns whether everything was written.
-  bool SaveConfiguration();
+  // All or nothing: a record file that cannot be written stops the save before any key is
+  // written; a store that cannot be written puts the record file back as it was and leaves
+  // the line as it was. On a failure the stored configuration is the previous one, and the
+  // caller must not go on as if the new one were in force.
+  Status SaveConfiguration();
   // Appends the tare letter and magnet duration to the line.
   void appendSuffix();
   // Takes over a configuration loaded elsewhere, with its line as it was then (the board's
@@ -55,26 +56,23 @@ class Configuration {
     bool strikeOut = false;
     int autorefresh = 0;
   };
-  // Writes the print settings file; reports and returns false when it cannot be written.
-  bool SavePrintSettings(const PrintSettings& settings);
+  // Writes the print settings file.
+  Status SavePrintSettings(const PrintSettings& settings);
   // ".\piltol.ini" of the working folder when such a file exists (any letter case),
   // otherwise "pilto.ini" beside the settings store.
   QString printSettingsPath() const;
 
   QStringList LoadCompanyHeader() const;
-  bool SaveCompanyHeader(const QStringList& lines);
+  Status SaveCompanyHeader(const QStringList& lines);
   sidefiles::Costs LoadCosts() const;
-  bool SaveCosts(const sidefiles::Costs& costs);
+  Status SaveCosts(const sidefiles::Costs& costs);
 
   QDir workDir() const { return workDir_; }
   SettingsStore& store() { return store_; }
 
  private:
-  bool report(const std::optional<QString>& error);
-
   SettingsStore& store_;
   QDir workDir_;
-  ModalUi& ui_;
   MachineConfig config_;
   QString line_;
 };

@@ -15,7 +15,6 @@
 #include <sqlite3.h>
 
 #include "base/eventlog.h"
-#include "base/modalui.h"
 #include "base/text.h"
 #include "config/settingsstore.h"
 #include "config/stationname.h"
@@ -140,7 +139,7 @@ TDatabase::Target TDatabase::resolve(const SettingsStore& store, const QDir& wor
   return t;
 }
 
-TDatabase::TDatabase(const Target& target, ModalUi& ui) : target_(target), ui_(ui) {
+TDatabase::TDatabase(const Target& target) : target_(target) {
   static std::atomic<int> counter{0};
   connectionName_ = QStringLiteral("tavikdata-%1").arg(counter++);
 }
@@ -164,59 +163,35 @@ void TDatabase::Database1Login(QMap<QString, QString>& params) {
   params[QStringLiteral("PASSWORD")] = QStringLiteral("47kolmar31");
 }
 
-void TDatabase::report(const QString& error) {
-  lastError_ = error;
-  if (batchDepth_ > 0) {
-    if (batchError_.isEmpty()) batchError_ = error;
-    return;
-  }
-  if (keepDepth_ > 0) {
-    if (keptError_.isEmpty()) keptError_ = error;
-    return;
-  }
-  ui_.message(error, ModalUi::Icon::Error);
+Failure TDatabase::failure(const QString& text, const QString& cause) {
+  Failure f{text, cause};
+  if (batchDepth_ > 0 && !batchFailure_) batchFailure_ = f;
+  return f;
 }
 
-TDatabase::KeepErrors::KeepErrors(TDatabase& database) : database_(database), outer_(database.keptError_) {
-  ++database_.keepDepth_;
-  database_.keptError_.clear();
-}
-
-TDatabase::KeepErrors::~KeepErrors() {
-  --database_.keepDepth_;
-  // An enclosing scope keeps its own first error.
-  if (!outer_.isEmpty()) database_.keptError_ = outer_;
-}
-
-bool TDatabase::readable(const QString& table, bool* missing) {
-  if (missing) *missing = false;
-  if (!Connect()) return false;
-  if (tableExists(table)) return true;
-  if (lookupFailed_) return false;  // told with its cause
-  if (dropIfLost()) {
-    reportLost();
-    return false;
-  }
-  if (missing) *missing = true;
+Result<bool> TDatabase::readable(const QString& table) {
+  if (Status c = Connect(); !c) return c.failure();
+  const Result<bool> there = tableExists(table);
+  if (there.failed() || *there) return there;
+  if (dropIfLost()) return lost();
   return false;
 }
 
-void TDatabase::readFailed(const QString& table, const QSqlError& error) {
-  if (dropIfLost(error))
-    reportLost();
-  else
-    report(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(table, error.text()));
+Failure TDatabase::readFailed(const QString& table, const QSqlError& error) {
+  if (dropIfLost(error)) return lost();
+  return failure(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(table, error.text()),
+                 error.text());
 }
 
-bool TDatabase::run(QSqlQuery& query, const QString& table, const QString& sql, const QVariantList& binds) {
+Status TDatabase::run(QSqlQuery& query, const QString& table, const QString& sql, const QVariantList& binds) {
   query.setForwardOnly(true);
   bool ok = query.prepare(sql);
   if (ok) {
     for (int i = 0; i < binds.size(); ++i) query.bindValue(i, binds[i]);
     ok = query.exec();
   }
-  if (!ok) readFailed(table, query.lastError());
-  return ok;
+  if (!ok) return readFailed(table, query.lastError());
+  return {};
 }
 
 void TDatabase::Row::appendText(int column, QString& out, bool trimmed) const {
@@ -291,9 +266,10 @@ sqlite3* sqliteHandle(const QSqlDatabase& d) {
 
 }  // namespace
 
-bool TDatabase::scan(const QString& table, const QString& sql, const QVariantList& binds,
-                     const std::function<void(const Row&)>& onRow, bool* missing) {
-  if (!readable(table, missing)) return false;
+Result<bool> TDatabase::scan(const QString& table, const QString& sql, const QVariantList& binds,
+                             const std::function<void(const Row&)>& onRow) {
+  const Result<bool> there = readable(table);
+  if (there.failed() || !*there) return there;
   if (sqlite3* handle = target_.driver == QLatin1String("QSQLITE") ? sqliteHandle(db()) : nullptr) {
     sqlite3_stmt* st = nullptr;
     const QByteArray utf8 = sql.toUtf8();
@@ -319,11 +295,11 @@ bool TDatabase::scan(const QString& table, const QString& sql, const QVariantLis
     const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
     sqlite3_finalize(st);
     if (rc == SQLITE_DONE) return true;
-    report(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(table, error));
-    return false;
+    return failure(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(table, error),
+                   error);
   }
   QSqlQuery q(db());
-  if (!run(q, table, sql, binds)) return false;
+  if (Status ran = run(q, table, sql, binds); !ran) return ran.failure();
   const QueryRow row(q);
   while (q.next()) onRow(row);
   return true;
@@ -345,20 +321,21 @@ QString TDatabase::quoted(const QString& identifier) const {
   return db().driver()->escapeIdentifier(identifier, QSqlDriver::FieldName);
 }
 
-void TDatabase::reportLost() {
-  // One loss is told once, however many statements of the command meet it; the next
-  // connection that opens clears it.
-  if (lostReported_) return;
-  lostReported_ = true;
-  report(QCoreApplication::translate("TDataModule1", "La connessione al database %1 si è interrotta; riprovare il comando").arg(target_.describe()));
+Failure TDatabase::lost() const {
+  Failure f{QCoreApplication::translate("TDataModule1", "La connessione al database %1 si è interrotta; riprovare il comando")
+                .arg(target_.describe())};
+  return f;
 }
 
 TDatabase::Batch::Batch(TDatabase& database) : database_(database) {
+  // A batch inside a batch keeps the outer one's failure aside and gives it back at its end.
+  outerFailure_ = database_.batchFailure_;
+  database_.batchFailure_.reset();
+  if (Status c = database_.Connect(); !c) {
+    beginFailure_ = c.failure();
+    return;
+  }
   depth_ = ++database_.batchDepth_;
-  // A batch inside a batch keeps the outer one's error aside and gives it back at its end.
-  outerError_ = database_.batchError_;
-  database_.batchError_.clear();
-  if (!database_.Connect()) return;
   database_.releaseReads();
   const bool sqlite = database_.target().driver == QLatin1String("QSQLITE");
   QSqlQuery q(database_.db());
@@ -372,8 +349,9 @@ TDatabase::Batch::Batch(TDatabase& database) : database_(database) {
     begun_ = database_.db().transaction();
   if (!begun_) {
     const QString cause = sqlite || depth_ > 1 ? q.lastError().text() : database_.db().lastError().text();
-    database_.report(QCoreApplication::translate("TDataModule1", "Impossibile iniziare una transazione sul database %1: %2")
-                         .arg(database_.target().describe(), cause));
+    beginFailure_ = Failure{QCoreApplication::translate("TDataModule1", "Impossibile iniziare una transazione sul database %1: %2")
+                                .arg(database_.target().describe(), cause),
+                            cause};
   }
 }
 
@@ -394,22 +372,27 @@ std::optional<QString> TDatabase::Batch::end(bool commit) {
   return q.lastError().text();
 }
 
-bool TDatabase::Batch::commit() {
-  if (!begun_ || done_) return false;
-  if (!database_.batchError_.isEmpty()) return false;
+Status TDatabase::Batch::commit() {
+  if (!begun_) return beginFailure_;
+  if (database_.batchFailure_) return *database_.batchFailure_;
+  if (done_) return {};
   done_ = true;
   const auto error = end(true);
-  if (!error) return true;
-  database_.report(QCoreApplication::translate("TDataModule1", "Il database %1 non ha accettato le modifiche: %2")
-                       .arg(database_.target().describe(), *error));
+  if (!error) return {};
+  const Failure f = database_.failure(QCoreApplication::translate("TDataModule1", "Il database %1 non ha accettato le modifiche: %2")
+                                          .arg(database_.target().describe(), *error),
+                                      *error);
   (void)end(false);
-  return false;
+  return f;
 }
 
 TDatabase::Batch::~Batch() {
   if (begun_ && !done_) (void)end(false);
-  if (depth_ > 1) database_.batchError_ = outerError_;
-  --database_.batchDepth_;
+  if (depth_ > 0) --database_.batchDepth_;
+  // The outer batch keeps its own first failure; a failure inside a savepoint that was
+  // undone is the savepoint's, not the outer batch's.
+  if (depth_ > 1 || depth_ == 0) database_.batchFailure_ = outerFailure_;
+  else database_.batchFailure_.reset();
 }
 
 QSqlDatabase TDatabase::db() const { return QSqlDatabase::database(connectionName_, false); }
@@ -418,20 +401,21 @@ bool TDatabase::connected() const {
   return QSqlDatabase::contains(connectionName_) && db().isOpen();
 }
 
-bool TDatabase::Connect(bool allowCreate) {
-  if (connected()) return true;
-  if (!target_.error.isEmpty()) {
-    report(target_.error);
-    return false;
-  }
-  if (target_.driver == QLatin1String("QSQLITE") && !allowCreate && !QFileInfo::exists(target_.file)) {
-    report(QCoreApplication::translate("TDataModule1", "Il database %1 non esiste: crearlo con \"campionatrice --create-database\"").arg(target_.file));
-    return false;
-  }
-  if (!QSqlDatabase::isDriverAvailable(target_.driver)) {
-    report(QCoreApplication::translate("TDataModule1", "Il driver di database %1 non è installato").arg(target_.driver));
-    return false;
-  }
+Status TDatabase::Connect(bool allowCreate) {
+  if (connected()) return {};
+  // A failure the same as the last attempt's, with no connection opened in between, is
+  // marked as a repeat: work that reaches the archive by itself tells it once.
+  const auto refused = [this](const QString& text, const QString& cause = {}) {
+    Failure f = failure(text, cause);
+    f.repeated = text == lastConnectError_;
+    lastConnectError_ = text;
+    return Status(f);
+  };
+  if (!target_.error.isEmpty()) return refused(target_.error);
+  if (target_.driver == QLatin1String("QSQLITE") && !allowCreate && !QFileInfo::exists(target_.file))
+    return refused(QCoreApplication::translate("TDataModule1", "Il database %1 non esiste: crearlo con \"campionatrice --create-database\"").arg(target_.file));
+  if (!QSqlDatabase::isDriverAvailable(target_.driver))
+    return refused(QCoreApplication::translate("TDataModule1", "Il driver di database %1 non è installato").arg(target_.driver));
   QSqlDatabase d = QSqlDatabase::contains(connectionName_) ? QSqlDatabase::database(connectionName_, false)
                                                            : QSqlDatabase::addDatabase(target_.driver, connectionName_);
   QMap<QString, QString> login;
@@ -456,16 +440,9 @@ bool TDatabase::Connect(bool allowCreate) {
   }
   knownTables_.clear();
   columns_.clear();
-  if (!d.open()) {
-    // With quiet repeats (the board's side, whose ticks reach the archive by themselves),
-    // the same failure again (a server still down at the next automatic refresh) is not
-    // told again; a different one, or one after the archive was reached, is.
-    const QString error = QCoreApplication::translate("TDataModule1", "Impossibile aprire il database %1: %2").arg(target_.describe(), d.lastError().text());
-    if (!quietRepeats_ || error != lastConnectError_) report(error);
-    else lastError_ = error;
-    lastConnectError_ = error;
-    return false;
-  }
+  if (!d.open())
+    return refused(QCoreApplication::translate("TDataModule1", "Impossibile aprire il database %1: %2").arg(target_.describe(), d.lastError().text()),
+                   d.lastError().text());
   lastConnectError_.clear();
   if (target_.driver == QLatin1String("QSQLITE")) {
     // SQLite opens any file lazily: read its catalogue now, so a file that is not a
@@ -476,17 +453,15 @@ bool TDatabase::Connect(bool allowCreate) {
       const QString cause = probe.lastError().text();
       probe.finish();
       d.close();
-      report(QCoreApplication::translate("TDataModule1", "Impossibile usare il database %1: %2").arg(target_.describe(), cause));
-      return false;
+      return failure(QCoreApplication::translate("TDataModule1", "Impossibile usare il database %1: %2").arg(target_.describe(), cause),
+                     cause);
     }
     probe.finish();
     // Readers and a writer on other connections (a second station, the setup command) do
     // not block each other. A folder the station cannot write keeps the file's own mode.
     probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
   }
-  lastError_.clear();
-  lostReported_ = false;
-  return true;
+  return {};
 }
 
 bool TDatabase::dropIfLost(const QSqlError& cause) {
@@ -510,12 +485,11 @@ bool TDatabase::dropIfLost(const QSqlError& cause) {
   return true;
 }
 
-bool TDatabase::tableExists(const QString& table) {
+Result<bool> TDatabase::tableExists(const QString& table) {
   if (!connected()) return false;
   // The station never drops a table, so one seen on this connection is not asked for
   // again: every command opens its tables, and the catalogue need not be read each time.
   const QString name = table.toLower();
-  lookupFailed_ = false;
   if (knownTables_.contains(name)) return true;
   // The catalogue is read with a query, so a failure shows its real cause (a locked
   // file, a server that stopped answering) instead of passing for a missing table.
@@ -526,13 +500,10 @@ bool TDatabase::tableExists(const QString& table) {
                                     "AND table_schema = ANY (current_schemas(false))"));
   q.addBindValue(name);
   if (!q.exec()) {
-    lookupFailed_ = true;
     const QString cause = q.lastError().text();
-    if (dropIfLost(q.lastError()))
-      reportLost();
-    else
-      report(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), cause));
-    return false;
+    if (dropIfLost(q.lastError())) return lost();
+    return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), cause),
+                   cause);
   }
   if (!q.next()) return false;
   knownTables_.insert(name);
@@ -562,16 +533,16 @@ std::optional<QSet<QString>> TDatabase::readColumns(const QString& table, QStrin
   return names;
 }
 
-std::optional<bool> TDatabase::hasColumn(const QString& table, const QString& column) {
+Result<bool> TDatabase::hasColumn(const QString& table, const QString& column) {
   const QString name = table.toLower();
   auto it = columns_.constFind(name);
   if (it == columns_.constEnd()) {
     QString error;
     const auto read = readColumns(table, &error);
     if (!read) {
-      if (dropIfLost()) reportLost();
-      else report(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), error));
-      return std::nullopt;
+      if (dropIfLost()) return lost();
+      return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), error),
+                     error);
     }
     it = columns_.insert(name, *read);
   }
@@ -664,25 +635,26 @@ std::optional<QString> TDatabase::upgradeTable(const TableDef& def) {
   return std::nullopt;
 }
 
-std::optional<QString> TDatabase::createTables() {
-  if (!Connect(true)) return lastError_;
+Status TDatabase::createTables() {
+  if (Status c = Connect(true); !c) return c;
   // All or nothing: an archive the command could not bring up to date stays as it was.
   Batch batch(*this);
-  if (!batch.begun()) return batch.error().isEmpty() ? lastError_ : batch.error();
+  if (Status b = batch.began(); !b) return b;
   QSqlQuery q(db());
   for (const TableDef& t : schema::tables()) {
     knownTables_.remove(t.name.toLower());
-    const bool existed = tableExists(t.name);
-    if (lookupFailed_) return lastError_;
-    if (existed)
-      if (auto error = upgradeTable(t)) return error;
+    const Result<bool> existed = tableExists(t.name);
+    if (existed.failed()) return existed.failure();
+    if (*existed)
+      if (auto error = upgradeTable(t)) return Status::fail(*error);
     for (const QString& statement : t.statements) {
-      if (!q.exec(statement)) return QCoreApplication::translate("TDataModule1", "Creazione della tabella %1 non riuscita: %2").arg(t.name, q.lastError().text());
+      if (!q.exec(statement))
+        return Status::fail(QCoreApplication::translate("TDataModule1", "Creazione della tabella %1 non riuscita: %2").arg(t.name, q.lastError().text()),
+                            q.lastError().text());
     }
   }
   columns_.clear();
-  if (!batch.commit()) return batch.error().isEmpty() ? lastError_ : batch.error();
-  return std::nullopt;
+  return batch.commit();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -768,51 +740,55 @@ QString TField::DisplayText() const {
   return AsString();
 }
 
-bool TField::SetAsString(const QString& value) {
-  if (Calculated || index_ < 0) return false;
+Status TField::unwritable() const {
+  // A column the table does not have is a fault of the caller; a calculated one is none of
+  // the table's stored fields and is never written.
+  return table_->fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha il campo %2").arg(table_->def_.name, FieldName));
+}
+
+Status TField::SetAsString(const QString& value) {
+  if (Calculated || index_ < 0) return unwritable();
   QString error;
   const QVariant stored = table_->toStored(index_, value, &error);
   if (!error.isEmpty()) {
     table_->conversionFailed_ = true;
-    table_->fail(error);
-    return false;
+    return table_->fail(error);
   }
-  if (!table_->editing()) return false;
+  if (Status e = table_->editing(); !e) return e;
   table_->row_[index_] = stored;
   table_->calcDirty_ = true;
-  return true;
+  return {};
 }
 
-bool TField::SetAsInteger(qint64 value) {
-  if (index_ < 0) return false;
+Status TField::SetAsInteger(qint64 value) {
+  if (index_ < 0) return unwritable();
   if (DataType == ColumnDef::Type::Integer || DataType == ColumnDef::Type::Float) {
-    if (!table_->editing()) return false;
-    if (Calculated) return false;
+    if (Status e = table_->editing(); !e) return e;
+    if (Calculated) return unwritable();
     if (DataType == ColumnDef::Type::Integer &&
         (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())) {
       table_->conversionFailed_ = true;
-      table_->fail(QCoreApplication::translate("TDataModule1", "Il valore %1 non entra nel campo %2").arg(value).arg(FieldName));
-      return false;
+      return table_->fail(QCoreApplication::translate("TDataModule1", "Il valore %1 non entra nel campo %2").arg(value).arg(FieldName));
     }
     table_->row_[index_] = DataType == ColumnDef::Type::Integer ? QVariant(value) : QVariant(double(value));
     table_->calcDirty_ = true;
-    return true;
+    return {};
   }
   return SetAsString(QString::number(value));
 }
 
-bool TField::SetAsFloat(double value) {
+Status TField::SetAsFloat(double value) {
   if (DataType == ColumnDef::Type::Integer) return SetAsInteger(qRound64(value));
   return SetAsString(QString::number(value));
 }
 
-bool TField::SetAsDateTime(const QDateTime& value) {
-  if (index_ < 0) return false;
+Status TField::SetAsDateTime(const QDateTime& value) {
+  if (index_ < 0) return unwritable();
   if (DataType != ColumnDef::Type::DateTime) return SetAsString(value.toString(kDateTimeFormat));
-  if (Calculated) return false;
-  if (!table_->editing()) return false;
+  if (Calculated) return unwritable();
+  if (Status e = table_->editing(); !e) return e;
   table_->row_[index_] = value.isValid() ? QVariant(value) : QVariant();
-  return true;
+  return {};
 }
 
 void TField::Clear() {
@@ -870,21 +846,12 @@ void TDatabase::releaseReads() {
   for (TTable* t : tables_) t->releaseCursor();
 }
 
-bool TTable::editing() {
-  if (state_ == State::Edit || state_ == State::Insert) return true;
-  fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non è in modifica").arg(def_.name));
-  return false;
+Status TTable::editing() {
+  if (state_ == State::Edit || state_ == State::Insert) return {};
+  return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non è in modifica").arg(def_.name));
 }
 
-void TTable::lostConnection() {
-  lastError_ = QCoreApplication::translate("TDataModule1", "La connessione al database %1 si è interrotta; riprovare il comando").arg(database_.target().describe());
-  database_.reportLost();
-}
-
-void TTable::fail(const QString& error) {
-  lastError_ = error;
-  database_.report(error);
-}
+Failure TTable::fail(const QString& error) { return database_.failure(error); }
 
 QString TTable::quoted(const QString& identifier) const {
   return database_.db().driver()->escapeIdentifier(identifier, QSqlDriver::FieldName);
@@ -897,53 +864,51 @@ QString TTable::selectList() const {
   return names.join(QLatin1Char(','));
 }
 
-bool TTable::exec(QSqlQuery& q, const QString& sql, const QVariantList& binds) {
+Status TTable::exec(QSqlQuery& q, const QString& sql, const QVariantList& binds) {
   bool ok = q.prepare(sql);
   if (ok) {
     for (int i = 0; i < binds.size(); ++i) q.bindValue(i, binds[i]);
     ok = q.exec();
   }
-  if (ok) return true;
+  if (ok) return {};
   const QString error = q.lastError().text();
   // A connection the server dropped is closed, so the next command connects again.
-  if (database_.dropIfLost(q.lastError()))
-    lostConnection();
-  else
-    fail(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(def_.name, error));
+  if (database_.dropIfLost(q.lastError())) return database_.failure(database_.lost().text);
+  return database_.failure(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(def_.name, error),
+                           error);
+}
+
+Result<bool> TTable::Exists() {
+  if (Status c = database_.Connect(); !c) return c.failure();
+  const Result<bool> there = database_.tableExists(def_.name);
+  if (there.failed() || *there) return there;
+  if (database_.dropIfLost()) return database_.failure(database_.lost().text);
   return false;
 }
 
-bool TTable::Exists() {
-  if (!database_.Connect()) return false;
-  if (database_.tableExists(def_.name)) return true;
-  if (database_.lookupFailed()) return false;  // told with its cause
-  if (database_.dropIfLost()) {
-    lostConnection();
-  }
-  return false;
-}
-
-bool TTable::Open() {
-  if (state_ != State::Inactive) return true;
-  if (!database_.Connect()) return false;
-  if (!database_.tableExists(def_.name)) {
-    if (database_.lookupFailed()) return false;  // told with its cause
+Status TTable::Open() {
+  if (state_ != State::Inactive) return {};
+  if (Status c = database_.Connect(); !c) return c;
+  const Result<bool> there = database_.tableExists(def_.name);
+  if (there.failed()) return there.failure();
+  if (!*there) {
     // No table in the list may also mean a connection the server dropped.
-    if (database_.dropIfLost())
-      lostConnection();
-    else
-      fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non esiste nel database").arg(def_.name));
-    return false;
+    if (database_.dropIfLost()) return database_.failure(database_.lost().text);
+    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non esiste nel database").arg(def_.name));
   }
   if (stationIndex_ >= 0) {
-    const std::optional<bool> has = database_.hasColumn(def_.name, def_.stationColumn);
-    if (!has) return false;  // told with its cause
+    const Result<bool> has = database_.hasColumn(def_.name, def_.stationColumn);
+    if (has.failed()) return has.failure();
     stationColumnPresent_ = *has;
     if (!*has) database_.noticeOldLayout(def_.name);
   }
   state_ = State::Browse;
-  First();
-  return true;
+  // The first row, as a table shows when it opens; a failure to read it is this opening's.
+  if (const Result<bool> first = First(); first.failed()) {
+    state_ = State::Inactive;
+    return first.failure();
+  }
+  return {};
 }
 
 void TTable::Close() {
@@ -955,7 +920,7 @@ void TTable::Close() {
   clearRow();
 }
 
-bool TTable::ensureOpen() { return state_ != State::Inactive || Open(); }
+Status TTable::ensureOpen() { return state_ != State::Inactive ? Status() : Open(); }
 
 void TTable::clearRow() {
   for (QVariant& v : row_) v = QVariant();
@@ -1007,21 +972,21 @@ QString TTable::filterWhere(QVariantList& binds) const {
   return conditions.join(QStringLiteral(" AND "));
 }
 
-bool TTable::startCursor(const QString& where, const QVariantList& binds, const QString& order, int limit) {
+Result<bool> TTable::startCursor(const QString& where, const QVariantList& binds, const QString& order, int limit) {
   // The previous walk ends before the next one starts: an engine may stream a result and
   // lose it to the next statement on the same connection.
   dropWalk();
-  if (!query(where, binds, order, limit)) {
+  if (Status ran = query(where, binds, order, limit); !ran) {
     eof_ = true;
-    return false;
+    return ran.failure();
   }
-  const bool found = fetch();
+  const Result<bool> found = fetch();
   // A single-row look-up has nothing more to give.
   if (limit == 1) dropWalk();
   return found;
 }
 
-bool TTable::query(const QString& where, const QVariantList& binds, const QString& order, int limit) {
+Status TTable::query(const QString& where, const QVariantList& binds, const QString& order, int limit) {
   auto q = std::make_unique<QSqlQuery>(database_.db());
   const bool sqlite = database_.target().driver == QLatin1String("QSQLITE");
   // SQLite steps through its rows as they are asked for; a PostgreSQL result is taken
@@ -1031,17 +996,17 @@ bool TTable::query(const QString& where, const QVariantList& binds, const QStrin
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   sql += QStringLiteral(" ORDER BY ") + order;
   if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
-  if (!exec(*q, sql, binds)) return false;
+  if (Status ran = exec(*q, sql, binds); !ran) return ran;
   if (!sqlite) {
     cursor_ = std::move(q);
-    return true;
+    return {};
   }
   // A statement SQLite has not stepped to its end keeps the connection on the view of the
   // file it began with (a later read misses what others wrote, a write from it is refused
   // as locked): the walk reads a run of rows ahead and finishes its statement at once.
   readAhead(*q, limit);
   q->finish();
-  return true;
+  return {};
 }
 
 void TTable::readAhead(QSqlQuery& q, int limit) {
@@ -1084,13 +1049,17 @@ QString TTable::afterWhere(const QVariant& key, QVariantList& binds) const {
   return where;
 }
 
-bool TTable::fetch() {
+Result<bool> TTable::fetch() {
   if (database_.target().driver == QLatin1String("QSQLITE")) {
     if (ahead_.empty() && moreAhead_) {
       // The next run of the walk, after the last key read.
       QVariantList binds;
       const QString where = afterWhere(aheadKey_, binds);
-      if (!query(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"), 0)) moreAhead_ = false;
+      if (Status ran = query(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"), 0); !ran) {
+        moreAhead_ = false;
+        eof_ = true;
+        return ran.failure();
+      }
     }
     if (ahead_.empty()) {
       eof_ = true;
@@ -1115,57 +1084,53 @@ bool TTable::fetch() {
   return true;
 }
 
-bool TTable::First() {
-  if (!ensureOpen()) return false;
+Result<bool> TTable::First() {
+  if (Status o = ensureOpen(); !o) return o.failure();
   continueAfterCurrent_ = false;
   QVariantList binds;
   const QString where = filterWhere(binds);
-  startCursor(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"));
-  return !eof_;
+  return startCursor(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"));
 }
 
-bool TTable::Next() {
-  if (!ensureOpen()) return false;
+Result<bool> TTable::Next() {
+  if (Status o = ensureOpen(); !o) return o.failure();
   if (continueAfterCurrent_ && hasRow_) {
     continueAfterCurrent_ = false;
     QVariantList binds;
     const QString where = afterWhere(row_.value(def_.indexOf(def_.orderKey)), binds);
-    startCursor(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"));
-    return !eof_;
+    return startCursor(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"));
   }
-  fetch();
-  return !eof_;
+  return fetch();
 }
 
-bool TTable::Last() {
-  if (!ensureOpen()) return false;
+Result<bool> TTable::Last() {
+  if (Status o = ensureOpen(); !o) return o.failure();
   continueAfterCurrent_ = false;
   QVariantList binds;
   const QString where = filterWhere(binds);
-  startCursor(where, binds, keyColumn() + QStringLiteral(" DESC NULLS LAST"), 1);
-  return !eof_;
+  return startCursor(where, binds, keyColumn() + QStringLiteral(" DESC NULLS LAST"), 1);
 }
 
-bool TTable::IsEmpty() {
-  if (!ensureOpen()) return true;
+Result<bool> TTable::IsEmpty() {
+  if (Status o = ensureOpen(); !o) return o.failure();
   QVariantList binds;
   const QString where = filterWhere(binds);
   QSqlQuery q(database_.db());
   QString sql = QStringLiteral("SELECT 1 FROM %1").arg(quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-  if (!exec(q, sql + QStringLiteral(" LIMIT 1"), binds)) return true;
+  if (Status ran = exec(q, sql + QStringLiteral(" LIMIT 1"), binds); !ran) return ran.failure();
   return !q.next();
 }
 
-int TTable::RecordCount() {
-  if (!ensureOpen()) return 0;
+Result<int> TTable::RecordCount() {
+  if (Status o = ensureOpen(); !o) return o.failure();
   QVariantList binds;
   const QString where = filterWhere(binds);
   QSqlQuery q(database_.db());
   QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-  if (!exec(q, sql, binds) || !q.next()) return 0;
-  return q.value(0).toInt();
+  if (Status ran = exec(q, sql, binds); !ran) return ran.failure();
+  return q.next() ? q.value(0).toInt() : 0;
 }
 
 QVariant TTable::keyValue(const QVariant& key) const {
@@ -1175,8 +1140,8 @@ QVariant TTable::keyValue(const QVariant& key) const {
   return bindable(def_.columns[k], v);
 }
 
-bool TTable::FindKey(const QVariant& key) {
-  if (!ensureOpen()) return false;
+Result<bool> TTable::FindKey(const QVariant& key) {
+  if (Status o = ensureOpen(); !o) return o.failure();
   // Keep the current row, in case the key is not there; the walk then goes on after it.
   const QVector<QVariant> savedRow = row_;
   const bool savedEof = eof_, savedHasRow = hasRow_;
@@ -1185,7 +1150,8 @@ bool TTable::FindKey(const QVariant& key) {
   QString where = filterWhere(binds);
   if (!where.isEmpty()) where += QStringLiteral(" AND ");
   where += keyEquals(key, binds);
-  if (startCursor(where, binds, keyColumn(), 1)) {
+  const Result<bool> found = startCursor(where, binds, keyColumn(), 1);
+  if (found.ok() && *found) {
     continueAfterCurrent_ = true;
     return true;
   }
@@ -1194,42 +1160,49 @@ bool TTable::FindKey(const QVariant& key) {
   eof_ = savedEof;
   hasRow_ = savedHasRow;
   continueAfterCurrent_ = savedHasRow && !savedEof;
-  return false;
+  return found;
 }
 
 void TTable::SetRange(const QVariant& low, const QVariant& high) {
   range_ = std::make_pair(low, high);
-  if (state_ != State::Inactive) First();
+  // The walk starts again at the next step.
+  if (state_ != State::Inactive) restartWalk();
 }
 
 void TTable::CancelRange() {
   range_.reset();
-  if (state_ != State::Inactive) First();
+  if (state_ != State::Inactive) restartWalk();
 }
 
-bool TTable::Edit() {
-  if (!ensureOpen()) return false;
-  if (state_ == State::Edit || state_ == State::Insert) return true;
-  if (!hasRow_) {
-    fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha un record corrente da modificare").arg(def_.name));
-    return false;
-  }
+void TTable::restartWalk() {
+  dropWalk();
+  hasRow_ = false;
+  eof_ = true;
+  continueAfterCurrent_ = false;
+  clearRow();
+}
+
+Status TTable::Edit() {
+  if (Status o = ensureOpen(); !o) return o;
+  if (state_ == State::Edit || state_ == State::Insert) return {};
+  if (!hasRow_)
+    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha un record corrente da modificare").arg(def_.name));
   original_ = row_;
   conversionFailed_ = false;
   state_ = State::Edit;
-  return true;
+  return {};
 }
 
-bool TTable::EditFrom(const QVector<QVariant>& asRead) {
-  if (!Edit()) return false;
+Status TTable::EditFrom(const QVector<QVariant>& asRead) {
+  if (Status e = Edit(); !e) return e;
   if (asRead.size() == original_.size()) original_ = asRead;
-  return true;
+  return {};
 }
 
 QVector<QVariant> TTable::currentRow() const { return hasRow_ ? row_ : QVector<QVariant>(); }
 
-bool TTable::Insert() {
-  if (!ensureOpen()) return false;
+Status TTable::Insert() {
+  if (Status o = ensureOpen(); !o) return o;
   if (state_ == State::Edit || state_ == State::Insert) Cancel();
   original_ = row_;
   clearRow();
@@ -1237,7 +1210,7 @@ bool TTable::Insert() {
   if (perStation()) row_[stationIndex_] = QVariant(database_.station());
   conversionFailed_ = false;
   state_ = State::Insert;
-  return true;
+  return {};
 }
 
 void TTable::Cancel() {
@@ -1291,68 +1264,59 @@ QVariant TTable::toStored(int index, const QVariant& value, QString* error) cons
   return value;
 }
 
-bool TTable::checkRequired() {
+Status TTable::checkRequired() {
   for (const QString& name : def_.required) {
     const int i = def_.indexOf(name);
     const QVariant& v = row_[i];
     const bool missing = v.isNull() || ((def_.columns[i].type == ColumnDef::Type::Text ||
                                          def_.columns[i].type == ColumnDef::Type::FixedText) &&
                                         v.toString().trimmed().isEmpty());
-    if (missing) {
-      fail(QCoreApplication::translate("TDataModule1", "Il campo '%1' della tabella %2 deve avere un valore").arg(def_.columns[i].name, def_.name));
-      return false;
-    }
+    if (missing)
+      return fail(QCoreApplication::translate("TDataModule1", "Il campo '%1' della tabella %2 deve avere un valore").arg(def_.columns[i].name, def_.name));
   }
-  return true;
+  return {};
 }
 
-std::optional<int> TTable::InsertNumbered(const std::function<std::optional<int>()>& nextFree,
-                                          const std::function<bool(int)>& fill,
-                                          const std::function<void(int)>& beforeInsert) {
+Result<int> TTable::InsertNumbered(const std::function<Result<int>()>& nextFree, const std::function<Status(int)>& fill,
+                                   const std::function<void(int)>& beforeInsert) {
   constexpr int kAttempts = 20;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::optional<int> n = nextFree();
-    if (!n) return std::nullopt;
+    const Result<int> n = nextFree();
+    if (n.failed()) return n;
     if (beforeInsert) beforeInsert(*n);
-    QString error;
-    bool stored = false;
+    Status stored;
     bool begun = false;
     {
-      // Errors are kept: a number taken meanwhile is no error to tell.
+      // A number taken meanwhile is no failure: the next free one is tried.
       TDatabase::Batch batch(database_);
       begun = batch.begun();
-      if (!begun) error = batch.error();
-      else stored = Insert() && fill(*n) && Post() && batch.commit();
-      if (!stored) {
-        Cancel();
-        error = batch.error();
-      }
+      stored = batch.began();
+      if (stored) stored = Insert();
+      if (stored) stored = fill(*n);
+      if (stored) stored = Post();
+      if (stored) stored = batch.commit();
+      if (!stored) Cancel();
     }
-    if (stored) return n;
-    if (!begun) {
-      // The transaction could not begin (the archive locked past its wait, the connection
-      // lost): told with its cause, after the batch that kept it.
-      if (!error.isEmpty()) database_.report(error);
-      return std::nullopt;
-    }
+    if (stored) return *n;
+    // The transaction could not begin (the archive locked past its wait, the connection
+    // lost): its cause is the failure.
+    if (!begun) return stored.failure();
     // Anything but a number taken meanwhile is the row's own fault or the archive's.
-    const std::optional<int> again = nextFree();
-    if (!again || *again == *n) {
-      if (!error.isEmpty()) database_.report(error);
-      return std::nullopt;
-    }
+    const Result<int> again = nextFree();
+    if (again.failed()) return again;
+    if (*again == *n) return stored.failure();
   }
-  database_.report(QCoreApplication::translate("TDataModule1", "Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta").arg(def_.name));
-  return std::nullopt;
+  return fail(QCoreApplication::translate("TDataModule1", "Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta").arg(def_.name));
 }
 
-bool TTable::Post() {
-  if (state_ != State::Edit && state_ != State::Insert) return state_ == State::Browse;
-  if (conversionFailed_) {
-    fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 contiene un valore non valido e non è stato salvato").arg(def_.name));
-    return false;
+Status TTable::Post() {
+  if (state_ != State::Edit && state_ != State::Insert) {
+    if (state_ == State::Browse) return {};
+    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non è in modifica").arg(def_.name));
   }
-  if (!checkRequired()) return false;
+  if (conversionFailed_)
+    return fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 contiene un valore non valido e non è stato salvato").arg(def_.name));
+  if (Status r = checkRequired(); !r) return r;
   // A row of a station's own table stays the station's, whatever was written into it.
   if (perStation()) row_[stationIndex_] = state_ == State::Insert ? QVariant(database_.station()) : original_[stationIndex_];
   database_.releaseReads();
@@ -1366,10 +1330,11 @@ bool TTable::Post() {
       marks << QStringLiteral("?");
       binds << bindable(def_.columns[i], row_[i]);
     }
-    if (!exec(q, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(quoted(def_.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-              binds))
-      return false;
+    if (Status ran = exec(q, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(quoted(def_.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                             binds);
+        !ran)
+      return ran;
   } else {
     QStringList sets, conditions;
     QVariantList setBinds, whereBinds;
@@ -1392,16 +1357,15 @@ bool TTable::Post() {
       if (i != k) condition(i, original_[i]);
     }
     if (!sets.isEmpty()) {
-      if (!exec(q, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                       .arg(quoted(def_.name), sets.join(QLatin1Char(',')), conditions.join(QStringLiteral(" AND "))),
-                setBinds + whereBinds))
-        return false;
-      if (q.numRowsAffected() == 0) {
-        fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: la modifica "
+      if (Status ran = exec(q, QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                   .arg(quoted(def_.name), sets.join(QLatin1Char(',')), conditions.join(QStringLiteral(" AND "))),
+                               setBinds + whereBinds);
+          !ran)
+        return ran;
+      if (q.numRowsAffected() == 0)
+        return fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: la modifica "
                 "non è stata salvata. Rileggere i dati e riprovare.")
                  .arg(def_.name));
-        return false;
-      }
     }
   }
   state_ = State::Browse;
@@ -1409,16 +1373,14 @@ bool TTable::Post() {
   eof_ = false;
   dropWalk();
   continueAfterCurrent_ = true;
-  return true;
+  return {};
 }
 
-bool TTable::Delete() {
-  if (!ensureOpen()) return false;
+Status TTable::Delete() {
+  if (Status o = ensureOpen(); !o) return o;
   if (state_ != State::Browse) Cancel();
-  if (!hasRow_ || eof_) {
-    fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha un record corrente da cancellare").arg(def_.name));
-    return false;
-  }
+  if (!hasRow_ || eof_)
+    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha un record corrente da cancellare").arg(def_.name));
   // The row is named by all its values, so that a second row with the same key is left
   // alone and a row changed meanwhile by another station is not deleted unseen.
   QStringList conditions;
@@ -1434,43 +1396,47 @@ bool TTable::Delete() {
   }
   database_.releaseReads();
   QSqlQuery q(database_.db());
-  if (!exec(q, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(def_.name), conditions.join(QStringLiteral(" AND "))),
-            binds))
-    return false;
-  if (q.numRowsAffected() == 0) {
-    fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: non è stato cancellato.")
+  if (Status ran = exec(q, QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(def_.name), conditions.join(QStringLiteral(" AND "))),
+                         binds);
+      !ran)
+    return ran;
+  if (q.numRowsAffected() == 0)
+    return fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: non è stato cancellato.")
              .arg(def_.name));
-    return false;
-  }
-  // The next row becomes current, or the last one when the deleted row was the last.
+  // The next row becomes current, or the last one when the deleted row was the last. The
+  // row is deleted whatever this read gives: a failure to read the next row leaves no
+  // current row.
   continueAfterCurrent_ = true;
-  if (!Next()) {
-    if (!Last()) {
-      hasRow_ = false;
-      clearRow();
-    }
+  const Result<bool> next = Next();
+  if (next.ok() && *next) return {};
+  const Result<bool> last = next.ok() ? Last() : Result<bool>(false);
+  if (!last.ok() || !*last) {
+    hasRow_ = false;
+    eof_ = true;
+    clearRow();
   }
-  return true;
+  return {};
 }
 
-bool TTable::AdoptUnownedRow() {
-  if (!ensureOpen()) return false;
-  if (!perStation()) return true;
+Status TTable::AdoptUnownedRow() {
+  if (Status o = ensureOpen(); !o) return o;
+  if (!perStation()) return {};
   if (state_ != State::Browse) Cancel();
   database_.releaseReads();
   QSqlQuery q(database_.db());
   const QString table = quoted(def_.name), column = quoted(def_.stationColumn);
-  if (!exec(q, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IS NULL AND (SELECT COUNT(*) FROM %1 WHERE %2 IS NULL) = 1 "
-                              "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
-                   .arg(table, column),
-            {QVariant(database_.station()), QVariant(database_.station())}))
-    return false;
-  if (q.numRowsAffected() > 0) First();
-  return true;
+  if (Status ran = exec(q, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IS NULL AND (SELECT COUNT(*) FROM %1 WHERE %2 IS NULL) = 1 "
+                                          "AND NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+                               .arg(table, column),
+                         {QVariant(database_.station()), QVariant(database_.station())});
+      !ran)
+    return ran;
+  if (q.numRowsAffected() > 0) return Status::of(First());
+  return {};
 }
 
-bool TTable::EmptyTable() {
-  if (!ensureOpen()) return false;
+Status TTable::EmptyTable() {
+  if (Status o = ensureOpen(); !o) return o;
   if (state_ != State::Browse) Cancel();
   database_.releaseReads();
   QSqlQuery q(database_.db());
@@ -1478,15 +1444,16 @@ bool TTable::EmptyTable() {
   QVariantList binds;
   const QString where = perStation() ? quoted(def_.stationColumn) + QStringLiteral(" = ?") : QString();
   if (perStation()) binds << QVariant(database_.station());
-  if (!exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(def_.name)) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
-            binds))
-    return false;
+  if (Status ran = exec(q, QStringLiteral("DELETE FROM %1").arg(quoted(def_.name)) + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                         binds);
+      !ran)
+    return ran;
   dropWalk();
   eof_ = true;
   hasRow_ = false;
   continueAfterCurrent_ = false;
   clearRow();
-  return true;
+  return {};
 }
 
 TField* TTable::FindField(const QString& name) {
@@ -1496,13 +1463,10 @@ TField* TTable::FindField(const QString& name) {
 
 TField& TTable::FieldByName(const QString& name) {
   if (TField* f = FindField(name)) return *f;
-  // A column the table does not have is a fault of the caller: the error is shown and the
-  // caller gets a field that reads empty and refuses every write.
-  fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha il campo %2").arg(def_.name, name));
-  if (!nullField_) {
-    nullField_.reset(new TField(this, -1, false));
-    nullField_->FieldName = name;
-  }
+  // A column the table does not have is a fault of the caller: the caller gets a field that
+  // reads empty and refuses every write with that failure.
+  if (!nullField_) nullField_.reset(new TField(this, -1, false));
+  nullField_->FieldName = name;
   return *nullField_;
 }
 

@@ -17,10 +17,10 @@
 #include <memory>
 #include <optional>
 
+#include "base/result.h"
 #include "db/schema.h"
 
 class EventLog;
-class ModalUi;
 class SettingsStore;
 class TTable;
 
@@ -35,6 +35,9 @@ class TTable;
 // `stazione` column) are the station's own: a table object sees, writes and empties only
 // the rows of its connection's station (Target::station), and a new row gets the station's
 // name by itself. Programs, producers and lots are shared.
+//
+// The data layer tells nobody: every operation returns its failure, in the words the
+// operator is told, and the command that asked tells the operator or the event log.
 class TDatabase {
  public:
   static constexpr const char* kAlias = "tavikdata";
@@ -57,7 +60,7 @@ class TDatabase {
   // The station is the host's name; resolve() gives the configured one.
   static Target parse(const QString& connection, const QDir& workDir);
 
-  TDatabase(const Target& target, ModalUi& ui);
+  explicit TDatabase(const Target& target);
   ~TDatabase();
   TDatabase(const TDatabase&) = delete;
   TDatabase& operator=(const TDatabase&) = delete;
@@ -65,15 +68,16 @@ class TDatabase {
   // The login parameters the station answers the connection with.
   static void Database1Login(QMap<QString, QString>& params);
 
-  // Opens the connection if it is not open; a failure is shown to the operator once per
-  // attempt and false returned. `allowCreate` lets the setup command create a new SQLite
-  // file; the station itself never does.
-  bool Connect(bool allowCreate = false);
+  // Opens the connection if it is not open. `allowCreate` lets the setup command create a
+  // new SQLite file; the station itself never does. A connection that cannot be opened for
+  // the same reason as the last attempt, with none opened in between, gives a failure
+  // marked `repeated`: work that reaches the archive by itself (the main cycle's) tells it
+  // once while it stays the same; the operator's commands tell each.
+  Status Connect(bool allowCreate = false);
   bool connected() const;
   // Closes the connection and lets it go; the next command connects again. A connection
   // belongs to the thread that opened it: its owner thread closes it.
   void Disconnect();
-  QString lastError() const { return lastError_; }
   const Target& target() const { return target_; }
   QSqlDatabase db() const;
 
@@ -83,47 +87,40 @@ class TDatabase {
   // PostgreSQL: the longest wait for a connection and for one statement.
   static constexpr int kConnectTimeoutS = 5;
   static constexpr int kStatementTimeoutMs = 10000;
-  // A connection failure equal to the last one is not told again (for work that reaches
-  // the archive by itself, such as the main cycle's; the operator's commands tell each).
-  void setQuietRepeats(bool quiet) { quietRepeats_ = quiet; }
   // For tests, which must not wait the whole time-out; before the connection opens.
   void setLockTimeoutMs(int ms) { lockTimeoutMs_ = ms; }
   // Where the data layer writes what the operator need not be asked about (an archive of
   // the older layout); nothing is written without one.
   void setEventLog(EventLog* log) { log_ = log; }
   QString station() const { return target_.station; }
-  // Whether the table has the column, read from the catalogue once per connection;
-  // nothing when the catalogue could not be read (told).
-  std::optional<bool> hasColumn(const QString& table, const QString& column);
+  // Whether the table has the column, read from the catalogue once per connection.
+  Result<bool> hasColumn(const QString& table, const QString& column);
   // A table of the station's own rows found without its station column (an archive of the
   // older layout, not brought up to date): it works as one station's table, as it did, and
   // the event log says once a run that the archive wants the setup command.
   void noticeOldLayout(const QString& table);
 
-  // False also when the catalogue could not be read: lookupFailed() tells it apart, and
-  // the cause was reported.
-  bool tableExists(const QString& table);
-  bool lookupFailed() const { return lookupFailed_; }
+  // Whether the table is there; a catalogue that could not be read is a failure.
+  Result<bool> tableExists(const QString& table);
   // After a failed statement: closes a connection that no longer answers (a restarted
   // server), so that the next table open connects again. True when it was lost.
   // A statement the server refused for a reason of its own (its SQLSTATE says so: a key
   // taken, a transaction already aborted by it) does not mean a lost connection.
   bool dropIfLost(const QSqlError& cause = QSqlError());
-  // Tells that the connection was lost, once per loss.
-  void reportLost();
+  // The failure of a connection that was lost.
+  Failure lost() const;
   // The setup command: creates the missing tables and indexes and brings an archive of an
   // older layout up to date, in one transaction (a failure leaves it as it was): the
   // columns the script has and a table lacks are added, the unique indexes of a station's
   // own tables that do not name the station (they made two stations collide) are replaced
-  // by the script's, and a single row without a station is given to this station. Returns
-  // an error text on failure.
-  std::optional<QString> createTables();
+  // by the script's, and a single row without a station is given to this station.
+  Status createTables();
 
   // A read of the station's own over a few columns (the lot list, the archive search), with
   // bound values, row by row: on SQLite straight from the engine (Qt's driver costs twice
   // the engine's own time on a list of 50,000 lots). The row gives its columns by
-  // position. False when the table does not exist (`missing`, nothing told) or the
-  // statement fails (told).
+  // position. True when the table was read, false when it does not exist (nothing read,
+  // no failure); a failure when the statement fails.
   class Row {
    public:
     virtual ~Row() = default;
@@ -138,8 +135,8 @@ class TDatabase {
     // A date-time column as a date and a time of day; false when it holds none.
     virtual bool dateTime(int column, QDate* date, QTime* time) const;
   };
-  bool scan(const QString& table, const QString& sql, const QVariantList& binds,
-            const std::function<void(const Row&)>& onRow, bool* missing = nullptr);
+  Result<bool> scan(const QString& table, const QString& sql, const QVariantList& binds,
+                    const std::function<void(const Row&)>& onRow);
 
   // A stored date-time as the engines return it (text on SQLite), and the text it is
   // bound as.
@@ -151,27 +148,12 @@ class TDatabase {
   // An identifier quoted for this engine.
   QString quoted(const QString& identifier) const;
 
-  // Reports an error to the operator; inside a batch the first error is kept and told
-  // once when the batch fails.
-  void report(const QString& error);
+  // A failure of this connection, in the operator's words: inside a batch the first one is
+  // also kept, and the batch will not commit.
+  Failure failure(const QString& text, const QString& cause = {});
 
-  // Work that tells its own failures in its own words (the close of a lot, on the board's
-  // worker): while one lives, errors are kept, not shown; first() is the first of them.
-  class KeepErrors {
-   public:
-    explicit KeepErrors(TDatabase& database);
-    ~KeepErrors();
-    KeepErrors(const KeepErrors&) = delete;
-    KeepErrors& operator=(const KeepErrors&) = delete;
-    QString first() const { return database_.keptError_; }
-
-   private:
-    TDatabase& database_;
-    QString outer_;
-  };
-
-  // Work that writes more than one row: one transaction, all or nothing. Errors inside are
-  // kept, not shown: the caller tells error() once, as suits its work. On SQLite the
+  // Work that writes more than one row: one transaction, all or nothing. The first failure
+  // met inside is kept and the batch does not commit. On SQLite the
   // transaction takes the write lock as it begins (BEGIN IMMEDIATE), waiting for it up to
   // the lock time-out: a transaction that read first and then wanted to write would be
   // refused at once, whatever the time-out, when another connection wrote meanwhile.
@@ -183,23 +165,24 @@ class TDatabase {
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
-    // Whether the transaction began (the connection is open).
+    // Whether the transaction began (the connection is open); began() gives its failure.
     bool begun() const { return begun_; }
-    // Commits; false (and the error told) when the engine refuses.
-    bool commit();
-    // The error that ended the batch, empty while none.
-    QString error() const { return database_.batchError_; }
+    Status began() const { return begun_ ? Status() : Status(beginFailure_); }
+    // Commits; the first failure met inside, or the engine's refusal.
+    Status commit();
+    // The first failure met inside the batch, when there was one.
+    std::optional<Failure> failure() const { return database_.batchFailure_; }
 
    private:
     // Commits or rolls back this batch's transaction or savepoint; the engine's error.
     std::optional<QString> end(bool commit);
     TDatabase& database_;
     int depth_ = 0;
-    QString outerError_;
+    std::optional<Failure> outerFailure_;
+    Failure beginFailure_;
     bool begun_ = false;
     bool done_ = false;
   };
-  ModalUi& ui() { return ui_; }
 
   // The tables of this connection. No read holds the engine between two calls of the data
   // layer (a walk on SQLite reads its rows ahead in short runs, each statement finished at
@@ -213,30 +196,22 @@ class TDatabase {
 
  private:
   QList<TTable*> tables_;
-  // Connected, with the table there; otherwise the cause is told (a missing table only
-  // through `missing`).
-  bool readable(const QString& table, bool* missing);
-  void readFailed(const QString& table, const QSqlError& error);
-  bool run(QSqlQuery& query, const QString& table, const QString& sql, const QVariantList& binds);
+  // Connected and the table there (true), or not there (false).
+  Result<bool> readable(const QString& table);
+  Failure readFailed(const QString& table, const QSqlError& error);
+  Status run(QSqlQuery& query, const QString& table, const QString& sql, const QVariantList& binds);
   // The columns of a table as the catalogue gives them (lower case); nothing on failure.
   std::optional<QSet<QString>> readColumns(const QString& table, QString* error);
   std::optional<QString> upgradeTable(const TableDef& def);
   Target target_;
   EventLog* log_ = nullptr;
   QHash<QString, QSet<QString>> columns_;  // table (lower case) -> its columns, this connection
-  ModalUi& ui_;
   QString connectionName_;
-  QString lastError_;
   QSet<QString> knownTables_;  // lower-case names of tables seen on this connection
-  bool lookupFailed_ = false;
   QString lastConnectError_;
-  bool quietRepeats_ = false;
-  bool lostReported_ = false;
   int lockTimeoutMs_ = kLockTimeoutMs;
   int batchDepth_ = 0;
-  QString batchError_;
-  int keepDepth_ = 0;
-  QString keptError_;
+  std::optional<Failure> batchFailure_;
 };
 
 // One column of the current row of a table: stored or calculated.
@@ -261,15 +236,17 @@ class TField {
   // into an integer column is converted; text that is not a whole number is refused with
   // an error naming the value and the column, and the row will not post. A text longer
   // than its column is cut to the column's length.
-  bool SetAsInteger(qint64 value);
-  bool SetAsString(const QString& value);
-  bool SetAsFloat(double value);
-  bool SetAsDateTime(const QDateTime& value);
+  Status SetAsInteger(qint64 value);
+  Status SetAsString(const QString& value);
+  Status SetAsFloat(double value);
+  Status SetAsDateTime(const QDateTime& value);
   void Clear();
 
  private:
   friend class TTable;
   TField(TTable* table, int index, bool calculated);
+  // Why this field cannot be written (a column the table lacks, a calculated one).
+  Status unwritable() const;
   TTable* table_;
   int index_;
 };
@@ -295,47 +272,49 @@ class TTable {
   const TableDef& def() const { return def_; }
   QString TableName() const { return def_.name; }
 
-  // Opening connects the database on first use; a failure is shown and false returned.
-  bool Open();
+  // Opening connects the database on first use.
+  Status Open();
   void Close();
   bool Active() const { return state_ != State::Inactive; }
   State state() const { return state_; }
-  bool Exists();
+  // Whether the table is in the archive.
+  Result<bool> Exists();
 
-  bool First();
-  bool Next();
-  bool Last();
+  // Each gives whether there is a current row after the step.
+  Result<bool> First();
+  Result<bool> Next();
+  Result<bool> Last();
   bool Eof() const { return eof_; }
-  bool IsEmpty();
-  int RecordCount();
+  Result<bool> IsEmpty();
+  Result<int> RecordCount();
 
-  // Finds the first row whose key equals the value; it becomes current. When there is none
-  // the current row stays as it was.
-  bool FindKey(const QVariant& key);
-  // Restricts the walks to the rows whose key lies between the two values (inclusive).
+  // Finds the first row whose key equals the value; it becomes current (true). When there
+  // is none (false) the current row stays as it was.
+  Result<bool> FindKey(const QVariant& key);
+  // Restricts the walks to the rows whose key lies between the two values (inclusive);
+  // the walk starts again at First (or a look-up).
   void SetRange(const QVariant& low, const QVariant& high);
   void CancelRange();
 
-  bool Edit();
+  Status Edit();
   // Edits the current row as it was read earlier (when an editor opened on it): a column
   // another station changed since then, and this edit changes too, is a conflict at Post.
-  bool EditFrom(const QVector<QVariant>& asRead);
+  Status EditFrom(const QVector<QVariant>& asRead);
   // The stored values of the current row, for EditFrom; empty without a row.
   QVector<QVariant> currentRow() const;
-  bool Insert();
-  bool Append() { return Insert(); }
+  Status Insert();
+  Status Append() { return Insert(); }
   // Inserts a new row under the smallest free number at this moment (`nextFree`), filled
   // by `fill`; when another station took that number between the look and the insert, the
-  // next free one. Never touches a stored row. Returns the number; nothing when the row
-  // was refused (the error told, the table as it was). `beforeInsert` sees each number
-  // about to be tried.
-  std::optional<int> InsertNumbered(const std::function<std::optional<int>()>& nextFree,
-                                    const std::function<bool(int)>& fill,
-                                    const std::function<void(int)>& beforeInsert = {});
-  bool Post();
+  // next free one. Never touches a stored row. Returns the number, or the failure that
+  // refused the row (the table as it was). `beforeInsert` sees each number about to be
+  // tried.
+  Result<int> InsertNumbered(const std::function<Result<int>()>& nextFree, const std::function<Status(int)>& fill,
+                             const std::function<void(int)>& beforeInsert = {});
+  Status Post();
   void Cancel();
-  bool Delete();
-  bool EmptyTable();
+  Status Delete();
+  Status EmptyTable();
 
   TField& FieldByName(const QString& name);
   TField* FindField(const QString& name);
@@ -346,7 +325,6 @@ class TTable {
   // The stored value of a column of the current row (null when empty).
   QVariant storedValue(int index) const { return row_.value(index); }
 
-  QString lastError() const { return lastError_; }
   // Ends the walk under way; the next step goes on after the current row.
   void releaseCursor();
   // Whether the table keeps each station's own rows and this connection found its station
@@ -356,26 +334,29 @@ class TTable {
   // A row no station owns (written by another program, such as a script that fills an
   // archive, without the station column) becomes this station's when it is the only one
   // and the station has none: it is the row of the station that finds it first. False when
-  // the archive refused (told).
-  bool AdoptUnownedRow();
+  // the archive refused.
+  Status AdoptUnownedRow();
 
  private:
   friend class TField;
-  bool ensureOpen();
-  // True while a row is being edited or inserted; otherwise the error is shown.
-  bool editing();
+  Status ensureOpen();
+  // Done while a row is being edited or inserted.
+  Status editing();
   QString selectList() const;
   QString quoted(const QString& identifier) const;
   QString keyColumn() const { return quoted(def_.orderKey); }
-  bool startCursor(const QString& where, const QVariantList& binds, const QString& order, int limit = 0);
+  // Whether a row was found.
+  Result<bool> startCursor(const QString& where, const QVariantList& binds, const QString& order, int limit = 0);
   // Runs a walk's statement: on SQLite reads a run of rows ahead and finishes it.
-  bool query(const QString& where, const QVariantList& binds, const QString& order, int limit);
+  Status query(const QString& where, const QVariantList& binds, const QString& order, int limit);
   void readAhead(QSqlQuery& q, int limit);
   // The rows after the key, in the order of the key.
   QString afterWhere(const QVariant& key, QVariantList& binds) const;
   bool sameKey(const QVariant& a, const QVariant& b) const;
   void dropWalk();
-  bool fetch();
+  // No current row; the next step starts the walk again.
+  void restartWalk();
+  Result<bool> fetch();
   // Whether the column is in the table as this connection found it (the station column
   // of an archive of the older layout is not).
   bool present(int index) const { return index != stationIndex_ || stationColumnPresent_; }
@@ -390,10 +371,9 @@ class TTable {
   QString keyText(const QVariant& key, bool padded) const;
   // "key = ?" for the key, in every spelling a fixed-width key may be stored with.
   QString keyEquals(const QVariant& key, QVariantList& binds) const;
-  bool checkRequired();
-  void fail(const QString& error);
-  void lostConnection();
-  bool exec(QSqlQuery& q, const QString& sql, const QVariantList& binds);
+  Status checkRequired();
+  Failure fail(const QString& error);
+  Status exec(QSqlQuery& q, const QString& sql, const QVariantList& binds);
 
   TDatabase& database_;
   const TableDef& def_;
@@ -420,7 +400,6 @@ class TTable {
   std::vector<std::unique_ptr<TField>> fields_;
   std::unique_ptr<TField> nullField_;
   QMap<QString, int> byName_;  // lower-case name -> field index (stored, then calculated)
-  QString lastError_;
 };
 
 // The data-access object of the station: the connection `Database1` and the tables
@@ -430,7 +409,7 @@ class TTable {
 // the station sees and writes only the rows of Database1's station.
 class TDataModule1 {
  public:
-  TDataModule1(const TDatabase::Target& target, ModalUi& ui);
+  explicit TDataModule1(const TDatabase::Target& target);
 
   TDatabase Database1;
   TTable Table1;

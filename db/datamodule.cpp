@@ -78,8 +78,8 @@ void TDataModule1::Table5CalcFields(TTable& t) {
   for (double v : r.percq) out[k++] = QVariant(v);
 }
 
-TDataModule1::TDataModule1(const TDatabase::Target& target, ModalUi& ui)
-    : Database1(target, ui),
+TDataModule1::TDataModule1(const TDatabase::Target& target)
+    : Database1(target),
       Table1(Database1, *schema::table(QStringLiteral("programmi"))),
       Table2(Database1, *schema::table(QStringLiteral("produttori"))),
       Table3(Database1, *schema::table(QStringLiteral("bolle")), lotCalcColumns(), &TDataModule1::Table3CalcFields),

@@ -13,33 +13,22 @@ constexpr const char* kTable = "chiusure";
 
 CloseJournal::CloseJournal(TDataModule1& data) : data_(data), station_(data.Database1.station()) {}
 
-bool CloseJournal::exists(QString* error) {
+Result<bool> CloseJournal::exists() {
   TDatabase& db = data_.Database1;
   if (durable_) return *durable_;
-  if (!db.Connect()) {
-    if (error) *error = db.lastError();
-    return false;
-  }
-  const bool there = db.tableExists(QString::fromLatin1(kTable));
-  if (!there && db.lookupFailed()) {
-    if (error) *error = db.lastError();
-    return false;
-  }
-  durable_ = there;
-  return there;
+  if (Status c = db.Connect(); !c) return c.failure();
+  const Result<bool> there = db.tableExists(QString::fromLatin1(kTable));
+  if (there.failed()) return there;
+  durable_ = *there;
+  return *there;
 }
 
-std::optional<QList<CloseJournal::Entry>> CloseJournal::pending(QString* error) {
-  QString why;
-  const bool there = exists(&why);
-  if (!durable_) {
-    if (error) *error = why;
-    return std::nullopt;
-  }
-  if (!there) return memory_;
+Result<QList<CloseJournal::Entry>> CloseJournal::pending() {
+  const Result<bool> there = exists();
+  if (there.failed()) return there.failure();
+  if (!*there) return memory_;
   QList<Entry> found;
-  bool missing = false;
-  const bool read = data_.Database1.scan(
+  const Result<bool> read = data_.Database1.scan(
       QString::fromLatin1(kTable),
       QStringLiteral("SELECT num, fase, automatica, contatore, esportazione, totale FROM chiusure "
                      "WHERE stazione = ? ORDER BY num"),
@@ -53,65 +42,52 @@ std::optional<QList<CloseJournal::Entry>> CloseJournal::pending(QString* error) 
         e.exportName = row.text(4).trimmed();
         e.total = row.integer(5);
         found << e;
-      },
-      &missing);
-  if (!read) {
-    if (error) *error = missing ? QCoreApplication::translate("CloseJournal", "la tabella chiusure non c'è più")
-                                : data_.Database1.lastError();
-    return std::nullopt;
-  }
+      });
+  if (read.failed()) return read.failure();
+  if (!*read) return Failure(QCoreApplication::translate("CloseJournal", "la tabella chiusure non c'è più"));
   return found;
 }
 
-bool CloseJournal::exec(const QString& sql, const QVariantList& binds, QString* error) {
+Status CloseJournal::exec(const QString& sql, const QVariantList& binds) {
   TDatabase& db = data_.Database1;
-  if (!db.Connect()) {
-    if (error) *error = db.lastError();
-    return false;
-  }
+  if (Status c = db.Connect(); !c) return c;
   // A write on SQLite must not come from an old view of the file.
   db.releaseReads();
   QSqlQuery q(db.db());
   q.prepare(sql);
   for (const QVariant& v : binds) q.addBindValue(v);
-  if (q.exec()) return true;
+  if (q.exec()) return {};
   const QSqlError cause = q.lastError();
-  if (db.dropIfLost(cause)) db.reportLost();
-  if (error)
-    *error = QCoreApplication::translate("CloseJournal", "La tabella chiusure non accetta la modifica: %1").arg(cause.text());
-  return false;
+  if (db.dropIfLost(cause)) return db.failure(db.lost().text);
+  return db.failure(QCoreApplication::translate("CloseJournal", "La tabella chiusure non accetta la modifica: %1").arg(cause.text()),
+                    cause.text());
 }
 
-bool CloseJournal::add(const Entry& e) {
+Status CloseJournal::add(const Entry& e) {
   if (!durable()) {
     memory_.removeIf([&](const Entry& m) { return m.num == e.num; });
     memory_ << e;
     std::sort(memory_.begin(), memory_.end(), [](const Entry& a, const Entry& b) { return a.num < b.num; });
-    return true;
+    return {};
   }
-  QString error;
-  if (exec(QStringLiteral("INSERT INTO chiusure (stazione, num, fase, automatica, contatore, esportazione, totale) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-           {station_, e.num, e.phase, e.automatic ? 1 : 0, e.counter, e.exportName, e.total}, &error))
-    return true;
-  data_.Database1.report(error);
-  return false;
+  return exec(QStringLiteral("INSERT INTO chiusure (stazione, num, fase, automatica, contatore, esportazione, totale) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {station_, e.num, e.phase, e.automatic ? 1 : 0, e.counter, e.exportName, e.total});
 }
 
-bool CloseJournal::setPhase(int num, int phase, QString* error) {
+Status CloseJournal::setPhase(int num, int phase) {
   if (!durable()) {
     for (Entry& m : memory_)
       if (m.num == num) m.phase = phase;
-    return true;
+    return {};
   }
-  return exec(QStringLiteral("UPDATE chiusure SET fase = ? WHERE stazione = ? AND num = ?"), {phase, station_, num},
-              error);
+  return exec(QStringLiteral("UPDATE chiusure SET fase = ? WHERE stazione = ? AND num = ?"), {phase, station_, num});
 }
 
-bool CloseJournal::remove(int num, QString* error) {
+Status CloseJournal::remove(int num) {
   if (!durable()) {
     memory_.removeIf([&](const Entry& m) { return m.num == num; });
-    return true;
+    return {};
   }
-  return exec(QStringLiteral("DELETE FROM chiusure WHERE stazione = ? AND num = ?"), {station_, num}, error);
+  return exec(QStringLiteral("DELETE FROM chiusure WHERE stazione = ? AND num = ?"), {station_, num});
 }

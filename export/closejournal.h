@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "base/result.h"
+
 class TDataModule1;
 
 // The closes of lots this station has under way, kept in the archive's table `chiusure`
@@ -31,22 +33,20 @@ class CloseJournal {
   // The rows of the station the archive's connection works for.
   explicit CloseJournal(TDataModule1& data);
 
-  // The closes under way, oldest lot first; nothing when the archive could not be read
-  // (`error` says why).
-  std::optional<QList<Entry>> pending(QString* error);
-  // Inside the transaction that stores the lot; false (the error reported to the data
-  // layer, which keeps it for the transaction) when the row was refused.
-  bool add(const Entry& entry);
-  bool setPhase(int num, int phase, QString* error);
-  bool remove(int num, QString* error);
+  // The closes under way, oldest lot first; a failure when the archive could not be read.
+  Result<QList<Entry>> pending();
+  // Inside the transaction that stores the lot; a row refused fails the transaction.
+  Status add(const Entry& entry);
+  Status setPhase(int num, int phase);
+  Status remove(int num);
 
   // Whether the archive has the table (known after the first pending()).
   bool durable() const { return durable_.value_or(true); }
   QString station() const { return station_; }
 
  private:
-  bool exists(QString* error);
-  bool exec(const QString& sql, const QVariantList& binds, QString* error);
+  Result<bool> exists();
+  Status exec(const QString& sql, const QVariantList& binds);
 
   TDataModule1& data_;
   QString station_;

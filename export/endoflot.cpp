@@ -61,10 +61,9 @@ void EndOfLot::tick() {
   }
   // Closes an earlier run left under way are finished as soon as the board answers.
   if (!journalChecked_ && s.boardOn && s.pollCounter == 1) {
-    TDatabase::KeepErrors keep(d_.archive.database());
-    QString error;
-    const std::optional<QList<CloseJournal::Entry>> pending = d_.journal.pending(&error);
-    if (pending) {
+    // An archive that cannot be read now is looked at again at the next answered poll.
+    const Result<QList<CloseJournal::Entry>> pending = d_.journal.pending();
+    if (pending.ok()) {
       journalChecked_ = true;
       if (!d_.journal.durable() && !journalToldVolatile_) {
         journalToldVolatile_ = true;
@@ -155,7 +154,9 @@ bool EndOfLot::onBoard(const CloseJournal::Entry& e) {
     for (qint64 v : q) classes += v;
   if (classes != e.total) return false;
   LotRecord stored;
-  if (!d_.archive.loadLot(e.num, stored)) return true;  // removed from the archive since: its grams still match
+  const Result<bool> loaded = d_.archive.loadLot(e.num, stored);
+  // Removed from the archive since, or not readable now: its grams still match.
+  if (!loaded.ok() || !*loaded) return true;
   for (int q = 1; q <= LotRecord::kQualities; ++q)
     for (int c = 1; c <= LotRecord::kClasses; ++c)
       if (stored.t(c, q).trimmed().toLongLong() != d_.totals.T[q - 1][c - 1]) return false;
@@ -178,13 +179,11 @@ void EndOfLot::ChiusuraBolla() {
     return;
   }
   waitingForBoard_ = false;
-  TDatabase::KeepErrors keep(d_.archive.database());
   d_.view.showPreviousLot(QString());
 
   // The closes under way (an export that failed, a station ended mid-close).
-  QString error;
-  std::optional<QList<CloseJournal::Entry>> pending = d_.journal.pending(&error);
-  if (!pending) return stopped(tr("l'archivio non si può leggere (%1)").arg(archiveWords(error)));
+  Result<QList<CloseJournal::Entry>> pending = d_.journal.pending();
+  if (pending.failed()) return stopped(tr("l'archivio non si può leggere (%1)").arg(archiveWords(pending.error())));
   for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
 
   // The final totals: memorised by the board at the end of the lot, or running (F9). Only
@@ -218,8 +217,8 @@ void EndOfLot::ChiusuraBolla() {
       d_.log.append(QStringLiteral("fine partita senza totali: nessuna bolla\r\n"));
       newLot = false;
     } else if (d_.configuration.config().archiviazione == 1) {
-      const std::optional<CloseJournal::Entry> stored = storeLot();
-      if (!stored) return stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(keep.first())));
+      const Result<CloseJournal::Entry> stored = storeLot();
+      if (stored.failed()) return stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(stored.error())));
       pending->append(*stored);
       boardLot = stored->num;
     }
@@ -230,7 +229,7 @@ void EndOfLot::ChiusuraBolla() {
     if (!handOver(e)) return;
     // A lot the board no longer holds needs no zeroing: its close is whole.
     if (!boardLot || e.num != *boardLot) {
-      if (!d_.journal.remove(e.num, &error)) return stopped(archiveWords(error));
+      if (const Status removed = d_.journal.remove(e.num); !removed) return stopped(archiveWords(removed.error()));
     }
   }
   if (newLot && d_.configuration.config().archiviazione != 1) {
@@ -262,12 +261,12 @@ void EndOfLot::ChiusuraBolla() {
       s.zeroedAwaitingWork = true;
     }
   }
-  if (boardLot && !d_.journal.remove(*boardLot, &error)) return stopped(archiveWords(error));
+  if (boardLot)
+    if (const Status removed = d_.journal.remove(*boardLot); !removed) return stopped(archiveWords(removed.error()));
   finished();
 }
 
 bool EndOfLot::handOver(CloseJournal::Entry& e) {
-  QString error;
   if (e.phase < CloseJournal::Exported) {
     QString why;
     if (!exportLot(e, &why)) {
@@ -276,8 +275,8 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
       stopped(what);
       return false;
     }
-    if (!d_.journal.setPhase(e.num, CloseJournal::Exported, &error)) {
-      stopped(archiveWords(error));
+    if (const Status noted = d_.journal.setPhase(e.num, CloseJournal::Exported); !noted) {
+      stopped(archiveWords(noted.error()));
       return false;
     }
     e.phase = CloseJournal::Exported;
@@ -285,8 +284,8 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
   if (e.phase < CloseJournal::Printed) {
     // Noted before it is sent: a station ended between the two leaves this lot without its
     // print (printed again from the archive) rather than printing it twice.
-    if (!d_.journal.setPhase(e.num, CloseJournal::Printed, &error)) {
-      stopped(archiveWords(error));
+    if (const Status noted = d_.journal.setPhase(e.num, CloseJournal::Printed); !noted) {
+      stopped(archiveWords(noted.error()));
       return false;
     }
     e.phase = CloseJournal::Printed;
@@ -297,17 +296,20 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
 }
 
 bool EndOfLot::closeLot() {
-  TDatabase::KeepErrors keep(d_.archive.database());
-  std::optional<CloseJournal::Entry> e = storeLot();
-  if (!e) {
-    stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(keep.first())));
+  Result<CloseJournal::Entry> e = storeLot();
+  if (e.failed()) {
+    stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(e.error())));
     return false;
   }
-  QString error;
-  return handOver(*e) && d_.journal.remove(e->num, &error);
+  if (!handOver(*e)) return false;
+  if (const Status removed = d_.journal.remove(e->num); !removed) {
+    stopped(archiveWords(removed.error()));
+    return false;
+  }
+  return true;
 }
 
-std::optional<CloseJournal::Entry> EndOfLot::storeLot() {
+Result<CloseJournal::Entry> EndOfLot::storeLot() {
   const RunState& s = d_.state;
   const LotData data = d_.window.lotData();
   LotRecord r;
@@ -330,18 +332,19 @@ std::optional<CloseJournal::Entry> EndOfLot::storeLot() {
   r.note = data.note;
   r.codicebarre = d_.window.firstBarcode();
   // The lot counter: the lots stored before this one, and this one.
-  const std::optional<int> before = d_.archive.countLots();
+  // A count the archive cannot give now goes on from this run's own.
+  const Result<int> before = d_.archive.countLots();
   CloseJournal::Entry e;
   e.phase = CloseJournal::Stored;
   e.automatic = automaticEnd_;
-  e.counter = before ? *before + 1 : counter_ + 1;
+  e.counter = before.ok() ? *before + 1 : counter_ + 1;
   e.exportName = exportBaseName(now);
   e.total = classes;
-  const std::optional<int> n = d_.archive.storeNewLot(r, [&](int next) {
+  const Result<int> n = d_.archive.storeNewLot(r, [&](int next) {
     e.num = next;
     return d_.journal.add(e);
   });
-  if (!n) return std::nullopt;
+  if (n.failed()) return n.failure();
   e.num = *n;
   counter_ = e.counter;
   d_.log.append(QStringLiteral("bolla %1 archiviata (%2)\r\n").arg(*n).arg(r.bolla.trimmed()));
@@ -358,7 +361,11 @@ bool EndOfLot::exportLot(CloseJournal::Entry& e, QString* why) {
   const QString base = QDir(*folder).filePath(e.exportName);
   const QString partial = base + QStringLiteral(".t"), final = base + QStringLiteral(".txt");
   // The lot just stored, looked up by its number.
-  if (!d_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num})) return false;
+  if (const Status written = d_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}); !written) {
+    // Told in the close's own message.
+    if (why) *why = written.error();
+    return false;
+  }
   if (QFileInfo(partial).size() == 0) {
     // The lot is no longer in the archive (deleted since it was stored): nothing to hand over.
     QFile::remove(partial);

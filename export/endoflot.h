@@ -121,7 +121,7 @@ class EndOfLot {
   void stopped(const QString& why);
   void finished();
   // The lot on the board stored with its close record; nothing when it was refused.
-  std::optional<CloseJournal::Entry> storeLot();
+  Result<CloseJournal::Entry> storeLot();
   // The host steps of a close under way: its export, then its print command, each noted
   // in its record; false when it stopped (told).
   bool handOver(CloseJournal::Entry& e);

@@ -130,23 +130,21 @@ std::optional<QString> LotExport::folder(QString* why) {
   return std::nullopt;
 }
 
-bool LotExport::write(const QString& path, const QString& where, const QVariantList& binds) {
+Status LotExport::write(const QString& path, const QString& where, const QVariantList& binds) {
   leftOut_.clear();
   QSaveFile file(path);
   const auto failed = [&](const QString& why) {
     file.cancelWriting();
-    ui_.message(tr("Il file %1 non è stato scritto: %2").arg(QDir::toNativeSeparators(path), why), ModalUi::Icon::Error);
-    return false;
+    return Status::fail(tr("Il file %1 non è stato scritto: %2").arg(QDir::toNativeSeparators(path), why), why);
   };
   if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
   const QChar separator = decimalSeparator();
   QString error;
   QStringList reasons;  // why each lot left out is
-  bool missing = false;
   ExportLot lot;
   const QString sql = QStringLiteral("SELECT num,%1 FROM bolle%2 ORDER BY num")
                           .arg(expfil::selectColumns(), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where);
-  const bool read = data_.Database1.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
+  const Result<bool> read = data_.Database1.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
     if (!error.isEmpty()) return;
     lot.bolla = row.text(1);
     lot.programma = row.text(2).trimmed();
@@ -165,11 +163,11 @@ bool LotExport::write(const QString& path, const QString& where, const QVariantL
       return;
     }
     if (file.write(*line) != line->size()) error = file.errorString();
-  }, &missing);
-  if (!read && !missing) {
+  });
+  if (read.failed()) {
     file.cancelWriting();
     leftOut_.clear();
-    return false;  // told by the archive
+    return read.failure();
   }
   if (!error.isEmpty()) return failed(error);
   // Every byte on the disk, and every error of it seen, before the file takes its name:
@@ -179,7 +177,7 @@ bool LotExport::write(const QString& path, const QString& where, const QVariantL
   if (::fsync(file.handle()) != 0 && errno != EINVAL) return failed(QString::fromLocal8Bit(std::strerror(errno)));
   if (!file.commit()) return failed(file.errorString());
   if (!leftOut_.isEmpty()) tellLeftOut(path, reasons);
-  return true;
+  return {};
 }
 
 void LotExport::tellLeftOut(const QString& path, const QStringList& reasons) {
@@ -199,8 +197,13 @@ void LotExport::tellLeftOut(const QString& path, const QStringList& reasons) {
 bool LotExport::exportRange(const QDateTime& from, const QDateTime& to) {
   const std::optional<QString> dir = folder();
   if (!dir) return false;
-  return write(QDir(*dir).filePath(expfil::fileName(QDate::currentDate())), QStringLiteral("data >= ? AND data <= ?"),
-               {TDatabase::dateTimeText(from), TDatabase::dateTimeText(to)});
+  return told(write(QDir(*dir).filePath(expfil::fileName(QDate::currentDate())), QStringLiteral("data >= ? AND data <= ?"),
+                    {TDatabase::dateTimeText(from), TDatabase::dateTimeText(to)}));
+}
+
+bool LotExport::told(const Status& written) {
+  if (!written) ui_.tell(written.failure());
+  return written.ok();
 }
 
 bool LotExport::exportDaily() {
@@ -209,12 +212,12 @@ bool LotExport::exportDaily() {
 }
 
 bool LotExport::exportLots(const QList<int>& numbers, const QString& path) {
-  if (numbers.isEmpty()) return write(path, QStringLiteral("1 = 0"), {});
+  if (numbers.isEmpty()) return told(write(path, QStringLiteral("1 = 0"), {}));
   QStringList marks;
   QVariantList binds;
   for (int n : numbers) {
     marks << QStringLiteral("?");
     binds << n;
   }
-  return write(path, QStringLiteral("num IN (%1)").arg(marks.join(QLatin1Char(','))), binds);
+  return told(write(path, QStringLiteral("num IN (%1)").arg(marks.join(QLatin1Char(','))), binds));
 }

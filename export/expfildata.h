@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/result.h"
 #include "base/machine.h"
 
 class EventLog;
@@ -73,12 +74,12 @@ class LotExport {
   std::optional<QString> folder(QString* why);
 
   // Writes the lines of the lots a query selects (`where` on `bolle`, with its values)
-  // into `path`: false when anything failed (told), and then no file under that name.
+  // into `path`: the failure, when anything failed, and then no file under that name.
   // Every byte is on the disk, its errors seen, before the file takes that name. A lot
   // holding a character the file cannot hold (stored by another program) is left out, the
   // others are written and the file is given its name: the operator is told once which
   // lots were left out, and the event log names each.
-  bool write(const QString& path, const QString& where, const QVariantList& binds);
+  Status write(const QString& path, const QString& where, const QVariantList& binds);
   // The numbers of the lots the last write left out.
   const QList<int>& leftOut() const { return leftOut_; }
 
@@ -88,6 +89,8 @@ class LotExport {
 
  private:
   void tellLeftOut(const QString& path, const QStringList& reasons);
+  // The window's commands tell a failed export; whether it was written.
+  bool told(const Status& written);
 
   TDataModule1& data_;
   const SettingsStore& store_;

@@ -101,7 +101,10 @@ void ExportCommands::exitStation(std::function<bool()> beforeClose) {
         // The producer the operator typed last; `temporary` keeps producers as numbers.
         const QString producer = parts_.lots ? parts_.lots->lotData.codice.trimmed() : QString();
         header.producer = text::strictInt(producer) ? producer : QStringLiteral("0");
-        if (!header.StoreLotHeader(parts_.data)) return;  // told; the station stays open
+        if (const Status stored = header.StoreLotHeader(parts_.data); !stored) {
+          door_.ui().tell(stored.failure());
+          return;  // the station stays open
+        }
       }
       if (beforeClose && !beforeClose()) return;
       view_.closeWhenIdle();

@@ -40,17 +40,19 @@ QString joinedNote(const QString& note) {
 
 LotArchive::LotArchive(TDataModule1& data) : data_(data) {}
 
-QHash<QString, QString> LotArchive::producerNames() {
+Result<QHash<QString, QString>> LotArchive::producerNames() {
   QHash<QString, QString> names;
-  data_.Database1.scan(QStringLiteral("produttori"), QStringLiteral("SELECT codice, descrizione FROM produttori ORDER BY num"),
-                       {}, [&names](const TDatabase::Row& row) {
-                         const QString code = row.text(0).trimmed();
-                         if (!code.isEmpty() && !names.contains(code)) names.insert(code, row.text(1));
-                       });
+  const Result<bool> read = data_.Database1.scan(
+      QStringLiteral("produttori"), QStringLiteral("SELECT codice, descrizione FROM produttori ORDER BY num"), {},
+      [&names](const TDatabase::Row& row) {
+        const QString code = row.text(0).trimmed();
+        if (!code.isEmpty() && !names.contains(code)) names.insert(code, row.text(1));
+      });
+  if (read.failed()) return read.failure();
   return names;
 }
 
-LotArchive::Listing LotArchive::buildLotList(const LotFilter& filter) {
+Result<LotArchive::Listing> LotArchive::buildLotList(const LotFilter& filter) {
   Listing listing;
   TDatabase& db = data_.Database1;
   QString sql = QStringLiteral("SELECT num, data, programma, bolla, produttore FROM bolle");
@@ -80,15 +82,16 @@ LotArchive::Listing LotArchive::buildLotList(const LotFilter& filter) {
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
   sql += QStringLiteral(" ORDER BY num");
 
-  const QHash<QString, QString> names = producerNames();
+  const Result<QHash<QString, QString>> producers = producerNames();
+  if (producers.failed()) return producers.failure();
+  const QHash<QString, QString>& names = *producers;
   const text::DateTimeFormat format = text::listDateTimeFormat();
   const QString unknown = tr(" <nuovo produttore>");
   int candidate = 1;
   QDate date;
   QTime time;
-  bool missing = false;
   QString producer;
-  const bool read = db.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
+  const Result<bool> read = db.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
     if (row.isNull(0)) return;
     const int num = static_cast<int>(row.integer(0));
     if (num == candidate) ++candidate;
@@ -117,41 +120,38 @@ LotArchive::Listing LotArchive::buildLotList(const LotFilter& filter) {
       t += unknown;
     }
     listing.entries.append({std::move(t), num});
-  }, &missing);
+  });
   // No table of lots: an empty list, and the first lot is number 1.
-  listing.read = read || missing;
+  if (read.failed()) return read.failure();
   listing.count = static_cast<int>(listing.entries.size());
   if (filter.empty()) listing.next = candidate;
   return listing;
 }
 
-std::optional<int> LotArchive::nextLotNumber() {
+Result<int> LotArchive::nextLotNumber() {
   int candidate = 1;
-  bool missing = false;
-  const bool read = data_.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT num FROM bolle ORDER BY num"), {},
-                                         [&candidate](const TDatabase::Row& row) {
-                                           if (!row.isNull(0) && row.integer(0) == candidate) ++candidate;
-                                         },
-                                         &missing);
-  if (!read && !missing) return std::nullopt;
+  const Result<bool> read = data_.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT num FROM bolle ORDER BY num"), {},
+                                                 [&candidate](const TDatabase::Row& row) {
+                                                   if (!row.isNull(0) && row.integer(0) == candidate) ++candidate;
+                                                 });
+  if (read.failed()) return read.failure();
   return candidate;
 }
 
-std::optional<int> LotArchive::countLots() {
+Result<int> LotArchive::countLots() {
   int count = 0;
-  bool missing = false;
-  const bool read = data_.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT COUNT(*) FROM bolle"), {},
-                                         [&count](const TDatabase::Row& row) { count = static_cast<int>(row.integer(0)); },
-                                         &missing);
-  if (!read && !missing) return std::nullopt;
+  const Result<bool> read = data_.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT COUNT(*) FROM bolle"), {},
+                                                 [&count](const TDatabase::Row& row) { count = static_cast<int>(row.integer(0)); });
+  if (read.failed()) return read.failure();
   return count;
 }
 
-bool LotArchive::loadLot(int n, LotRecord& r) {
+Result<bool> LotArchive::loadLot(int n, LotRecord& r) {
   TTable& t = data_.Table3;
-  if (!t.Open()) return false;
+  if (Status o = t.Open(); !o) return o.failure();
   t.CancelRange();
-  if (!t.FindKey(n)) return false;
+  const Result<bool> found = t.FindKey(n);
+  if (found.failed() || !*found) return found;
   const auto text = [&t](const char* column) { return t.FieldByName(QString::fromLatin1(column)).AsString(); };
   // A total another program left empty is no weight.
   const auto total = [&t](const QString& column) {
@@ -174,74 +174,83 @@ bool LotArchive::loadLot(int n, LotRecord& r) {
   return true;
 }
 
-bool LotArchive::writeRow(int n, const LotRecord& r) {
+Status LotArchive::writeRow(int n, const LotRecord& r) {
   TTable& t = data_.Table3;
   const auto set = [&t](const QString& column, const QString& value) {
     return t.FieldByName(column).SetAsString(value);
   };
   // A total must be a whole number: an emptied field is not one.
   const auto number = [&](const QString& column, const QString& value) {
-    if (value.trimmed().isEmpty()) {
-      data_.Database1.report(tr("'%1' non è un valore intero valido per il campo %2").arg(value, column));
-      return false;
-    }
+    if (value.trimmed().isEmpty())
+      return Status(data_.Database1.failure(tr("'%1' non è un valore intero valido per il campo %2").arg(value, column)));
     return set(column, value);
   };
-  if (t.state() == TTable::State::Insert && !t.FieldByName(QStringLiteral("num")).SetAsInteger(n)) return false;
-  if (!r.date.isValid()) {
-    data_.Database1.report(tr("La bolla non ha una data valida"));
-    return false;
-  }
-  if (!set(QStringLiteral("programma"), r.programma)) return false;
-  if (!t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(r.date, r.time.isValid() ? r.time : QTime(0, 0))))
-    return false;
+  if (t.state() == TTable::State::Insert)
+    if (Status s = t.FieldByName(QStringLiteral("num")).SetAsInteger(n); !s) return s;
+  if (!r.date.isValid()) return data_.Database1.failure(tr("La bolla non ha una data valida"));
+  if (Status s = set(QStringLiteral("programma"), r.programma); !s) return s;
+  if (Status s = t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(r.date, r.time.isValid() ? r.time : QTime(0, 0))); !s)
+    return s;
   const QString quantity = r.totpartita.trimmed().isEmpty() ? QStringLiteral("0") : r.totpartita;
-  if (!set(QStringLiteral("totpartita"), quantity)) return false;
-  if (!set(QStringLiteral("bolla"), r.bolla) || !set(QStringLiteral("produttore"), r.produttore) ||
-      !set(QStringLiteral("note"), joinedNote(r.note)) || !set(QStringLiteral("codicebarre"), r.codicebarre))
-    return false;
+  if (Status s = set(QStringLiteral("totpartita"), quantity); !s) return s;
+  const std::pair<const char*, QString> texts[] = {
+      {"bolla", r.bolla}, {"produttore", r.produttore}, {"note", joinedNote(r.note)}, {"codicebarre", r.codicebarre}};
+  for (const auto& [column, value] : texts)
+    if (Status s = set(QString::fromLatin1(column), value); !s) return s;
   for (int q = 1; q <= LotRecord::kQualities; ++q)
     for (int c = 1; c <= LotRecord::kClasses; ++c)
-      if (!number(LotRecord::column(c, q), r.t(c, q))) return false;
+      if (Status s = number(LotRecord::column(c, q), r.t(c, q)); !s) return s;
   return number(QStringLiteral("totq5"), r.totq5);
 }
 
-std::optional<int> LotArchive::storeLot(int n, const LotRecord& r, StoreMode mode) {
+Result<int> LotArchive::storeLot(int n, const LotRecord& r, StoreMode mode) {
   TTable& t = data_.Table3;
-  if (!t.Open()) return std::nullopt;
+  if (Status o = t.Open(); !o) return o.failure();
   t.CancelRange();
   if (mode == StoreMode::Edit) {
-    const bool exists = t.FindKey(n);
-    if (!(exists ? t.Edit() : t.Insert()) || !writeRow(n, r) || !t.Post()) {
+    const Result<bool> exists = t.FindKey(n);
+    if (exists.failed()) return exists.failure();
+    Status stored = *exists ? t.Edit() : t.Insert();
+    if (stored) stored = writeRow(n, r);
+    if (stored) stored = t.Post();
+    if (!stored) {
       t.Cancel();
-      return std::nullopt;
+      return stored.failure();
     }
     return n;
   }
   return storeNewLot(r, {});
 }
 
-std::optional<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<bool(int)>& alongside) {
+Result<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<Status(int)>& alongside) {
   TTable& t = data_.Table3;
-  if (!t.Open()) return std::nullopt;
+  if (Status o = t.Open(); !o) return o.failure();
   t.CancelRange();
   // A new lot never goes over a stored one.
   return t.InsertNumbered([this] { return nextLotNumber(); },
-                          [&](int next) { return writeRow(next, r) && (!alongside || alongside(next)); }, beforeInsert);
+                          [&](int next) {
+                            if (Status s = writeRow(next, r); !s) return s;
+                            return alongside ? alongside(next) : Status();
+                          },
+                          beforeInsert);
 }
 
 TDatabase& LotArchive::database() { return data_.Database1; }
 
-void LotArchive::deleteLot(int n) {
+Status LotArchive::deleteLot(int n) {
   TTable& t = data_.Table3;
-  if (!t.Open()) return;
+  if (Status o = t.Open(); !o) return o;
   t.CancelRange();
-  if (t.FindKey(n)) t.Delete();
+  const Result<bool> found = t.FindKey(n);
+  if (found.failed()) return found.failure();
+  return *found ? t.Delete() : Status();
 }
 
-bool LotArchive::emptyArchive() {
+Status LotArchive::emptyArchive() {
   TTable& t = data_.Table3;
-  if (!t.Exists()) return !data_.Database1.lookupFailed() && data_.Database1.connected();
-  if (!t.Open()) return false;
+  const Result<bool> there = t.Exists();
+  if (there.failed()) return there.failure();
+  if (!*there) return {};
+  if (Status o = t.Open(); !o) return o;
   return t.EmptyTable();
 }

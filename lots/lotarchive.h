@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/listentry.h"
+#include "base/result.h"
 #include "lots/lotrecord.h"
 
 class TDataModule1;
@@ -33,40 +34,41 @@ class LotArchive {
     QList<ListEntry> entries;  // the text of each lot, its number as data
     int next = 1;                      // the smallest registration number not in use
     int count = 0;
-    bool read = false;                 // false: the archive could not be read (told)
   };
   // Every stored lot (or those the filter takes) in ascending number: the number in 5
   // characters, the date and time, the program, the delivery note, the producer's code
   // and name, or " <nuovo produttore>" when no producer has that code.
-  Listing buildLotList(const LotFilter& filter = {});
+  // No table of lots is an empty list. A failure when the archive cannot be read.
+  Result<Listing> buildLotList(const LotFilter& filter = {});
 
-  // Copies stored lot n into the record; false and the record unchanged when there is none.
-  bool loadLot(int n, LotRecord& record);
+  // Copies stored lot n into the record (true); false and the record unchanged when there
+  // is none.
+  Result<bool> loadLot(int n, LotRecord& record);
 
   // Edit stores the record as lot n, replacing it, or inserting it when it is no longer
   // there. New never touches a stored lot: it inserts under the smallest free number at
   // this moment, or the next one free when another station or the end of lot took that
-  // number meanwhile. Returns the number stored under; nothing when the lot was refused
-  // (the data layer's message told, the archive as it was).
+  // number meanwhile. Returns the number stored under, or the failure that refused the lot
+  // (the archive as it was).
   enum class StoreMode { Edit, New };
-  std::optional<int> storeLot(int n, const LotRecord& record, StoreMode mode);
+  Result<int> storeLot(int n, const LotRecord& record, StoreMode mode);
   // A new lot, with `alongside` written in the same transaction under the number the lot
   // takes (the close of a lot records its progress with it): both or neither are stored.
-  std::optional<int> storeNewLot(const LotRecord& record, const std::function<bool(int)>& alongside);
+  Result<int> storeNewLot(const LotRecord& record, const std::function<Status(int)>& alongside);
 
   // Removes lot n when it exists.
-  void deleteLot(int n);
-  // Removes every lot; false when it could not (told). A missing table counts as done.
-  bool emptyArchive();
+  Status deleteLot(int n);
+  // Removes every lot. A missing table counts as done.
+  Status emptyArchive();
 
-  // How many lots the archive holds; nothing when it cannot be read.
-  std::optional<int> countLots();
+  // How many lots the archive holds.
+  Result<int> countLots();
 
-  // The smallest registration number not in use; nothing when the archive cannot be read.
-  std::optional<int> nextLotNumber();
+  // The smallest registration number not in use.
+  Result<int> nextLotNumber();
 
   // Producer codes to names.
-  QHash<QString, QString> producerNames();
+  Result<QHash<QString, QString>> producerNames();
 
   TDatabase& database();
 
@@ -74,7 +76,7 @@ class LotArchive {
   std::function<void(int)> beforeInsert;
 
  private:
-  bool writeRow(int n, const LotRecord& record);
+  Status writeRow(int n, const LotRecord& record);
 
   TDataModule1& data_;
 };

@@ -80,8 +80,9 @@ void LotEditor::showProgram(int n) {
   changed();
 }
 
-bool LotEditor::openLotInEditor(int n, LotArchive& archive) {
-  if (!archive.loadLot(n, record_)) return false;
+Result<bool> LotEditor::openLotInEditor(int n, LotArchive& archive) {
+  const Result<bool> loaded = archive.loadLot(n, record_);
+  if (loaded.failed() || !*loaded) return loaded;
   model_.programs = programs_.programList();
   model_.programLabel = record_.programma;
   std::optional<int> number = text::strictInt(record_.programma.trimmed());
@@ -113,7 +114,9 @@ bool LotEditor::openLotInEditor(int n, LotArchive& archive) {
   model_.programChoice = -1;
   for (int i = 0; number && i < model_.programs.size(); ++i)
     if (text::strictInt(model_.programs[i].code.trimmed()) == number) model_.programChoice = i;
-  record_.producerName = producers_.loadProducer(record_.produttore).value_or(QString());
+  const Result<std::optional<QString>> producer = producers_.loadProducer(record_.produttore);
+  if (producer.failed()) return producer.failure();
+  record_.producerName = producer->value_or(QString());
   fillLotData();
   model_.changed.fill(false);
   refreshLotEditor();

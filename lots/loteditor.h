@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/result.h"
 #include "lots/loteditormodel.h"
 #include "lots/lotrecord.h"
 #include "programs/tlistaprogrammi.h"
@@ -35,7 +36,7 @@ class LotEditor {
   void prepareNewLot();
   // Loads stored lot n and fills the model; a lot whose program is no longer in the
   // archive lets the operator pick one. False when lot n does not exist.
-  bool openLotInEditor(int n, LotArchive& archive);
+  Result<bool> openLotInEditor(int n, LotArchive& archive);
   // Shows the class names and weight ranges of program n (empty when it is missing).
   void showProgram(int n);
   // Recomputes every shown total and percentage from the lot record.

@@ -72,19 +72,22 @@ Lots::Lots(TDataModule1& data, Programs& programs, const MachineConfig& config, 
 
 void Lots::NuovaBollaClick() {
   programs_.RefreshProgramList();
-  const LotArchive::Listing listing = archive.buildLotList();
-  if (!listing.read) return;  // told
+  const Result<LotArchive::Listing> listing = archive.buildLotList();
+  if (listing.failed()) return ui_.tell(listing.failure());
   editor.prepareNewLot();
   const QDateTime now = QDateTime::currentDateTime();
   model.date = now.date();
   model.time = QTime(now.time().hour(), now.time().minute(), now.time().second());
   TNewBolla& w = *windows_.editor;
-  const int announced = listing.next;
+  const int announced = listing->next;
   w.setWindowTitle(tr("Nuova Bolla N:") + QString::number(announced).rightJustified(5));
   w.saveAction = [this, &w, announced] {
     if (!writable(w.typedFields())) return false;
-    const std::optional<int> stored = archive.storeLot(announced, editor.takeAll(), LotArchive::StoreMode::New);
-    if (!stored) return false;
+    const Result<int> stored = archive.storeLot(announced, editor.takeAll(), LotArchive::StoreMode::New);
+    if (stored.failed()) {
+      ui_.tell(stored.failure());
+      return false;
+    }
     tellIfRenumbered(ui_, tr("La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo"),
                      *stored, announced);
     return true;
@@ -94,10 +97,13 @@ void Lots::NuovaBollaClick() {
 }
 
 std::optional<int> Lots::pickLot() {
-  const LotArchive::Listing listing = archive.buildLotList();
-  if (!listing.read) return std::nullopt;
+  const Result<LotArchive::Listing> listing = archive.buildLotList();
+  if (listing.failed()) {
+    ui_.tell(listing.failure());
+    return std::nullopt;
+  }
   TListaBolla& list = *windows_.list;
-  list.setEntries(listing.entries);
+  list.setEntries(listing->entries);
   list.clearChoice();
   if (ui_.exec(list) != QDialog::Accepted || list.chosenIndex() < 0) return std::nullopt;
   return list.chosenLot();
@@ -105,10 +111,13 @@ std::optional<int> Lots::pickLot() {
 
 std::optional<QString> Lots::pickProducer() {
   TListaProduttori& list = *windows_.producerList;
-  const Producers::Listing listing = producers.buildProducerList();
-  if (!listing.read) return std::nullopt;
+  const Result<Producers::Listing> listing = producers.buildProducerList();
+  if (listing.failed()) {
+    ui_.tell(listing.failure());
+    return std::nullopt;
+  }
   list.restore();
-  list.setEntries(listing.entries);
+  list.setEntries(listing->entries);
   list.clearChoice();
   if (ui_.exec(list) != QDialog::Accepted || list.chosenIndex() < 0) return std::nullopt;
   return list.chosenData().toString();
@@ -133,7 +142,9 @@ void Lots::ModificaBollaClick() {
 
 void Lots::editLot(int n) {
   programs_.RefreshProgramList();
-  if (!editor.openLotInEditor(n, archive)) {
+  const Result<bool> opened = editor.openLotInEditor(n, archive);
+  if (opened.failed()) return ui_.tell(opened.failure());
+  if (!*opened) {
     ui_.message(tr("La bolla %1 non è più in archivio").arg(n), ModalUi::Icon::Information);
     return;
   }
@@ -144,14 +155,17 @@ void Lots::editLot(int n) {
   editor.refreshLotEditor();
   w.saveAction = [this, &w, n] {
     if (!writable(w.typedFields())) return false;
-    return archive.storeLot(n, editor.takeAll(), LotArchive::StoreMode::Edit).has_value();
+    const Result<int> stored = archive.storeLot(n, editor.takeAll(), LotArchive::StoreMode::Edit);
+    if (stored.failed()) ui_.tell(stored.failure());
+    return stored.ok();
   };
   ui_.exec(w);
   w.saveAction = {};
 }
 
 void Lots::CancellaBollaClick() {
-  if (const auto n = pickLot()) archive.deleteLot(*n);
+  if (const auto n = pickLot())
+    if (const Status deleted = archive.deleteLot(*n); !deleted) ui_.tell(deleted.failure());
 }
 
 void Lots::AzzeramentoBolleClick() {
@@ -162,7 +176,10 @@ void Lots::AzzeramentoBolleClick() {
   if (ui_.message(tr("Cancellare archivio Bolle? non sarà possibile recuperarlo."), ModalUi::Icon::Information,
                   ModalUi::Buttons::YesNo) != ModalUi::Answer::Yes)
     return;
-  if (archive.emptyArchive()) ui_.message(tr("Archivio Bolle cancellato!"), ModalUi::Icon::Information);
+  if (const Status emptied = archive.emptyArchive(); !emptied)
+    ui_.tell(emptied.failure());
+  else
+    ui_.message(tr("Archivio Bolle cancellato!"), ModalUi::Icon::Information);
 }
 
 void Lots::OpzioniArchivioClick() {
@@ -185,11 +202,16 @@ void Lots::searchArchive() {
     ui_.message(tr("La data iniziale viene dopo quella finale"), ModalUi::Icon::Warning);
     return;
   }
-  if (!filter.produttore.isEmpty())
-    w.NomeProd->setText(producers.loadProducer(filter.produttore).value_or(tr("<nuovo produttore>")));
-  else
+  if (!filter.produttore.isEmpty()) {
+    const Result<std::optional<QString>> name = producers.loadProducer(filter.produttore);
+    if (name.failed()) return ui_.tell(name.failure());
+    w.NomeProd->setText(name->value_or(tr("<nuovo produttore>")));
+  } else {
     w.NomeProd->clear();
-  w.setResult(archive.buildLotList(filter).entries);
+  }
+  const Result<LotArchive::Listing> found = archive.buildLotList(filter);
+  if (found.failed()) ui_.tell(found.failure());
+  w.setResult(found.ok() ? found->entries : QList<ListEntry>());
 }
 
 bool Lots::Dati1Click() {
@@ -210,7 +232,9 @@ void Lots::ModificaProduttoreClick() {
   const std::optional<QString> chosen = pickProducer();
   if (!chosen) return;
   const QString code = *chosen;
-  if (const auto name = producers.loadProducer(code)) producerName_ = *name;
+  const Result<std::optional<QString>> name = producers.loadProducer(code);
+  if (name.failed()) return ui_.tell(name.failure());
+  if (*name) producerName_ = **name;
   TProduttori& w = *windows_.producer;
   w.Edit1->setText(code);
   w.Edit2->setText(producerName_);
@@ -218,24 +242,29 @@ void Lots::ModificaProduttoreClick() {
   w.saveAction = [this, &w, code] {
     if (!codeIsWhole(w) || !writable(w.typedFields())) return false;
     producerName_ = w.Edit2->text();
-    return producers.storeProducer(code, producerName_);
+    const Status stored = producers.storeProducer(code, producerName_);
+    if (!stored) ui_.tell(stored.failure());
+    return stored.ok();
   };
   ui_.exec(w);
   w.saveAction = {};
 }
 
 void Lots::NuovoProduttoreClick() {
-  const Producers::Listing listing = producers.buildProducerList();
-  if (!listing.read) return;
-  const int announced = listing.next;
+  const Result<Producers::Listing> listing = producers.buildProducerList();
+  if (listing.failed()) return ui_.tell(listing.failure());
+  const int announced = listing->next;
   TProduttori& w = *windows_.producer;
   w.Edit1->setText(QString::number(announced));
   w.Edit2->clear();
   w.saveAction = [this, &w, announced] {
     if (!codeIsWhole(w) || !writable(w.typedFields())) return false;
     producerName_ = w.Edit2->text();
-    const std::optional<int> stored = producers.newProducer(producerName_);
-    if (!stored) return false;
+    const Result<int> stored = producers.newProducer(producerName_);
+    if (stored.failed()) {
+      ui_.tell(stored.failure());
+      return false;
+    }
     tellIfRenumbered(ui_,
                      tr("Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo"),
                      *stored, announced);
@@ -246,7 +275,8 @@ void Lots::NuovoProduttoreClick() {
 }
 
 void Lots::CancellaProduttoreClick() {
-  if (const auto code = pickProducer()) producers.deleteProducer(*code);
+  if (const auto code = pickProducer())
+    if (const Status deleted = producers.deleteProducer(*code); !deleted) ui_.tell(deleted.failure());
 }
 
 void Lots::loadCosts() {

@@ -8,11 +8,10 @@
 
 Producers::Producers(TDataModule1& data) : data_(data) {}
 
-Producers::Listing Producers::buildProducerList() {
+Result<Producers::Listing> Producers::buildProducerList() {
   Listing listing;
   QSet<qint64> used;
-  bool missing = false;
-  const bool read = data_.Database1.scan(
+  const Result<bool> read = data_.Database1.scan(
       QStringLiteral("produttori"), QStringLiteral("SELECT num, codice, descrizione FROM produttori ORDER BY codice"),
       {},
       [&](const TDatabase::Row& row) {
@@ -22,57 +21,69 @@ Producers::Listing Producers::buildProducerList() {
         if (!row.isNull(0)) used.insert(row.integer(0));
         if (const auto n = text::strictInt(code)) used.insert(*n);
         listing.entries.append({QLatin1Char('(') + number.rightJustified(4) + QStringLiteral(") ") + row.text(2), code});
-      },
-      &missing);
-  listing.read = read || missing;
+      });
+  if (read.failed()) return read.failure();
   while (used.contains(listing.next)) ++listing.next;
   return listing;
 }
 
-std::optional<int> Producers::nextProducerNumber() {
-  const Listing l = buildProducerList();
-  if (!l.read) return std::nullopt;
-  return l.next;
+Result<int> Producers::nextProducerNumber() {
+  const Result<Listing> l = buildProducerList();
+  if (l.failed()) return l.failure();
+  return l->next;
 }
 
-std::optional<QString> Producers::loadProducer(const QString& code) {
-  if (code.trimmed().isEmpty()) return std::nullopt;
+Result<std::optional<QString>> Producers::loadProducer(const QString& code) {
+  if (code.trimmed().isEmpty()) return std::optional<QString>();
   TTable& t = data_.Table2;
-  if (!t.Exists() || !t.Open()) return std::nullopt;
-  if (!t.FindKey(code.trimmed())) return std::nullopt;
-  return t.FieldByName(QStringLiteral("descrizione")).AsString();
+  const Result<bool> there = t.Exists();
+  if (there.failed()) return there.failure();
+  if (!*there) return std::optional<QString>();
+  if (Status o = t.Open(); !o) return o.failure();
+  const Result<bool> found = t.FindKey(code.trimmed());
+  if (found.failed()) return found.failure();
+  if (!*found) return std::optional<QString>();
+  return std::optional<QString>(t.FieldByName(QStringLiteral("descrizione")).AsString());
 }
 
-bool Producers::fill(int n, const QString& name) {
+Status Producers::fill(int n, const QString& name) {
   TTable& t = data_.Table2;
-  return t.FieldByName(QStringLiteral("num")).SetAsInteger(n) &&
-         t.FieldByName(QStringLiteral("codice")).SetAsString(QString::number(n)) &&
-         t.FieldByName(QStringLiteral("descrizione")).SetAsString(name);
+  if (Status s = t.FieldByName(QStringLiteral("num")).SetAsInteger(n); !s) return s;
+  if (Status s = t.FieldByName(QStringLiteral("codice")).SetAsString(QString::number(n)); !s) return s;
+  return t.FieldByName(QStringLiteral("descrizione")).SetAsString(name);
 }
 
-std::optional<int> Producers::newProducer(const QString& name) {
+Result<int> Producers::newProducer(const QString& name) {
   TTable& t = data_.Table2;
-  if (!t.Open()) return std::nullopt;
+  if (Status o = t.Open(); !o) return o.failure();
   return t.InsertNumbered([this] { return nextProducerNumber(); }, [&](int k) { return fill(k, name); });
 }
 
-bool Producers::storeProducer(const QString& code, const QString& name) {
+Status Producers::storeProducer(const QString& code, const QString& name) {
   TTable& t = data_.Table2;
-  if (!t.Open()) return false;
-  bool ok = false;
-  if (t.FindKey(code.trimmed())) {
-    ok = t.Edit() && t.FieldByName(QStringLiteral("descrizione")).SetAsString(name) && t.Post();
+  if (Status o = t.Open(); !o) return o;
+  const Result<bool> found = t.FindKey(code.trimmed());
+  if (found.failed()) return found.failure();
+  Status stored;
+  if (*found) {
+    stored = t.Edit();
+    if (stored) stored = t.FieldByName(QStringLiteral("descrizione")).SetAsString(name);
+    if (stored) stored = t.Post();
   } else if (const auto n = text::strictInt(code.trimmed())) {
-    ok = t.Insert() && fill(*n, name) && t.Post();
+    stored = t.Insert();
+    if (stored) stored = fill(*n, name);
+    if (stored) stored = t.Post();
   } else {
-    data_.Database1.report(QCoreApplication::translate("Producers", "Il produttore %1 non è più in archivio").arg(code));
+    stored = data_.Database1.failure(QCoreApplication::translate("Producers", "Il produttore %1 non è più in archivio").arg(code));
   }
-  if (!ok) t.Cancel();
-  return ok;
+  if (!stored) t.Cancel();
+  return stored;
 }
 
-void Producers::deleteProducer(const QString& code) {
+Status Producers::deleteProducer(const QString& code) {
   TTable& t = data_.Table2;
-  if (!t.Open()) return;
-  if (t.FindKey(code.trimmed())) t.Delete();
+  if (Status o = t.Open(); !o) return o;
+  const Result<bool> found = t.FindKey(code.trimmed());
+  if (found.failed()) return found.failure();
+  return *found ? t.Delete() : Status();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/listentry.h"
+#include "base/result.h"
 
 class TDataModule1;
 
@@ -19,25 +20,25 @@ class Producers {
     // codes as text (10 before 2). Each entry's data is its code.
     QList<ListEntry> entries;
     int next = 1;  // the smallest number no producer uses
-    bool read = false;
   };
-  Listing buildProducerList();
+  // No table of producers is an empty list.
+  Result<Listing> buildProducerList();
 
   // The name of the producer with that code; nothing when there is none.
-  std::optional<QString> loadProducer(const QString& code);
+  Result<std::optional<QString>> loadProducer(const QString& code);
 
   // Gives the producer with that code the name, keeping its number and code; a producer
-  // whose row has gone is appended again under its number. False when refused (told).
-  bool storeProducer(const QString& code, const QString& name);
+  // whose row has gone is appended again under its number.
+  Status storeProducer(const QString& code, const QString& name);
   // A new producer never goes over a stored one: it is inserted under the smallest free
   // number now, or the next one when another station took it meanwhile. Returns the
   // number stored under.
-  std::optional<int> newProducer(const QString& name);
-  void deleteProducer(const QString& code);
+  Result<int> newProducer(const QString& name);
+  Status deleteProducer(const QString& code);
 
-  std::optional<int> nextProducerNumber();
+  Result<int> nextProducerNumber();
 
  private:
-  bool fill(int n, const QString& name);
+  Status fill(int n, const QString& name);
   TDataModule1& data_;
 };

@@ -11,13 +11,17 @@
 #include "base/text.h"
 
 std::optional<ChosenProducer> chooseProducer(Producers& producers, TListaProduttori& list, ModalUi& ui) {
-  list.setEntries(producers.buildProducerList().entries);
+  const Result<Producers::Listing> listing = producers.buildProducerList();
+  if (listing.failed()) ui.message(listing.error(), ModalUi::Icon::Error);
+  list.setEntries(listing.ok() ? listing->entries : QList<ListEntry>());
   list.borrowForLot();
   list.clearChoice();
   std::optional<ChosenProducer> chosen;
   if (ui.exec(list) == QDialog::Accepted && list.chosenIndex() >= 0) {
     const QString code = list.chosenData().toString();
-    if (const auto name = producers.loadProducer(code)) chosen = ChosenProducer{code, *name};
+    const Result<std::optional<QString>> name = producers.loadProducer(code);
+    if (name.failed()) ui.message(name.error(), ModalUi::Icon::Error);
+    else if (*name) chosen = ChosenProducer{code, **name};
   }
   list.restore();
   return chosen;

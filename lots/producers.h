@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/listwindow.h"
+#include "base/result.h"
 #include "base/text.h"
 #include "lots/producerarchive.h"
 

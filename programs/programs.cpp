@@ -26,10 +26,20 @@ Programs::Programs(TDataModule1& data, const MachineConfig& config, ModalUi& ui)
 
 bool Programs::LoadProgram(const QString& code) { return loadRow(code, nullptr); }
 
+bool Programs::told(const Failure& failure) {
+  ui_.tell(failure, quietRepeats_);
+  return false;
+}
+
 bool Programs::loadRow(const QString& code, QVector<QVariant>* row) {
   TTable& t = data_.Table1;
-  if (!t.Open()) return false;
-  const bool found = t.FindKey(code);
+  if (Status o = t.Open(); !o) return told(o.failure());
+  const Result<bool> lookup = t.FindKey(code);
+  if (lookup.failed()) {
+    t.Close();
+    return told(lookup.failure());
+  }
+  const bool found = *lookup;
   if (found) {
     if (row) *row = t.currentRow();
     buffer.description = t.FieldByName(QStringLiteral("descrizione")).AsString();
@@ -101,8 +111,13 @@ bool Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
   buffer = b;
 
   TTable& t = data_.Table1;
-  if (!t.Open()) return false;
-  bool found = t.FindKey(code);
+  if (Status o = t.Open(); !o) return told(o.failure());
+  const Result<bool> lookup = t.FindKey(code);
+  if (lookup.failed()) {
+    t.Close();
+    return told(lookup.failure());
+  }
+  bool found = *lookup;
   if (found && mode == StoreMode::New) {
     // Another station took the announced code meanwhile: a new program never replaces a
     // stored one; it goes under the smallest free code, and the operator is told.
@@ -120,35 +135,40 @@ bool Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
     editing.code = free;
     buffer.code = free;
     if (views_) views_->showEditorModel();
-    if (!t.Open()) return false;
+    if (Status o = t.Open(); !o) return told(o.failure());
     found = false;
   }
+  // The first failure stops the store: nothing is written, and it is told once.
+  Status stored;
+  const auto set = [&](const QString& name, const QString& value) {
+    if (stored) stored = t.FieldByName(name).SetAsString(value);
+  };
   if (found) {
-    if (openedCode_ == code && !openedRow_.isEmpty()) t.EditFrom(openedRow_);
-    else t.Edit();
+    stored = openedCode_ == code && !openedRow_.isEmpty() ? t.EditFrom(openedRow_) : t.Edit();
   } else {
-    t.Insert();
-    t.FieldByName(QStringLiteral("codiceprog")).SetAsString(code);
+    stored = t.Insert();
+    set(QStringLiteral("codiceprog"), code);
   }
-  t.FieldByName(QStringLiteral("descrizione")).SetAsString(buffer.description);
+  set(QStringLiteral("descrizione"), buffer.description);
   for (int q = 1; q <= ProgramBuffer::kQualities; ++q) {
-    for (int c = 1; c <= ProgramBuffer::kClasses; ++c)
-      t.FieldByName(column("nomecal", c, q)).SetAsString(buffer.name(c, q));
-    for (int bb = 1; bb <= ProgramBuffer::kBoundaries; ++bb)
-      t.FieldByName(column("pesocal", bb, q)).SetAsString(buffer.boundary(bb, q));
+    for (int c = 1; c <= ProgramBuffer::kClasses; ++c) set(column("nomecal", c, q), buffer.name(c, q));
+    for (int bb = 1; bb <= ProgramBuffer::kBoundaries; ++bb) set(column("pesocal", bb, q), buffer.boundary(bb, q));
     for (int c = 1; c <= ProgramBuffer::kExitClasses; ++c)
-      t.FieldByName(column("uscite", c, q))
-          .SetAsString(found ? text::fixedLeft(buffer.exit(c, q), 10) : buffer.exit(c, q));
+      set(column("uscite", c, q), found ? text::fixedLeft(buffer.exit(c, q), 10) : buffer.exit(c, q));
   }
-  const bool stored = t.Post();
-  if (!stored) t.Cancel();
-  if (stored) {
+  if (stored) stored = t.Post();
+  if (!stored) {
+    t.Cancel();
+    t.Close();
+    return told(stored.failure());
+  }
+  {
     // What is stored now is what a next save compares with.
     openedCode_ = code;
     openedRow_ = t.currentRow();
   }
   t.Close();
-  return stored;
+  return true;
 }
 
 QString Programs::freeCode(int announced) const {
@@ -184,13 +204,21 @@ void Programs::ClearEditor() {
 void Programs::RefreshProgramList() {
   list_.clear();
   TTable& t = data_.Table1;
-  if (t.Exists() && t.Open()) {
-    for (t.First(); !t.Eof() && list_.size() < kMaxPrograms; t.Next()) {
+  // No table of programs is an empty list.
+  const Result<bool> there = t.Exists();
+  Status read = Status::of(there);
+  if (read && *there) {
+    read = t.Open();
+    Result<bool> row = read ? t.First() : Result<bool>(false);
+    while (row.ok() && *row && list_.size() < kMaxPrograms) {
       const QString code = t.FieldByName(QStringLiteral("codiceprog")).AsString();
       list_.append({code, code + QStringLiteral("  ") + t.FieldByName(QStringLiteral("descrizione")).AsString()});
+      row = t.Next();
     }
+    if (read) read = Status::of(row);
     t.Close();
   }
+  if (!read) told(read.failure());
   if (views_) views_->showProgramList(list_);
   if (onProgramListChanged) onProgramListChanged(list_);
 }
@@ -224,9 +252,14 @@ void Programs::log(const QString& message) {
 
 void Programs::DeleteProgram(const QString& code) {
   TTable& t = data_.Table1;
-  if (!t.Open()) return;
-  if (t.FindKey(code)) t.Delete();
+  if (Status o = t.Open(); !o) {
+    told(o.failure());
+    return;
+  }
+  const Result<bool> found = t.FindKey(code);
+  const Status deleted = found.failed() ? Status(found.failure()) : *found ? t.Delete() : Status();
   t.Close();
+  if (!deleted) told(deleted.failure());
 }
 
 std::optional<int> Programs::weightValue(const ProgramEditorModel& program, int b, int q) const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/result.h"
 #include "programs/programbuffer.h"
 #include "programs/programeditormodel.h"
 #include "programs/programentry.h"
@@ -97,6 +98,9 @@ class Programs {
   void setDisplay(ProgramDisplay* display) { display_ = display; }
   void setViews(ProgramViews* views) { views_ = views; }
   void setEventLog(EventLog* log) { log_ = log; }
+  // The board's side meets the archive by itself (at every program change): an archive
+  // still out of reach for the same reason is told once.
+  void setQuietRepeats(bool quiet) { quietRepeats_ = quiet; }
   // Further users of the program list (the lot editor's program choice).
   std::function<void(const QList<ProgramEntry>&)> onProgramListChanged;
 
@@ -109,7 +113,8 @@ class Programs {
   // Edit: stores what the editor holds under the code, over the row the editor opened on
   // (a column another station changed meanwhile is refused with the conflict message).
   // New: never over a stored program; a code taken meanwhile gives the smallest free one
-  // and the operator is told. Returns whether the program was stored; errors are reported.
+  // and the operator is told. Returns whether the program was stored; a failure of the archive
+  // is told by this command class.
   enum class StoreMode { Edit, New };
   bool StoreProgram(const QString& code, StoreMode mode = StoreMode::Edit);
   void ClearEditor();
@@ -155,6 +160,8 @@ class Programs {
   std::optional<int> weightValue(const ProgramEditorModel& program, int b, int q) const;
   bool loadRow(const QString& code, QVector<QVariant>* row);
   void log(const QString& message);
+  // Tells a failure of the archive; false, for the caller to return.
+  bool told(const Failure& failure);
 
   TDataModule1& data_;
   ProgramViews* views_ = nullptr;
@@ -165,4 +172,5 @@ class Programs {
   QList<ProgramEntry> list_;
   QString openedCode_;
   QVector<QVariant> openedRow_;
+  bool quietRepeats_ = false;
 };

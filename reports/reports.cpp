@@ -76,10 +76,17 @@ bool Reports::programInto(const QString& code, std::array<QString, LotSheet::kCe
   return true;
 }
 
+std::nullopt_t Reports::told(const Failure& failure) {
+  ui_.tell(failure);
+  return std::nullopt;
+}
+
 std::optional<LotSheet> Reports::storedLotSheet(int n, bool projected) {
   TTable& t = data_.Table3;
-  if (!t.Open()) return std::nullopt;
-  if (!t.FindKey(n)) {
+  if (Status o = t.Open(); !o) return told(o.failure());
+  const Result<bool> found = t.FindKey(n);
+  if (found.failed()) return told(found.failure());
+  if (!*found) {
     ui_.message(tr("La bolla %1 non è più in archivio").arg(n), ModalUi::Icon::Information);
     return std::nullopt;
   }
@@ -111,7 +118,9 @@ std::optional<LotSheet> Reports::storedLotSheet(int n, bool projected) {
                 ModalUi::Icon::Information);
     return std::nullopt;
   }
-  s.producerName = lots_.producers.loadProducer(s.producerCode).value_or(QString());
+  const Result<std::optional<QString>> producer = lots_.producers.loadProducer(s.producerCode);
+  if (producer.failed()) return told(producer.failure());
+  s.producerName = producer->value_or(QString());
   s.company = lots_.companyHeader;
   s.printDate = now();
   return s;
@@ -128,8 +137,10 @@ std::optional<LotSheet> Reports::lotInProgressSheet(int currentProgram, const Lo
   }
   s.programCode = code;
   TTable& t = data_.Table5;
-  if (!t.Open()) return std::nullopt;
-  if (!t.First()) {
+  if (Status o = t.Open(); !o) return told(o.failure());
+  const Result<bool> first = t.First();
+  if (first.failed()) return told(first.failure());
+  if (!*first) {
     ui_.message(tr("Non ci sono totali della bolla in corso da stampare"), ModalUi::Icon::Information);
     return std::nullopt;
   }
@@ -170,7 +181,9 @@ std::optional<ProgramSheet> Reports::programSheet(const QString& code) {
 std::optional<ProducerStatement> Reports::producerStatement(const QString& code, const QDate& from, const QDate& to) {
   ProducerStatement s;
   s.producerCode = code;
-  s.producerName = lots_.producers.loadProducer(code).value_or(QString());
+  const Result<std::optional<QString>> producer = lots_.producers.loadProducer(code);
+  if (producer.failed()) return told(producer.failure());
+  s.producerName = producer->value_or(QString());
   s.from = text::formatShortDate(from);
   s.to = text::formatShortDate(to);
   s.unit = config_.totaligrammi == 1 ? QStringLiteral("gr") : QStringLiteral("Kg");
@@ -186,8 +199,7 @@ std::optional<ProducerStatement> Reports::producerStatement(const QString& code,
                               TDatabase::dateTimeText(QDateTime(to, QTime(23, 59, 59, 999)))};
   QDate date;
   QTime time;
-  bool missing = false;
-  const bool read = data_.Database1.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
+  const Result<bool> read = data_.Database1.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
     ProducerStatement::Line l;
     l.date = row.dateTime(0, &date, &time) ? text::formatShortDate(date) : QString();
     l.bolla = row.text(1);
@@ -197,8 +209,8 @@ std::optional<ProducerStatement> Reports::producerStatement(const QString& code,
       for (int c = 0; c < machine::kClasses; ++c) l.qualities[q] += row.integer(4 + q * machine::kClasses + c);
     for (qint64 v : l.qualities) l.total += v;
     s.lines.append(l);
-  }, &missing);
-  if (!read && !missing) return std::nullopt;
+  });
+  if (read.failed()) return told(read.failure());
   return s;
 }
 
@@ -233,10 +245,10 @@ InstallationSheet Reports::installationSheet(const MachineConfig& c) const {
 
 void Reports::StampaBollaClick() {
   programs_.RefreshProgramList();
-  const LotArchive::Listing listing = lots_.archive.buildLotList();
-  if (!listing.read) return;
+  const Result<LotArchive::Listing> listing = lots_.archive.buildLotList();
+  if (listing.failed()) return ui_.tell(listing.failure());
   TListaBolla& list = *windows_.lotList;
-  list.setEntries(listing.entries);
+  list.setEntries(listing->entries);
   list.Partita->setChecked(false);
   list.clearChoice();
   if (ui_.exec(list) != QDialog::Accepted || list.chosenIndex() < 0) return;
@@ -282,10 +294,10 @@ void Reports::StampaProgrammaClick() {
 
 void Reports::StampaProduttoreClick() {
   TListaProduttori& list = *windows_.producerList;
-  const Producers::Listing listing = lots_.producers.buildProducerList();
-  if (!listing.read) return;
+  const Result<Producers::Listing> listing = lots_.producers.buildProducerList();
+  if (listing.failed()) return ui_.tell(listing.failure());
   list.restore();
-  list.setEntries(listing.entries);
+  list.setEntries(listing->entries);
   list.clearChoice();
   if (ui_.exec(list) != QDialog::Accepted || list.chosenIndex() < 0) return;
   const QString code = list.chosenData().toString();

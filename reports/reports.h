@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/result.h"
 #include "reports/printboll.h"
 #include "reports/printprog.h"
 #include "reports/reportoutput.h"
@@ -74,6 +75,8 @@ class Reports {
   void printInstallation(const InstallationSheet& sheet);
 
  private:
+  // Tells a failure of the archive; nothing, for the sheet that could not be gathered.
+  std::nullopt_t told(const Failure& failure);
   QString now() const;
   // Names and weight ranges of a program into a sheet's arrays; false when it is missing.
   bool programInto(const QString& code, std::array<QString, LotSheet::kCells>& names,

@@ -26,14 +26,14 @@ LinkPlan LinkPlan::of(const MachineConfig& c, const SettingsStore& store, const 
 
 BoardSide::BoardSide(const Env& e, RunView& view, ProgramDisplay& display)
     : env(e),
-      configuration(e.store, e.workDir, e.ui),
-      data(TDatabase::resolve(e.store, e.workDir), e.ui),
+      configuration(e.store, e.workDir),
+      data(TDatabase::resolve(e.store, e.workDir)),
       programs(data, configuration.config(), e.ui),
       runCommands(context(view)),
       mainCycle(context(view), runCommands) {
   programs.setDisplay(&display);
   programs.setEventLog(&e.log);
-  data.Database1.setQuietRepeats(true);
+  programs.setQuietRepeats(true);
   data.Database1.setEventLog(&e.log);
 }
 

@@ -61,26 +61,37 @@ void RunningTotals::ShowTotals(RunView& view, bool inGrams) const {
 
 bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalUi& ui, EventLog* log) {
   TTable& t = data.Table5;
-  if (!t.Exists()) return false;
-  t.Close();
   bool stored = false;
   QString error;
-  {
+  // An archive that cannot be reached or read is this store's failure like any other: the
+  // board's side refreshes the totals by itself, so it is logged each time and told once
+  // while it stays the same.
+  const Result<bool> there = t.Exists();
+  if (there.failed()) error = there.error();
+  else if (!*there) return false;
+  if (there.ok()) {
+    t.Close();
     // Emptying and refilling is one transaction: a refused value (a total the column
     // cannot hold) leaves the previous row in place.
     TDatabase::Batch batch(data.Database1);
-    if (batch.begun() && t.Open() && t.EmptyTable() && t.Insert()) {
-      for (int q = 1; q <= kQualities; ++q)
-        for (int c = 1; c <= kClasses; ++c)
-          t.FieldByName(QStringLiteral("tot%1q%2").arg(c).arg(q)).SetAsInteger(T[q - 1][c - 1]);
-      t.FieldByName(QStringLiteral("totq5")).SetAsInteger(R);
+    Status written = batch.began();
+    if (written) written = t.Open();
+    if (written) written = t.EmptyTable();
+    if (written) written = t.Insert();
+    if (written) {
+      for (int q = 1; q <= kQualities && written; ++q)
+        for (int c = 1; c <= kClasses && written; ++c)
+          written = t.FieldByName(QStringLiteral("tot%1q%2").arg(c).arg(q)).SetAsInteger(T[q - 1][c - 1]);
+      if (written) written = t.FieldByName(QStringLiteral("totq5")).SetAsInteger(R);
       std::array<double, kQualities * kClasses> classPercent{};
       std::array<double, 5> qualityPercent{};
       for (int q = 1; q <= kQualities; ++q)
         for (int c = 1; c <= kClasses; ++c)
           classPercent[(q - 1) * kClasses + c - 1] = t.FieldByName(QStringLiteral("perc%1q%2").arg(c).arg(q)).AsFloat();
       for (int q = 1; q <= 5; ++q) qualityPercent[q - 1] = t.FieldByName(QStringLiteral("percq%1").arg(q)).AsFloat();
-      if (t.Post() && batch.commit()) {
+      if (written) written = t.Post();
+      if (written) written = batch.commit();
+      if (written) {
         stored = true;
         SharesDisplay shares;
         for (int q = 1; q <= kQualities; ++q)
@@ -95,7 +106,7 @@ bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalU
         t.Cancel();
       }
     }
-    error = batch.error();
+    if (!written) error = written.error();
   }
   t.Close();
   if (stored) {
@@ -109,19 +120,24 @@ bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalU
   return false;
 }
 
-LotHeader::Read LotHeader::ReadLotHeader(TDataModule1& data, int* rememberedProgram) {
+Result<LotHeader::Read> LotHeader::ReadLotHeader(TDataModule1& data, int* rememberedProgram) {
   TTable& t = data.Table4;
   // A table that cannot be opened (no archive, a damaged or locked file, a missing table)
-  // is told with its cause by the data layer; it is not a lot in progress that is absent.
-  if (!t.Open()) return Read::Failed;
+  // is a failure with its cause; it is not a lot in progress that is absent.
+  if (Status o = t.Open(); !o) return o.failure();
   // A lot in progress another program left without naming a station (an archive filled by
   // a script) is this station's when it is the only one.
-  if (!t.AdoptUnownedRow()) {
+  if (Status adopted = t.AdoptUnownedRow(); !adopted) {
     t.Close();
-    return Read::Failed;
+    return adopted.failure();
   }
   Read found = Read::Empty;
-  if (!t.First()) {
+  const Result<bool> first = t.First();
+  if (first.failed()) {
+    t.Close();
+    return first.failure();
+  }
+  if (!*first) {
     program = QStringLiteral("000");
     producer = QStringLiteral("00000");
   } else {
@@ -134,13 +150,18 @@ LotHeader::Read LotHeader::ReadLotHeader(TDataModule1& data, int* rememberedProg
   return found;
 }
 
-bool LotHeader::StoreLotHeader(TDataModule1& data) const {
+Status LotHeader::StoreLotHeader(TDataModule1& data) const {
   TTable& t = data.Table4;
-  if (!t.Exists()) return !data.Database1.lookupFailed() && data.Database1.connected();
-  if (!t.Open()) return false;
-  const bool stored = (t.First() ? t.Edit() : t.Insert()) &&
-                      t.FieldByName(QStringLiteral("programma")).SetAsString(program) &&
-                      t.FieldByName(QStringLiteral("produttore")).SetAsString(producer) && t.Post();
+  const Result<bool> there = t.Exists();
+  if (there.failed()) return there.failure();
+  if (!*there) return {};
+  if (Status o = t.Open(); !o) return o;
+  const Result<bool> first = t.First();
+  Status stored = Status::of(first);
+  if (stored) stored = *first ? t.Edit() : t.Insert();
+  if (stored) stored = t.FieldByName(QStringLiteral("programma")).SetAsString(program);
+  if (stored) stored = t.FieldByName(QStringLiteral("produttore")).SetAsString(producer);
+  if (stored) stored = t.Post();
   if (!stored) t.Cancel();
   t.Close();
   return stored;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/machine.h"
+#include "base/result.h"
 
 class EventLog;
 class ModalUi;
@@ -57,12 +58,12 @@ struct LotHeader {
   QString program = QStringLiteral("000");
   QString producer = QStringLiteral("00000");
 
-  enum class Read { Found, Empty, Failed };
+  enum class Read { Found, Empty };
   // Found when `temporary` holds a row; then `rememberedProgram` is its program number.
-  // Empty only when the table was read and holds no lot; Failed when it could not be
-  // read (the cause was told).
-  Read ReadLotHeader(TDataModule1& data, int* rememberedProgram);
+  // Empty only when the table was read and holds no lot; a failure when it could not be
+  // read.
+  Result<Read> ReadLotHeader(TDataModule1& data, int* rememberedProgram);
   // Writes the header as the single row of `temporary` (nothing when the table does not
-  // exist); false when the archive refused it (told).
-  bool StoreLotHeader(TDataModule1& data) const;
+  // exist).
+  Status StoreLotHeader(TDataModule1& data) const;
 };

@@ -83,8 +83,10 @@ void ServiceCommands::Calibrazione1Click() {
       for (int i = 0; i < 4; ++i) c.kpeso[i] = *calibration::validCoefficient(calibration_->kappa[i]);
     }
     // The board takes new factors only once the station has stored them: a store that
-    // failed (told by the store) leaves the board and the station on the factors kept.
-    if (saved && !configuration_.SaveConfiguration()) {
+    // failed is told, and leaves the board and the station on the factors kept.
+    const Status stored = saved ? configuration_.SaveConfiguration() : Status();
+    if (!stored) {
+      door_.ui().message(stored.error(), ModalUi::Icon::Error);
       c.kpeso = kept;
       configurationSaved_();
       door_.log().append(QStringLiteral("calibrazione: coefficienti non salvati, non inviati\r\n"));
@@ -413,8 +415,9 @@ void ServiceCommands::Oscilloscopio1Click() {
         c.zeroencoder = m.phase;
         c.inenc = typed->starts;
         c.fienc = typed->ends;
-        if (!configuration_.SaveConfiguration()) {
-          // Told by the store: the board keeps the phase and windows the station keeps.
+        if (const Status stored = configuration_.SaveConfiguration(); !stored) {
+          // Told here: the board keeps the phase and windows the station keeps.
+          door_.ui().message(stored.error(), ModalUi::Icon::Error);
           c.zeroencoder = phaseKept;
           c.inenc = startsKept;
           c.fienc = endsKept;

@@ -85,8 +85,9 @@ void SetupCommands::Impostazione1Click() {
 }
 
 void SetupCommands::restartLinks(bool magnetOption) {
-  if (!configuration_.SaveConfiguration()) {
-    // Told by the store; the station goes on with what is stored, not with what was not.
+  if (const Status saved = configuration_.SaveConfiguration(); !saved) {
+    // The station goes on with what is stored, not with what was not.
+    door_.ui().message(saved.error(), ModalUi::Icon::Error);
     hooks_.applyConfiguration();
     return;
   }
@@ -146,8 +147,9 @@ void SetupCommands::Programma2Click() {
     w->BrowseClick = {};
     if (!saved) return;
     programparameters::take(w->form(), c);
-    if (!configuration_.SaveConfiguration()) {
-      // Told by the store: the station and the board go on with the options stored.
+    if (const Status stored = configuration_.SaveConfiguration(); !stored) {
+      // The station and the board go on with the options stored.
+      door_.ui().message(stored.error(), ModalUi::Icon::Error);
       hooks_.applyConfiguration();
       view_.setUnitCaptions(configuration_.config().totaligrammi == 1);
       return;

@@ -32,8 +32,8 @@ struct LanguageFixture : ::testing::Test {
     ASSERT_TRUE(PortMap::publish(*env.store, 1, env.path(QStringLiteral("no-board"))));
     env.noDevices();
     env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0"));
-    TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
-    ASSERT_FALSE(data.Database1.createTables().has_value());
+    TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(data.Database1.createTables());
   }
   void installModules(const QStringList& only = {}) {
     const QDir built(QStringLiteral(LANGUAGE_DIR));

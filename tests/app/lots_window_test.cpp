@@ -41,9 +41,8 @@ struct LotsWindowFixture : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(PortMap::publish(*env.store, 1, env.path(QStringLiteral("no-board"))));
     env.noDevices();
-    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir),
-                                          env.ui);
-    ASSERT_FALSE(data->Database1.createTables().has_value());
+    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(data->Database1.createTables());
     QSqlQuery q(data->Database1.db());
     for (const char* code : {"01", "03", "07"}) {
       QString columns = QStringLiteral("codiceprog, descrizione"), values = QStringLiteral("'%1', 'Programma %1'").arg(code);
@@ -192,9 +191,9 @@ TEST_F(LotsWindowFixture, ALotIsCreatedByHandEditedAndDeleted) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Nuova Bolla N:    2"));
     w.show();
     QTest::keyClicks(w.Numero, QStringLiteral("B-9"));
-    TDataModule1 other(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+    TDataModule1 other(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
     QSqlQuery q(other.Database1.db());
-    other.Database1.Connect();
+    EXPECT_TRUE(other.Database1.Connect());
     EXPECT_TRUE(QSqlQuery(other.Database1.db())
                     .exec(QStringLiteral("INSERT INTO bolle (num, data, bolla) VALUES (2, '2026-12-11 08:00:00.000', 'ALTRA')")));
     other.Database1.Disconnect();
@@ -301,10 +300,10 @@ TEST_F(LotsWindowFixture, ProducersAreKeptFromTheirMenu) {
   menu("ModificaProduttore1");
   Producers producers(*data);
   EXPECT_EQ(producers.loadProducer(QStringLiteral("4")), QStringLiteral("Verdi & figli"));
-  EXPECT_FALSE(producers.loadProducer(QStringLiteral("99")).has_value());
+  EXPECT_FALSE(producers.loadProducer(QStringLiteral("99")).value().has_value());
   env.ui.queueDialog([&](QDialog& d) { return pickWithKeyboard(d, 0); });
   menu("CancellaProduttore1");
-  EXPECT_FALSE(producers.loadProducer(QStringLiteral("1")).has_value());
+  EXPECT_FALSE(producers.loadProducer(QStringLiteral("1")).value().has_value());
   EXPECT_FALSE(main->own<QAction>(QStringLiteral("AzzeraProduttori1"))->isEnabled());
 
   // The settings dialogs of the installation menu.

@@ -26,8 +26,8 @@ struct UpdateFixture : ::testing::Test {
     ASSERT_TRUE(PortMap::publish(*env.store, 1, env.path(QStringLiteral("no-board"))));
     env.noDevices();
     env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0"));
-    TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
-    ASSERT_FALSE(data.Database1.createTables().has_value());
+    TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(data.Database1.createTables());
   }
   std::unique_ptr<TMain> start() {
     env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));

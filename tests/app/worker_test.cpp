@@ -37,8 +37,8 @@ struct WorkerFixture : ::testing::Test {
   std::unique_ptr<TMain> main;
 
   void SetUp() override {
-    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
-    ASSERT_FALSE(setup.createTables().has_value());
+    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(setup.createTables());
     SimBoard::Settings s;
     s.phaseMs = 0;
     peer = std::make_unique<PtyPeer>(std::make_unique<SimBoard>(s));
@@ -91,15 +91,15 @@ TEST_F(WorkerFixture, TheWindowKeepsWorkingWhileTheBoardIsOffAndClosesAtOnce) {
 TEST_F(WorkerFixture, ABoardSilentDuringATransferOrSlowNeverStallsTheWindow) {
   {
     // A program in the archive, stored as another program would.
-    TDataModule1 dm(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+    TDataModule1 dm(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
     TTable& t = dm.Table1;
     ASSERT_TRUE(t.Open());
     ASSERT_TRUE(t.Insert());
-    t.FieldByName(QStringLiteral("codiceprog")).SetAsString(QStringLiteral("04"));
-    t.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("Susine"));
-    for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(50 + 10 * b);
-    for (int c = 1; c <= 15; ++c) t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("S%1").arg(c));
-    for (int c = 1; c <= 12; ++c) t.FieldByName(QStringLiteral("uscite%1q1").arg(c)).SetAsString(QStringLiteral("01020304"));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("codiceprog")).SetAsString(QStringLiteral("04")));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("Susine")));
+    for (int b = 1; b <= 16; ++b) EXPECT_TRUE(t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(50 + 10 * b));
+    for (int c = 1; c <= 15; ++c) EXPECT_TRUE(t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("S%1").arg(c)));
+    for (int c = 1; c <= 12; ++c) EXPECT_TRUE(t.FieldByName(QStringLiteral("uscite%1q1").arg(c)).SetAsString(QStringLiteral("01020304")));
     ASSERT_TRUE(t.Post());
   }
   runFor(8000, [&] { return main->station().snapshot().boardOn && main->station().snapshot().lastBoardState > 0; });

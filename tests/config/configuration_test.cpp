@@ -9,7 +9,7 @@ const QString kMorvel = QStringLiteral("morvel");
 
 struct ConfigFixture : ::testing::Test {
   TestEnv env;
-  Configuration cfg{*env.store, env.workDir, env.ui};
+  Configuration cfg{*env.store, env.workDir};
 
   void set(const char* key, const char* value, const char* section = "morvel") {
     ASSERT_TRUE(env.store->writeText(QString::fromLatin1(section), QString::fromLatin1(key),
@@ -128,9 +128,9 @@ TEST_F(ConfigFixture, ANonNumericKeyStopsTheLoadAndIsReported) {
   set("numlinee", "4");
   set("numtazze", "12a");
   set("apermagn", "70");
-  env.ui.expectMessage(QStringLiteral("'12a' non è un valore intero valido (numtazze)"));
-  EXPECT_FALSE(cfg.LoadConfiguration());
-  EXPECT_EQ(env.ui.shown().last().icon, ModalUi::Icon::Error);
+  const Status loaded = cfg.LoadConfiguration();
+  EXPECT_EQ(loaded.error(), QStringLiteral("'12a' non è un valore intero valido (numtazze)"));
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << "the command that loads tells it";
   EXPECT_EQ(cfg.config().numlinee, 4) << "keys read before the faulty one keep their new values";
   EXPECT_EQ(cfg.config().apermagn, 50) << "keys after it keep their previous values";
   EXPECT_EQ(cfg.configurationLine(), kDefaultBase) << "the line is not rebuilt";
@@ -183,11 +183,25 @@ TEST_F(ConfigFixture, TheSuffixCarriesTheTareChoiceAndTheMagnetDuration) {
 
 TEST_F(ConfigFixture, ASaveThatCannotWriteTheRecordWritesNoKey) {
   env.workDir.mkdir(QStringLiteral("c31.cfg"));  // a folder in the way of the record file
-  env.ui.expectMessage(QStringLiteral("Impossibile scrivere il file %1: Is a directory").arg(env.path(QStringLiteral("c31.cfg"))));
-  EXPECT_FALSE(cfg.SaveConfiguration());
-  EXPECT_EQ(env.ui.shown().size(), 1);
-  EXPECT_EQ(env.ui.shown().front().icon, ModalUi::Icon::Error);
+  const Status saved = cfg.SaveConfiguration();
+  EXPECT_EQ(saved.error(), QStringLiteral("Impossibile scrivere il file %1: Is a directory").arg(env.path(QStringLiteral("c31.cfg"))));
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << "the command that saves tells it";
   EXPECT_TRUE(env.store->entries(kMorvel).isEmpty());
+}
+
+TEST_F(ConfigFixture, ASaveTheStoreRefusesLeavesTheRecordFileAndTheLineAsTheyWere) {
+  ASSERT_TRUE(cfg.SaveConfiguration());
+  const QByteArray record = env.readFile(QStringLiteral("c31.cfg"));
+  const QString line = cfg.configurationLine();
+  QDir().mkpath(env.store->temporaryPath());  // a folder in the way of the store's new file
+  cfg.config().kpeso[0] = 1234;
+  cfg.config().numtazze = 321;
+  const Status saved = cfg.SaveConfiguration();
+  ASSERT_FALSE(saved);
+  EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Impossibile scrivere %1: ").arg(env.store->path()))) << saved.error().toStdString();
+  EXPECT_EQ(env.readFile(QStringLiteral("c31.cfg")), record) << "the record file holds the stored configuration";
+  EXPECT_EQ(cfg.configurationLine(), line) << "the line sent to the board stays the one in force";
+  EXPECT_NE(stored("kpeso1"), QStringLiteral("1234"));
 }
 
 TEST_F(ConfigFixture, ValuesOfTheWrongKindOrBeyondTheStationsArithmeticAreReportedByKey) {
@@ -201,8 +215,7 @@ TEST_F(ConfigFixture, ValuesOfTheWrongKindOrBeyondTheStationsArithmeticAreReport
   };
   for (const Case& c : cases) {
     env.writeSettings(c.json);
-    env.ui.expectMessage(QString::fromUtf8(c.message));
-    EXPECT_FALSE(cfg.LoadConfiguration()) << c.json;
+    EXPECT_EQ(cfg.LoadConfiguration().error(), QString::fromUtf8(c.message)) << c.json;
   }
   EXPECT_EQ(cfg.config().autorefresh, 0) << "a refused value is not taken";
   env.writeSettings(R"({"custom": {"autorefresh": "48806446"}})");

@@ -6,7 +6,7 @@
 
 TEST(SideFiles, CompanyHeaderIsFourBlankPaddedLinesOf24) {
   TestEnv env;
-  Configuration cfg(*env.store, env.workDir, env.ui);
+  Configuration cfg(*env.store, env.workDir);
   EXPECT_EQ(cfg.LoadCompanyHeader(), sidefiles::defaultCompanyHeader());
   ASSERT_TRUE(cfg.SaveCompanyHeader({QStringLiteral("Az. Agricola Rossi"),
                                      QStringLiteral("Via dei Frutteti 12 Ferrara long text"),
@@ -23,7 +23,7 @@ TEST(SideFiles, CompanyHeaderIsFourBlankPaddedLinesOf24) {
 
 TEST(SideFiles, CostsAreCreatedWhenMissingAndReadBackByPosition) {
   TestEnv env;
-  Configuration cfg(*env.store, env.workDir, env.ui);
+  Configuration cfg(*env.store, env.workDir);
   const sidefiles::Costs none = cfg.LoadCosts();
   EXPECT_EQ(none[2].persons, QStringLiteral("00"));
   EXPECT_EQ(none[2].cost, QStringLiteral("000000"));
@@ -39,7 +39,7 @@ TEST(SideFiles, CostsAreCreatedWhenMissingAndReadBackByPosition) {
 
 TEST(SideFiles, PrintSettingsGoToTheWorkingFolderFileWhenItExists) {
   TestEnv env;
-  Configuration cfg(*env.store, env.workDir, env.ui);
+  Configuration cfg(*env.store, env.workDir);
   EXPECT_TRUE(cfg.printSettingsPath().endsWith(QStringLiteral("Corvane elettronica snc/pilto.ini")));
   env.writeFile(QStringLiteral("Piltol.INI"), "[other]\r\nkeep=1\r\n");
   EXPECT_EQ(cfg.printSettingsPath(), env.path(QStringLiteral("Piltol.INI")));
@@ -60,13 +60,13 @@ TEST(SideFiles, PrintSettingsGoToTheWorkingFolderFileWhenItExists) {
 
 TEST(SideFiles, ACharacterTheSingleByteFilesCannotHoldIsRefusedAtEntry) {
   TestEnv env;
-  Configuration cfg(*env.store, env.workDir, env.ui);
+  Configuration cfg(*env.store, env.workDir);
   ASSERT_TRUE(cfg.SaveCompanyHeader({QStringLiteral("Frutta & € srl"), {}, {}, {}}));
   EXPECT_EQ(env.readFile(QStringLiteral("pilto.az")).left(14), QByteArray("Frutta & \x80 srl"));
   EXPECT_EQ(cfg.LoadCompanyHeader().front().trimmed(), QStringLiteral("Frutta & € srl"));
-  env.ui.expectMessage(QStringLiteral("Il carattere '中' non può essere scritto in pilto.az: usare solo lettere, cifre e "
-                                      "segni dell'alfabeto latino"));
-  EXPECT_FALSE(cfg.SaveCompanyHeader({QStringLiteral("中国水果"), {}, {}, {}}));
+  EXPECT_EQ(cfg.SaveCompanyHeader({QStringLiteral("中国水果"), {}, {}, {}}).error(),
+            QStringLiteral("Il carattere '中' non può essere scritto in pilto.az: usare solo lettere, cifre e "
+                           "segni dell'alfabeto latino"));
   EXPECT_EQ(env.readFile(QStringLiteral("pilto.az")).left(14), QByteArray("Frutta & \x80 srl")) << "the file is left as it was";
 
   // The event log writes what it cannot hold as its code.

@@ -7,18 +7,18 @@ namespace {
 
 QList<int> walk(TTable& t) {
   QList<int> nums;
-  for (t.First(); !t.Eof(); t.Next()) nums << t.FieldByName(QStringLiteral("num")).AsInteger();
+  for (step(t.First()); !t.Eof(); step(t.Next())) nums << t.FieldByName(QStringLiteral("num")).AsInteger();
   return nums;
 }
 
 // A program row with every column the station requires.
 bool storeProgram(TTable& t, const QString& code, const QString& description) {
   if (!t.Insert()) return false;
-  t.FieldByName(QStringLiteral("codiceprog")).SetAsString(code);
-  t.FieldByName(QStringLiteral("descrizione")).SetAsString(description);
-  for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(50 + 10 * b);
-  for (int c = 1; c <= 3; ++c) t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("C%1").arg(c));
-  return t.Post();
+  EXPECT_TRUE(t.FieldByName(QStringLiteral("codiceprog")).SetAsString(code));
+  EXPECT_TRUE(t.FieldByName(QStringLiteral("descrizione")).SetAsString(description));
+  for (int b = 1; b <= 16; ++b) EXPECT_TRUE(t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(50 + 10 * b));
+  for (int c = 1; c <= 3; ++c) EXPECT_TRUE(t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("C%1").arg(c)));
+  return t.Post().ok();
 }
 
 }  // namespace
@@ -26,36 +26,36 @@ bool storeProgram(TTable& t, const QString& code, const QString& description) {
 TEST_P(DbTest, LotsAreWalkedInOrderFoundByKeyAndRestrictedToARange) {
   TTable& t = dm->Table3;
   ASSERT_TRUE(t.Open());
-  EXPECT_TRUE(t.IsEmpty());
+  EXPECT_TRUE(found(t.IsEmpty()));
   EXPECT_TRUE(t.Eof());
   for (int n : {30, 10, 20, 40}) ASSERT_TRUE(storeLot(t, n, QStringLiteral("B%1").arg(n)));
   EXPECT_EQ(walk(t), (QList<int>{10, 20, 30, 40}));
   EXPECT_EQ(t.RecordCount(), 4);
 
-  ASSERT_TRUE(t.FindKey(20));
+  ASSERT_TRUE(found(t.FindKey(20)));
   EXPECT_EQ(t.FieldByName(QStringLiteral("bolla")).AsString(), QStringLiteral("B20"));
-  ASSERT_TRUE(t.Next());
+  ASSERT_TRUE(found(t.Next()));
   EXPECT_EQ(t.FieldByName(QStringLiteral("num")).AsInteger(), 30);
-  EXPECT_FALSE(t.FindKey(QStringLiteral("25")));
+  EXPECT_FALSE(found(t.FindKey(QStringLiteral("25"))));
   EXPECT_EQ(t.FieldByName(QStringLiteral("num")).AsInteger(), 30) << "a key not found leaves the row";
-  ASSERT_TRUE(t.Last());
+  ASSERT_TRUE(found(t.Last()));
   EXPECT_EQ(t.FieldByName(QStringLiteral("num")).AsInteger(), 40);
-  EXPECT_FALSE(t.Next());
+  EXPECT_FALSE(found(t.Next()));
   EXPECT_TRUE(t.Eof());
 
   t.SetRange(20, 30);
   EXPECT_EQ(walk(t), (QList<int>{20, 30}));
   EXPECT_EQ(t.RecordCount(), 2);
-  EXPECT_FALSE(t.FindKey(40)) << "outside the range";
+  EXPECT_FALSE(found(t.FindKey(40))) << "outside the range";
   t.CancelRange();
   EXPECT_EQ(walk(t).size(), 4);
 
   // Edit, delete and empty.
-  ASSERT_TRUE(t.FindKey(30));
+  ASSERT_TRUE(found(t.FindKey(30)));
   ASSERT_TRUE(t.Edit());
-  t.FieldByName(QStringLiteral("note")).SetAsString(QStringLiteral("corretta"));
+  EXPECT_TRUE(t.FieldByName(QStringLiteral("note")).SetAsString(QStringLiteral("corretta")));
   ASSERT_TRUE(t.Post());
-  ASSERT_TRUE(t.FindKey(30));
+  ASSERT_TRUE(found(t.FindKey(30)));
   EXPECT_EQ(t.FieldByName(QStringLiteral("note")).AsString(), QStringLiteral("corretta"));
   ASSERT_TRUE(t.Delete());
   EXPECT_EQ(t.FieldByName(QStringLiteral("num")).AsInteger(), 40) << "the next row becomes current";
@@ -64,7 +64,7 @@ TEST_P(DbTest, LotsAreWalkedInOrderFoundByKeyAndRestrictedToARange) {
   ASSERT_TRUE(t.Open());
   EXPECT_EQ(t.FieldByName(QStringLiteral("num")).AsInteger(), 10) << "opening goes to the first row";
   ASSERT_TRUE(t.EmptyTable());
-  EXPECT_TRUE(t.IsEmpty());
+  EXPECT_TRUE(found(t.IsEmpty()));
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
 }
 
@@ -73,26 +73,26 @@ TEST_P(DbTest, ValuesKeepTheirTypesAndTextsAreCutToTheirColumns) {
   ASSERT_TRUE(p.Open());
   ASSERT_TRUE(storeProgram(p, QStringLiteral("05"), QString(60, QLatin1Char('d'))));
   ASSERT_TRUE(storeProgram(p, QStringLiteral("12"), QStringLiteral("Pesche")));
-  ASSERT_TRUE(p.FindKey(QStringLiteral("05")));
+  ASSERT_TRUE(found(p.FindKey(QStringLiteral("05"))));
   EXPECT_EQ(p.FieldByName(QStringLiteral("codiceprog")).AsString(), QStringLiteral("05"));
   EXPECT_EQ(p.FieldByName(QStringLiteral("descrizione")).AsString().size(), 45);
   EXPECT_EQ(p.FieldByName(QStringLiteral("PESOCAL16Q1")).AsInteger(), 210) << "names in any letter case";
   EXPECT_TRUE(p.FieldByName(QStringLiteral("pesocal1q2")).IsNull());
   EXPECT_EQ(p.FieldByName(QStringLiteral("pesocal1q2")).AsString(), QString());
-  ASSERT_TRUE(p.Next());
+  ASSERT_TRUE(found(p.Next()));
   EXPECT_EQ(p.FieldByName(QStringLiteral("codiceprog")).AsString(), QStringLiteral("12"));
 
   TTable& lots = dm->Table3;
   ASSERT_TRUE(lots.Open());
   ASSERT_TRUE(lots.Insert());
-  lots.FieldByName(QStringLiteral("num")).SetAsString(QStringLiteral(" 7 "));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("num")).SetAsString(QStringLiteral(" 7 ")));
   const QDateTime when(QDate(2026, 12, 31), QTime(23, 59, 58, 123));
-  lots.FieldByName(QStringLiteral("data")).SetAsDateTime(when);
-  lots.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("DDT-2026-00001234"));
-  lots.FieldByName(QStringLiteral("programma")).SetAsInteger(5);
-  lots.FieldByName(QStringLiteral("totpartita")).SetAsString(QStringLiteral("900"));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("data")).SetAsDateTime(when));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("DDT-2026-00001234")));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("programma")).SetAsInteger(5));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("totpartita")).SetAsString(QStringLiteral("900")));
   ASSERT_TRUE(lots.Post());
-  ASSERT_TRUE(lots.FindKey(7));
+  ASSERT_TRUE(found(lots.FindKey(7)));
   EXPECT_EQ(lots.FieldByName(QStringLiteral("data")).AsDateTime(), when);
   EXPECT_EQ(lots.FieldByName(QStringLiteral("bolla")).AsString(), QStringLiteral("DDT-2026-000012"));
   EXPECT_EQ(lots.FieldByName(QStringLiteral("programma")).AsString(), QStringLiteral("5"));
@@ -103,83 +103,87 @@ TEST_P(DbTest, ValuesKeepTheirTypesAndTextsAreCutToTheirColumns) {
 TEST_P(DbTest, RowsMissingARequiredColumnOrHoldingANonNumberAreRefused) {
   TTable& lots = dm->Table3;
   ASSERT_TRUE(lots.Open());
-  env.ui.expectMessage(QStringLiteral("Il campo 'bolla' della tabella bolle deve avere un valore"));
-  EXPECT_FALSE(storeLot(lots, 1, QString()));
-  ASSERT_EQ(env.ui.shown().size(), 1);
+  ASSERT_TRUE(lots.Insert());
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("num")).SetAsInteger(1));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime::currentDateTime()));
+  EXPECT_EQ(lots.Post().error(), QStringLiteral("Il campo 'bolla' della tabella bolle deve avere un valore"));
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << "the data layer tells nobody: its caller does";
   lots.Cancel();
-  EXPECT_TRUE(lots.IsEmpty());
+  EXPECT_TRUE(found(lots.IsEmpty()));
 
   env.ui.clearRecord();
   ASSERT_TRUE(lots.Insert());
-  lots.FieldByName(QStringLiteral("num")).SetAsInteger(2);
-  lots.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime::currentDateTime());
-  lots.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("X"));
-  env.ui.expectMessage(QStringLiteral("'12a' non è un valore intero valido per il campo tot3q2"));
-  EXPECT_FALSE(lots.FieldByName(QStringLiteral("tot3q2")).SetAsString(QStringLiteral("12a")));
-  env.ui.expectMessage(QStringLiteral("Il record della tabella bolle contiene un valore non valido e non è stato salvato"));
-  EXPECT_FALSE(lots.Post()) << "a row with a refused value is not stored";
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("num")).SetAsInteger(2));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime::currentDateTime()));
+  EXPECT_TRUE(lots.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("X")));
+  EXPECT_EQ(lots.FieldByName(QStringLiteral("tot3q2")).SetAsString(QStringLiteral("12a")).error(),
+            QStringLiteral("'12a' non è un valore intero valido per il campo tot3q2"));
+  EXPECT_EQ(lots.Post().error(), QStringLiteral("Il record della tabella bolle contiene un valore non valido e non è stato salvato"))
+      << "a row with a refused value is not stored";
   lots.Cancel();
-  EXPECT_TRUE(lots.IsEmpty());
+  EXPECT_TRUE(found(lots.IsEmpty()));
 
   TTable& p = dm->Table1;
   ASSERT_TRUE(p.Open());
   ASSERT_TRUE(p.Insert());
-  p.FieldByName(QStringLiteral("codiceprog")).SetAsString(QStringLiteral("01"));
-  p.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("Mele"));
-  env.ui.expectMessage(QStringLiteral("Il campo 'pesocal1q1' della tabella programmi deve avere un valore"));
-  EXPECT_FALSE(p.Post()) << "the weight limits of quality 1 are required";
+  EXPECT_TRUE(p.FieldByName(QStringLiteral("codiceprog")).SetAsString(QStringLiteral("01")));
+  EXPECT_TRUE(p.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("Mele")));
+  EXPECT_EQ(p.Post().error(), QStringLiteral("Il campo 'pesocal1q1' della tabella programmi deve avere un valore"))
+      << "the weight limits of quality 1 are required";
   p.Cancel();
-  EXPECT_TRUE(p.IsEmpty());
+  EXPECT_TRUE(found(p.IsEmpty()));
 }
 
 TEST_P(DbTest, TheRunningTotalsTableTakesOneRowPerFirstTotal) {
   TTable& t = dm->Table5;
   ASSERT_TRUE(t.Open());
-  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the engine's own words for the duplicate
+  QString refused;
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(t.Insert());
-    t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(100);
-    t.FieldByName(QStringLiteral("totq5")).SetAsInteger(200);
-    EXPECT_EQ(t.Post(), i == 0);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(100));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("totq5")).SetAsInteger(200));
+    const Status posted = t.Post();
+    EXPECT_EQ(posted.ok(), i == 0);
+    if (!posted) refused = posted.error();
   }
   t.Cancel();
   EXPECT_EQ(t.RecordCount(), 1);
-  EXPECT_EQ(env.ui.shown().size(), 1) << "the refused second row is reported";
-  EXPECT_TRUE(env.ui.shownTexts().front().startsWith(QStringLiteral("Errore del database sulla tabella totali_temp: ")));
-  ASSERT_TRUE(t.First());
+  // The engine's own words for the duplicate, after the station's.
+  EXPECT_TRUE(refused.startsWith(QStringLiteral("Errore del database sulla tabella totali_temp: "))) << refused.toStdString();
+  ASSERT_TRUE(found(t.First()));
   EXPECT_EQ(t.FieldByName(QStringLiteral("totgen")).AsInteger(), 300);
   EXPECT_NEAR(t.FieldByName(QStringLiteral("percq1")).AsFloat(), 33.3333333, 1e-6);
   EXPECT_EQ(t.FieldByName(QStringLiteral("percq1")).DisplayText().left(2), QStringLiteral("33"));
   ASSERT_TRUE(t.EmptyTable());
   ASSERT_TRUE(t.Insert());
-  t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(100);
+  EXPECT_TRUE(t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(100));
   EXPECT_TRUE(t.Post());
 }
 
 TEST_P(DbTest, AnUpdateOfARowChangedByAnotherStationIsRefused) {
   ASSERT_TRUE(dm->Table3.Open());
   ASSERT_TRUE(storeLot(dm->Table3, 1, QStringLiteral("A")));
-  TDataModule1 other(target, env.ui);
+  TDataModule1 other(target);
   TTable& mine = dm->Table3;
   TTable& theirs = other.Table3;
-  ASSERT_TRUE(mine.FindKey(1));
-  ASSERT_TRUE(theirs.FindKey(1));
+  ASSERT_TRUE(found(mine.FindKey(1)));
+  ASSERT_TRUE(found(theirs.FindKey(1)));
   ASSERT_TRUE(theirs.Edit());
-  theirs.FieldByName(QStringLiteral("note")).SetAsString(QStringLiteral("loro"));
+  EXPECT_TRUE(theirs.FieldByName(QStringLiteral("note")).SetAsString(QStringLiteral("loro")));
   ASSERT_TRUE(theirs.Post());
 
   // A change of another column does not touch theirs.
   ASSERT_TRUE(mine.Edit());
-  mine.FieldByName(QStringLiteral("produttore")).SetAsString(QStringLiteral("P1"));
+  EXPECT_TRUE(mine.FieldByName(QStringLiteral("produttore")).SetAsString(QStringLiteral("P1")));
   ASSERT_TRUE(mine.Post());
   // A change of the same column is refused: theirs is not overwritten.
   ASSERT_TRUE(mine.Edit());
-  mine.FieldByName(QStringLiteral("note")).SetAsString(QStringLiteral("mia"));
+  EXPECT_TRUE(mine.FieldByName(QStringLiteral("note")).SetAsString(QStringLiteral("mia")));
   env.ui.expectMessage(QStringLiteral("Il record della tabella bolle è stato modificato o cancellato da un'altra stazione: la "
                                       "modifica non è stata salvata. Rileggere i dati e riprovare."));
   EXPECT_FALSE(mine.Post());
   mine.Cancel();
-  ASSERT_TRUE(theirs.FindKey(1));
+  ASSERT_TRUE(found(theirs.FindKey(1)));
   EXPECT_EQ(theirs.FieldByName(QStringLiteral("note")).AsString(), QStringLiteral("loro"));
   EXPECT_EQ(theirs.FieldByName(QStringLiteral("produttore")).AsString(), QStringLiteral("P1"));
 }
@@ -190,7 +194,7 @@ TEST_P(DbTest, CalculatedColumnsOfAStoredLot) {
   ASSERT_TRUE(storeLot(t, 1, QStringLiteral("A"),
                        {{QStringLiteral("tot1q1"), 1}, {QStringLiteral("tot2q1"), 2}, {QStringLiteral("totpartita"), 900}}));
   ASSERT_TRUE(storeLot(t, 2, QStringLiteral("B"), {{QStringLiteral("tot4q3"), 300000}, {QStringLiteral("totq5"), 100000}}));
-  ASSERT_TRUE(t.FindKey(1));
+  ASSERT_TRUE(found(t.FindKey(1)));
   EXPECT_EQ(t.FieldByName(QStringLiteral("totale_gen")).AsInteger(), 3);
   EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("perc1q1")).AsFloat(), 33.33);
   EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("perc2q1")).AsFloat(), 66.67);
@@ -199,14 +203,14 @@ TEST_P(DbTest, CalculatedColumnsOfAStoredLot) {
   EXPECT_NEAR(t.FieldByName(QStringLiteral("ttot2q1")).AsFloat(), 600.03, 1e-9);
   EXPECT_NEAR(t.FieldByName(QStringLiteral("ttotq1")).AsFloat(), 900.0, 1e-9);
   EXPECT_TRUE(t.FieldByName(QStringLiteral("perc1q1")).DisplayText().endsWith(QStringLiteral("33")));
-  ASSERT_TRUE(t.Next());
+  ASSERT_TRUE(found(t.Next()));
   EXPECT_EQ(t.FieldByName(QStringLiteral("totaleq3")).AsInteger(), 300000);
   EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("perc4q3")).AsFloat(), 75.0);
   EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("PERCQ5")).AsFloat(), 25.0);
   EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("ttotq5")).AsFloat(), 0.0) << "no lot quantity";
   // A change of a stored column shows in the calculated ones at once.
   ASSERT_TRUE(t.Edit());
-  t.FieldByName(QStringLiteral("totq5")).SetAsInteger(0);
+  EXPECT_TRUE(t.FieldByName(QStringLiteral("totq5")).SetAsInteger(0));
   EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("perc4q3")).AsFloat(), 100.0);
   t.Cancel();
 }
@@ -221,19 +225,15 @@ TEST_P(DbTest, MissingTablesAndUnreachableDatabasesAreReportedNotCreated) {
     empty = TDatabase::parse(QStringLiteral("sqlite:empty.sqlite"), env.workDir);
   }
   {
-    TDataModule1 bare(empty, env.ui);
+    TDataModule1 bare(empty);
     if (!postgres()) {
-      env.ui.expectMessage(QStringLiteral("Il database %1 non esiste: crearlo con \"campionatrice --create-database\"")
-                               .arg(env.path(QStringLiteral("empty.sqlite"))));
-      EXPECT_FALSE(bare.Table3.Exists()) << "no such file: not connected";
-      EXPECT_EQ(env.ui.shown().size(), 1);
+      EXPECT_EQ(bare.Table3.Exists().error(), QStringLiteral("Il database %1 non esiste: crearlo con \"campionatrice --create-database\"")
+                                                  .arg(env.path(QStringLiteral("empty.sqlite"))))
+          << "no such file: not connected";
       EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("empty.sqlite")))) << "the station creates no database";
     } else {
-      EXPECT_FALSE(bare.Table3.Exists());
-      EXPECT_TRUE(env.ui.shown().isEmpty());
-      env.ui.expectMessage(QStringLiteral("La tabella bolle non esiste nel database"));
-      EXPECT_FALSE(bare.Table3.Open());
-      EXPECT_EQ(env.ui.shown().size(), 1);
+      EXPECT_FALSE(found(bare.Table3.Exists()));
+      EXPECT_EQ(bare.Table3.Open().error(), QStringLiteral("La tabella bolle non esiste nel database"));
     }
   }
   if (postgres()) admin(QStringLiteral("DROP DATABASE %1").arg(empty.database));
@@ -242,12 +242,13 @@ TEST_P(DbTest, MissingTablesAndUnreachableDatabasesAreReportedNotCreated) {
   TDatabase::Target down = target;
   if (postgres()) down.port = 1;
   else down.error = QStringLiteral("Alias tavikdata non valido: nowhere");
-  TDataModule1 unreachable(down, env.ui);
-  if (postgres()) env.ui.queueAnswer(ModalUi::Answer::Ok);  // the client library's words
-  else env.ui.expectMessage(down.error);
-  EXPECT_FALSE(unreachable.Table1.Open());
-  EXPECT_EQ(env.ui.shown().size(), 1);
-  EXPECT_EQ(env.ui.shown().front().icon, ModalUi::Icon::Error);
+  TDataModule1 unreachable(down);
+  const Status opened = unreachable.Table1.Open();
+  ASSERT_FALSE(opened);
+  // PostgreSQL: the client library's words, after the station's.
+  if (postgres()) EXPECT_TRUE(opened.error().startsWith(QStringLiteral("Impossibile aprire il database"))) << opened.error().toStdString();
+  else EXPECT_EQ(opened.error(), down.error);
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << "the data layer tells nobody";
 }
 
 TEST(Schema, TheScriptDefinesTheFiveTablesWithTheirColumns) {
@@ -278,11 +279,11 @@ TEST_P(DbTest, AStationWhoseConnectionWasDroppedConnectsAgainAtTheNextCommand) {
                                    "WHERE datname = '%1' AND pid <> pg_backend_pid()").arg(pgName)));
   env.ui.expectMessage(QStringLiteral("La connessione al database %1 si è interrotta; riprovare il comando")
                            .arg(dm->Database1.target().describe()));
-  EXPECT_FALSE(t.Open() && t.FindKey(1)) << "the command that meets the dropped connection fails";
+  EXPECT_FALSE(t.Open() && found(t.FindKey(1))) << "the command that meets the dropped connection fails";
   t.Close();
   env.ui.clearRecord();
   ASSERT_TRUE(t.Open());
-  EXPECT_TRUE(t.FindKey(1)) << "the next command works again";
+  EXPECT_TRUE(found(t.FindKey(1))) << "the next command works again";
   EXPECT_EQ(t.FieldByName(QStringLiteral("bolla")).AsString(), QStringLiteral("A"));
   EXPECT_TRUE(env.ui.shown().isEmpty());
 }
@@ -307,27 +308,27 @@ TEST_P(DbTest, FixedWidthKeysAreFoundWithOrWithoutTheirTrailingBlanks) {
   TTable& p = dm->Table1;
   ASSERT_TRUE(p.Open());
   for (const char* code : {"01", "02", "03", "01 ", "02 "}) {
-    ASSERT_TRUE(p.FindKey(QString::fromLatin1(code))) << code;
+    ASSERT_TRUE(found(p.FindKey(QString::fromLatin1(code)))) << code;
     EXPECT_EQ(p.FieldByName(QStringLiteral("codiceprog")).AsString(), QString::fromLatin1(code).trimmed());
   }
   // After a look-up the walk goes on with the next program, never the same one again.
-  ASSERT_TRUE(p.FindKey(QStringLiteral("01")));
-  ASSERT_TRUE(p.Next());
+  ASSERT_TRUE(found(p.FindKey(QStringLiteral("01"))));
+  ASSERT_TRUE(found(p.Next()));
   EXPECT_EQ(p.FieldByName(QStringLiteral("codiceprog")).AsString(), QStringLiteral("02"));
-  ASSERT_TRUE(p.Next());
+  ASSERT_TRUE(found(p.Next()));
   EXPECT_EQ(p.FieldByName(QStringLiteral("codiceprog")).AsString(), QStringLiteral("03"));
-  EXPECT_FALSE(p.Next());
+  EXPECT_FALSE(found(p.Next()));
 
   p.SetRange(QStringLiteral("01"), QStringLiteral("02"));
   QStringList walked;
-  for (p.First(); !p.Eof(); p.Next()) walked << p.FieldByName(QStringLiteral("codiceprog")).AsString();
+  for (step(p.First()); !p.Eof(); step(p.Next())) walked << p.FieldByName(QStringLiteral("codiceprog")).AsString();
   EXPECT_EQ(walked, (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
   p.CancelRange();
 
-  ASSERT_TRUE(p.FindKey(QStringLiteral("02")));
+  ASSERT_TRUE(found(p.FindKey(QStringLiteral("02"))));
   ASSERT_TRUE(p.Delete());
-  EXPECT_FALSE(p.FindKey(QStringLiteral("02")));
-  EXPECT_TRUE(p.FindKey(QStringLiteral("01")) && p.FindKey(QStringLiteral("03"))) << "the others stay";
+  EXPECT_FALSE(found(p.FindKey(QStringLiteral("02"))));
+  EXPECT_TRUE(found(p.FindKey(QStringLiteral("01"))) && found(p.FindKey(QStringLiteral("03")))) << "the others stay";
   p.Close();
 }
 
@@ -338,11 +339,11 @@ TEST(Archive, AFileThatIsNotADatabaseOrIsLockedIsToldAsSuch) {
   TestEnv env;
   env.writeFile(QStringLiteral("tavikdata.sqlite"), QByteArray(4096, 'x'));
   {
-    TDataModule1 dm(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
-    env.ui.queueAnswer(ModalUi::Answer::Ok);  // the engine's words follow the station's
-    EXPECT_FALSE(dm.Table1.Open());
-    ASSERT_EQ(env.ui.shown().size(), 1);
-    const QString told = env.ui.shownTexts().front();
+    TDataModule1 dm(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    // The engine's words follow the station's.
+    const Status opened = dm.Table1.Open();
+    ASSERT_FALSE(opened);
+    const QString told = opened.error();
     EXPECT_TRUE(told.startsWith(QStringLiteral("Impossibile usare il database SQLite %1: ").arg(env.path(QStringLiteral("tavikdata.sqlite")))))
         << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("not a database"))) << told.toStdString();
@@ -353,8 +354,8 @@ TEST(Archive, AFileThatIsNotADatabaseOrIsLockedIsToldAsSuch) {
   QFile::remove(env.path(QStringLiteral("tavikdata.sqlite")));
   const TDatabase::Target target = TDatabase::parse(QStringLiteral("sqlite:locked.sqlite"), env.workDir);
   {
-    TDatabase setup(target, env.ui);
-    ASSERT_FALSE(setup.createTables().has_value());
+    TDatabase setup(target);
+    ASSERT_TRUE(setup.createTables());
   }
   {
     QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
@@ -365,13 +366,12 @@ TEST(Archive, AFileThatIsNotADatabaseOrIsLockedIsToldAsSuch) {
     ASSERT_TRUE(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO produttori (num, codice) VALUES (1, 'x')")));
     env.ui.clearRecord();
-    TDataModule1 dm(target, env.ui);
+    TDataModule1 dm(target);
     dm.Database1.setLockTimeoutMs(50);
-    env.ui.queueAnswer(ModalUi::Answer::Ok);
-    EXPECT_FALSE(dm.Table2.Open());
-    ASSERT_EQ(env.ui.shown().size(), 1);
-    EXPECT_TRUE(env.ui.shownTexts().front().contains(QStringLiteral("locked"))) << env.ui.shownTexts().front().toStdString();
-    EXPECT_FALSE(env.ui.shownTexts().front().contains(QStringLiteral("non esiste")));
+    const Status opened = dm.Table2.Open();
+    ASSERT_FALSE(opened);
+    EXPECT_TRUE(opened.error().contains(QStringLiteral("locked"))) << opened.error().toStdString();
+    EXPECT_FALSE(opened.error().contains(QStringLiteral("non esiste")));
     q.exec(QStringLiteral("ROLLBACK"));
     other.close();
   }
@@ -385,14 +385,21 @@ TEST(Archive, AServerThatNeverAnswersIsToldWithinItsTimeOutAndOnceWhileItStaysSo
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
   const TDatabase::Target target =
       TDatabase::parse(QStringLiteral("postgresql://127.0.0.1:%1/tavikdata").arg(silent.serverPort()), env.workDir);
-  TDatabase db(target, env.ui);
-  db.setQuietRepeats(true);  // as the main cycle's connection
+  TDatabase db(target);
   env.ui.queueAnswer(ModalUi::Answer::Ok);
   QElapsedTimer t;
   t.start();
-  EXPECT_FALSE(db.Connect());
+  const Status first = db.Connect();
+  ASSERT_FALSE(first);
   EXPECT_LT(t.elapsed(), (TDatabase::kConnectTimeoutS + 3) * 1000);
-  EXPECT_FALSE(db.Connect());
+  const Status second = db.Connect();
+  ASSERT_FALSE(second);
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << "the data layer tells nobody";
+  EXPECT_FALSE(first.failure().repeated);
+  EXPECT_TRUE(second.failure().repeated);
+  // Told as the main cycle tells what it meets by itself.
+  env.ui.tell(first.failure(), true);
+  env.ui.tell(second.failure(), true);
   ASSERT_EQ(env.ui.shown().size(), 1) << "the same failure is told once";
   EXPECT_TRUE(env.ui.shownTexts().front().startsWith(QStringLiteral("Impossibile aprire il database PostgreSQL")));
 }

@@ -34,9 +34,9 @@ class DbTest : public ::testing::TestWithParam<const char*> {
     } else {
       target = TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir);
     }
-    dm = std::make_unique<TDataModule1>(target, env.ui);
-    const auto error = dm->Database1.createTables();
-    ASSERT_FALSE(error.has_value()) << error->toStdString();
+    dm = std::make_unique<TDataModule1>(target);
+    const Status created = dm->Database1.createTables();
+    ASSERT_TRUE(created) << created.error().toStdString();
   }
 
   void TearDown() override {
@@ -71,10 +71,10 @@ class DbTest : public ::testing::TestWithParam<const char*> {
   // Stores a lot with the given class totals (class c of quality q at cell(c, q)).
   bool storeLot(TTable& t, int num, const QString& bolla, const QList<std::pair<QString, qint64>>& values = {}) {
     if (!t.Insert()) return false;
-    t.FieldByName(QStringLiteral("num")).SetAsInteger(num);
-    t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 1), QTime(10, num % 60, 5)));
-    t.FieldByName(QStringLiteral("bolla")).SetAsString(bolla);
-    for (const auto& [name, v] : values) t.FieldByName(name).SetAsInteger(v);
-    return t.Post();
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("num")).SetAsInteger(num));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 1), QTime(10, num % 60, 5))));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("bolla")).SetAsString(bolla));
+    for (const auto& [name, v] : values) EXPECT_TRUE(t.FieldByName(name).SetAsInteger(v));
+    return t.Post().ok();
   }
 };

@@ -24,26 +24,36 @@ struct StationsTest : DbTest {
     TTable& t = d.Table5;
     t.Close();
     TDatabase::Batch batch(d.Database1);
-    const bool ok = batch.begun() && t.Open() && t.EmptyTable() && t.Insert() &&
-                    t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(first) &&
-                    t.FieldByName(QStringLiteral("totq5")).SetAsInteger(reject) && t.Post() && batch.commit();
+    Status ok = batch.began();
+    if (ok) ok = t.Open();
+    if (ok) ok = t.EmptyTable();
+    if (ok) ok = t.Insert();
+    if (ok) ok = t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(first);
+    if (ok) ok = t.FieldByName(QStringLiteral("totq5")).SetAsInteger(reject);
+    if (ok) ok = t.Post();
+    if (ok) ok = batch.commit();
     if (!ok) t.Cancel();
     t.Close();
-    return ok ? QString() : (batch.error().isEmpty() ? QStringLiteral("not stored") : batch.error());
+    return ok.error();
   }
   // The header as the exit command stores it: the first row edited, or one inserted.
-  static bool storeHeader(TDataModule1& d, int program, int producer) {
+  static Status storeHeader(TDataModule1& d, int program, int producer) {
     TTable& t = d.Table4;
-    if (!t.Open()) return false;
-    const bool ok = (t.First() ? t.Edit() : t.Insert()) && t.FieldByName(QStringLiteral("programma")).SetAsInteger(program) &&
-                    t.FieldByName(QStringLiteral("produttore")).SetAsInteger(producer) && t.Post();
+    if (Status o = t.Open(); !o) return o;
+    const Result<bool> first = t.First();
+    Status ok = Status::of(first);
+    if (ok) ok = *first ? t.Edit() : t.Insert();
+    if (ok) ok = t.FieldByName(QStringLiteral("programma")).SetAsInteger(program);
+    if (ok) ok = t.FieldByName(QStringLiteral("produttore")).SetAsInteger(producer);
+    if (ok) ok = t.Post();
     if (!ok) t.Cancel();
     t.Close();
     return ok;
   }
+
   static std::optional<qint64> read(TTable& t, const char* column) {
     t.Close();
-    if (!t.Open() || !t.First()) return std::nullopt;
+    if (!t.Open() || !found(t.First())) return std::nullopt;
     const qint64 v = t.FieldByName(QString::fromLatin1(column)).AsLargeInt();
     t.Close();
     return v;
@@ -58,7 +68,7 @@ struct StationsTest : DbTest {
 }  // namespace
 
 TEST_P(StationsTest, EachStationKeepsItsOwnLotInProgressAndRememberedProgram) {
-  TDataModule1 a(as(QStringLiteral("banco-A")), env.ui), b(as(QStringLiteral("banco-B")), env.ui);
+  TDataModule1 a(as(QStringLiteral("banco-A"))), b(as(QStringLiteral("banco-B")));
   ASSERT_EQ(storeTotals(a, 100, 7), QString());
   ASSERT_EQ(storeTotals(b, 100, 9), QString()) << "the same first total on two stations is no duplicate";
   ASSERT_TRUE(storeHeader(b, 12, 40));
@@ -77,9 +87,9 @@ TEST_P(StationsTest, EachStationKeepsItsOwnLotInProgressAndRememberedProgram) {
 
   // A row a station writes stays its own, whatever the caller puts in its station column.
   TTable& t = a.Table4;
-  ASSERT_TRUE(t.Open() && t.First() && t.Edit());
-  t.FieldByName(QStringLiteral("stazione")).SetAsString(QStringLiteral("banco-B"));
-  t.FieldByName(QStringLiteral("produttore")).SetAsInteger(77);
+  ASSERT_TRUE(t.Open() && found(t.First()) && t.Edit());
+  EXPECT_TRUE(t.FieldByName(QStringLiteral("stazione")).SetAsString(QStringLiteral("banco-B")));
+  EXPECT_TRUE(t.FieldByName(QStringLiteral("produttore")).SetAsInteger(77));
   ASSERT_TRUE(t.Post());
   t.Close();
   EXPECT_EQ(read(b.Table4, "produttore"), 40);
@@ -96,25 +106,26 @@ TEST_P(StationsTest, TwoStationsStoringAtOnceNeitherCollideNorFailOnTheOthersLoc
   std::vector<int> numbers[2];
   const auto station = [&](int s) {
     ModalUi ui(ModalUi::Mode::Scripted);
-    TDataModule1 d(as(QStringLiteral("banco-%1").arg(s)), ui);
+    TDataModule1 d(as(QStringLiteral("banco-%1").arg(s)));
     for (int i = 0; i < kRounds; ++i) {
       if (const QString e = storeTotals(d, 1000 + i, s); !e.isEmpty()) errors[s] << e;
-      if (!storeHeader(d, s + 1, i)) errors[s] << d.Table4.lastError();
-      const auto n = d.Table3.InsertNumbered(
-          [&]() -> std::optional<int> {
+      if (const Status h = storeHeader(d, s + 1, i); !h) errors[s] << h.error();
+      const Result<int> n = d.Table3.InsertNumbered(
+          [&]() -> Result<int> {
             int next = 1;
-            if (!d.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT MAX(num) FROM bolle"), {},
-                                  [&](const TDatabase::Row& r) { next = static_cast<int>(r.integer(0)) + 1; }))
-              return std::nullopt;
+            const Result<bool> read = d.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT MAX(num) FROM bolle"), {},
+                                                       [&](const TDatabase::Row& r) { next = static_cast<int>(r.integer(0)) + 1; });
+            if (!read.ok() || !*read) return Failure(read.ok() ? QStringLiteral("no bolle") : read.error());
             return next;
           },
           [&](int n) {
-            return d.Table3.FieldByName(QStringLiteral("num")).SetAsInteger(n) &&
-                   d.Table3.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 1), QTime(10, 0))) &&
-                   d.Table3.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("S%1-%2").arg(s).arg(i));
+            Status ok = d.Table3.FieldByName(QStringLiteral("num")).SetAsInteger(n);
+            if (ok) ok = d.Table3.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 1), QTime(10, 0)));
+            if (ok) ok = d.Table3.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("S%1-%2").arg(s).arg(i));
+            return ok;
           });
-      if (n) numbers[s].push_back(*n);
-      else errors[s] << d.Database1.lastError();
+      if (n.ok()) numbers[s].push_back(*n);
+      else errors[s] << n.error();
     }
     errors[s] << ui.shownTexts();
     d.Table3.Close();
@@ -132,7 +143,7 @@ TEST_P(StationsTest, TwoStationsStoringAtOnceNeitherCollideNorFailOnTheOthersLoc
 }
 
 TEST_P(StationsTest, AWriteWaitsForAnotherStationsLockAndTellsOneHeldTooLong) {
-  TDataModule1 a(as(QStringLiteral("banco-A")), env.ui);
+  TDataModule1 a(as(QStringLiteral("banco-A")));
   ASSERT_EQ(storeTotals(a, 1, 1), QString());
   {
     // The bounded wait is in force on the station's connection.
@@ -189,7 +200,7 @@ TEST_P(StationsTest, AWriteWaitsForAnotherStationsLockAndTellsOneHeldTooLong) {
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join(QLatin1Char('\n')).toStdString();
 
   // Held past the station's time-out: the store is refused, told, and the row stays.
-  TDataModule1 b(as(QStringLiteral("banco-B")), env.ui);
+  TDataModule1 b(as(QStringLiteral("banco-B")));
   b.Database1.setLockTimeoutMs(150);
   ASSERT_EQ(storeTotals(b, 5, 5), QString());
   {
@@ -214,7 +225,7 @@ TEST_P(StationsTest, TheSetupCommandBringsAnArchiveOfTheOlderLayoutUpToDateKeepi
     QFile::remove(target.file);
   }
   {
-    TDatabase old(as(QStringLiteral("banco-A")), env.ui);
+    TDatabase old(as(QStringLiteral("banco-A")));
     ASSERT_TRUE(old.Connect(true));
     QSqlQuery q(old.db());
     QStringList totals;
@@ -233,9 +244,9 @@ TEST_P(StationsTest, TheSetupCommandBringsAnArchiveOfTheOlderLayoutUpToDateKeepi
   // A station that runs on it before the setup command: one station's tables, as before,
   // said once in the event log.
   {
-    TDataModule1 a(as(QStringLiteral("banco-A")), env.ui);
+    TDataModule1 a(as(QStringLiteral("banco-A")));
     a.Database1.setEventLog(env.log.get());
-    TDataModule1 again(as(QStringLiteral("banco-A")), env.ui);
+    TDataModule1 again(as(QStringLiteral("banco-A")));
     again.Database1.setEventLog(env.log.get());
     EXPECT_EQ(read(a.Table4, "programma"), 7);
     EXPECT_EQ(read(again.Table4, "programma"), 7);
@@ -253,17 +264,17 @@ TEST_P(StationsTest, TheSetupCommandBringsAnArchiveOfTheOlderLayoutUpToDateKeepi
   // The setup command, run on station A: the rows are A's, the old indexes gone, the new
   // tables there.
   {
-    TDatabase setup(as(QStringLiteral("banco-A")), env.ui);
-    const auto error = setup.createTables();
-    ASSERT_FALSE(error.has_value()) << error->toStdString();
-    EXPECT_FALSE(setup.createTables().has_value()) << "running it again changes nothing";
+    TDatabase setup(as(QStringLiteral("banco-A")));
+    const Status created = setup.createTables();
+    ASSERT_TRUE(created) << created.error().toStdString();
+    EXPECT_TRUE(setup.createTables()) << "running it again changes nothing";
   }
-  dm = std::make_unique<TDataModule1>(as(QStringLiteral("banco-A")), env.ui);
+  dm = std::make_unique<TDataModule1>(as(QStringLiteral("banco-A")));
   ASSERT_TRUE(dm->Database1.Connect());
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM totali_temp WHERE stazione = 'banco-A' AND totq5 = 31")), 1);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM \"temporary\" WHERE stazione = 'banco-A' AND programma = 8")), 1);
   EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM chiusure")), 0);
-  TDataModule1 a(as(QStringLiteral("banco-A")), env.ui), b(as(QStringLiteral("banco-B")), env.ui);
+  TDataModule1 a(as(QStringLiteral("banco-A"))), b(as(QStringLiteral("banco-B")));
   EXPECT_EQ(read(a.Table4, "programma"), 8);
   EXPECT_TRUE(a.Table4.perStation());
   EXPECT_EQ(read(b.Table4, "programma"), std::nullopt);
@@ -280,10 +291,10 @@ TEST(StationsSqlite, AReadLeftUnfinishedNeverHoldsAnOldViewOfTheFile) {
   TestEnv env;
   const TDatabase::Target target = TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir);
   {
-    TDatabase setup(target, env.ui);
-    ASSERT_FALSE(setup.createTables().has_value());
+    TDatabase setup(target);
+    ASSERT_TRUE(setup.createTables());
   }
-  TDataModule1 window(target, env.ui), worker(target, env.ui);
+  TDataModule1 window(target), worker(target);
   const auto store = [&](int n) {
     TTable& t = worker.Table3;
     return t.Insert() && t.FieldByName(QStringLiteral("num")).SetAsInteger(n) &&
@@ -292,8 +303,8 @@ TEST(StationsSqlite, AReadLeftUnfinishedNeverHoldsAnOldViewOfTheFile) {
   };
   const auto lotsSeen = [&] {
     int n = -1;
-    EXPECT_TRUE(window.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT COUNT(*) FROM bolle"), {},
-                                      [&](const TDatabase::Row& r) { n = static_cast<int>(r.integer(0)); }));
+    EXPECT_TRUE(found(window.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT COUNT(*) FROM bolle"), {},
+                                            [&](const TDatabase::Row& r) { n = static_cast<int>(r.integer(0)); })));
     return n;
   };
   for (int n = 1; n <= 3; ++n) ASSERT_TRUE(store(n));
@@ -303,21 +314,21 @@ TEST(StationsSqlite, AReadLeftUnfinishedNeverHoldsAnOldViewOfTheFile) {
   }
   // F7: the lot in progress read, its table left open.
   ASSERT_TRUE(window.Table5.Open());
-  ASSERT_TRUE(window.Table5.First());
+  ASSERT_TRUE(found(window.Table5.First()));
   // A walk of the lots left after its first row.
   ASSERT_TRUE(window.Table3.Open());
-  ASSERT_TRUE(window.Table3.First());
+  ASSERT_TRUE(found(window.Table3.First()));
   for (int n = 4; n <= 10; ++n) ASSERT_TRUE(store(n));
   EXPECT_EQ(lotsSeen(), 10) << "the lots stored after the reading";
   // The walk left behind ends without harm, and the next walk sees every lot.
-  while (window.Table3.Next()) {
+  while (found(window.Table3.Next())) {
   }
   int walked = 0;
-  for (bool more = window.Table3.First(); more; more = window.Table3.Next()) ++walked;
+  for (bool more = found(window.Table3.First()); more; more = found(window.Table3.Next())) ++walked;
   EXPECT_EQ(walked, 10);
   // And the window's own write goes through.
   ASSERT_TRUE(window.Table5.Edit());
-  window.Table5.FieldByName(QStringLiteral("totq5")).SetAsInteger(9);
+  EXPECT_TRUE(window.Table5.FieldByName(QStringLiteral("totq5")).SetAsInteger(9));
   EXPECT_TRUE(window.Table5.Post());
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join(QLatin1Char('\n')).toStdString();
 }
@@ -326,8 +337,8 @@ TEST(StationsSqlite, AWalkLongerThanOneRunGoesThroughRowsSharingAKey) {
   // Producers share codes; a walk read in runs never skips nor repeats one.
   TestEnv env;
   const TDatabase::Target target = TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir);
-  TDataModule1 d(target, env.ui);
-  ASSERT_FALSE(d.Database1.createTables().has_value());
+  TDataModule1 d(target);
+  ASSERT_TRUE(d.Database1.createTables());
   TTable& t = d.Table2;
   ASSERT_TRUE(t.Open());
   {
@@ -340,7 +351,7 @@ TEST(StationsSqlite, AWalkLongerThanOneRunGoesThroughRowsSharingAKey) {
   }
   QSet<int> seen;
   int rows = 0;
-  for (bool more = t.First(); more; more = t.Next()) {
+  for (bool more = found(t.First()); more; more = found(t.Next())) {
     ++rows;
     seen.insert(t.FieldByName(QStringLiteral("num")).AsInteger());
   }

@@ -20,7 +20,7 @@ const QString kMorvel = QStringLiteral("morvel");
 
 TEST(Backup, ABackupFollowedByARestoreGivesBackEveryValueWithItsKind) {
   TestEnv env;
-  Configuration cfg(*env.store, env.workDir, env.ui);
+  Configuration cfg(*env.store, env.workDir);
   cfg.config().numlinee = 4;
   cfg.config().ncopie = 3;
   ASSERT_TRUE(cfg.SaveConfiguration());
@@ -154,7 +154,7 @@ struct Operator {
 
 TEST(Backup, TheRestoreDialogFindsTheFileTheBackupWrote) {
   TestEnv env;
-  Configuration cfg(*env.store, env.workDir, env.ui);
+  Configuration cfg(*env.store, env.workDir);
   cfg.config().numlinee = 3;
   ASSERT_TRUE(cfg.SaveConfiguration());
   ModalUi ui(ModalUi::Mode::Interactive, std::make_unique<MessageBoxScreen>());

@@ -33,8 +33,8 @@ struct CloseFixture : ::testing::Test {
   std::unique_ptr<TMain> main;
 
   void SetUp() override {
-    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
-    ASSERT_FALSE(setup.createTables().has_value());
+    TDatabase setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(setup.createTables());
     SimBoard::Settings s;
     s.phaseMs = 0;
     s.fillRate = 0;  // no fruit: the tests set the totals they close
@@ -149,7 +149,9 @@ TEST_F(CloseFixture, OnlyAWholeFinalReadingIsStoredAndTheCloseTriesAgain) {
   EXPECT_EQ(lotsStored(), 1);
   EXPECT_EQ(sql(QStringLiteral("SELECT tot2q1 FROM bolle WHERE num = 1")).toLongLong(), 2000);
   EXPECT_EQ(sql(QStringLiteral("SELECT bolla FROM bolle WHERE num = 1")).toString(), QStringLiteral("4711"));
-  EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt(), 0) << "the close is whole";
+  // The worker removes the close's row once the board took the zeroing.
+  EXPECT_TRUE(waitFor([&] { return sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt() == 0; }))
+      << "the close is whole";
   EXPECT_TRUE(env.ui.allAnswersTaken());
 }
 

@@ -75,7 +75,7 @@ TEST_F(EndOfLotFixture, ALotIsClosedStoredExportedPrintedAndTheBoardZeroed) {
   // Stored as lot 1 with the board's memorised grams and the operator's data.
   LotRecord lot;
   LotArchive archive(*data);
-  ASSERT_TRUE(archive.loadLot(1, lot));
+  ASSERT_TRUE(found(archive.loadLot(1, lot)));
   EXPECT_EQ(lot.bolla, QStringLiteral("4711"));
   EXPECT_EQ(lot.programma, QStringLiteral("07"));
   EXPECT_EQ(lot.produttore, QStringLiteral("12"));
@@ -130,7 +130,7 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   EXPECT_TRUE(env.ui.allAnswersTaken());
   LotRecord lot;
   LotArchive archive(*data);
-  EXPECT_FALSE(archive.loadLot(1, lot)) << "refused: nothing stored";
+  EXPECT_FALSE(found(archive.loadLot(1, lot))) << "refused: nothing stored";
   EXPECT_TRUE(exports().isEmpty());
   EXPECT_TRUE(printServer.received().isEmpty());
   EXPECT_EQ(main->station().run().barcodes(), QStringList{QStringLiteral("BAR-1")}) << "the barcode waits";
@@ -141,7 +141,7 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   main->FormKeyDown(Qt::Key_F9);
   elapse();
   EXPECT_TRUE(env.ui.allAnswersTaken());
-  ASSERT_TRUE(archive.loadLot(1, lot));
+  ASSERT_TRUE(found(archive.loadLot(1, lot)));
   EXPECT_EQ(lot.bolla, QStringLiteral("88"));
   EXPECT_EQ(lot.codicebarre, QStringLiteral("BAR-1"));
   EXPECT_EQ(printed(), QStringList{QStringLiteral("P1")});

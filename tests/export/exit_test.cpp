@@ -26,7 +26,7 @@ TEST_F(RunFixture, TheExitCommandKeepsTheLotInProgressForTheNextStart) {
   EXPECT_TRUE(lines().contains("V20")) << "the totals were read before the station closed";
   TTable& t = data->Table4;
   ASSERT_TRUE(t.Open());
-  ASSERT_TRUE(t.First());
+  ASSERT_TRUE(found(t.First()));
   EXPECT_EQ(t.FieldByName(QStringLiteral("programma")).AsInteger(), 7);
   EXPECT_EQ(t.FieldByName(QStringLiteral("produttore")).AsInteger(), 12);
   EXPECT_EQ(t.RecordCount(), 1);

@@ -26,11 +26,11 @@ ExportLot example() {
 // The lots of an archive exported into the folders of a working folder.
 struct ExportFixture : ::testing::Test {
   TestEnv env;
-  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui};
+  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
   LotExport lotExport{data, *env.store, env.workDir, env.ui};
 
   void SetUp() override {
-    ASSERT_FALSE(data.Database1.createTables().has_value());
+    ASSERT_TRUE(data.Database1.createTables());
     lotExport.decimalSeparator = [] { return QLatin1Char('.'); };
   }
   void lot(int num, const QDateTime& when, const char* bolla) {
@@ -223,8 +223,8 @@ TEST(ExportNames, DISABLED_InTheLocaleOfTheEnvironment) {
   EXPECT_EQ(expfil::fileName(QDate(2031, 1, 9)), QStringLiteral("09_01_2031.txt"));
 
   TestEnv env;
-  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui};
-  ASSERT_FALSE(data.Database1.createTables().has_value());
+  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
+  ASSERT_TRUE(data.Database1.createTables());
   QSqlQuery q(data.Database1.db());
   ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla, programma, produttore, totpartita, tot1q1) "
                                     "VALUES (1, '%1', 'L1', '7', '12', 100, 10)")

@@ -35,19 +35,19 @@ TEST_P(LotDbTest, NumbersGoToTheSmallestFreeAndNewLotsNeverReplaceStoredOnes) {
   LotArchive archive(*dm);
   EXPECT_EQ(archive.nextLotNumber(), 1);
   for (int n : {2, 3}) ASSERT_EQ(archive.storeLot(n, lot(QStringLiteral("B%1").arg(n)), LotArchive::StoreMode::Edit), n);
-  EXPECT_EQ(archive.buildLotList().next, 1);
+  EXPECT_EQ(archive.buildLotList()->next, 1);
   ASSERT_EQ(archive.storeLot(1, lot(QStringLiteral("B1")), LotArchive::StoreMode::Edit), 1);
-  EXPECT_EQ(archive.buildLotList().next, 4);
-  archive.deleteLot(3);
-  archive.deleteLot(77);  // not there: nothing happens
+  EXPECT_EQ(archive.buildLotList()->next, 4);
+  EXPECT_TRUE(archive.deleteLot(3));
+  EXPECT_TRUE(archive.deleteLot(77));  // not there: nothing happens
   ASSERT_EQ(archive.storeLot(4, lot(QStringLiteral("B4")), LotArchive::StoreMode::Edit), 4);
-  const LotArchive::Listing l = archive.buildLotList();
+  const LotArchive::Listing l = archive.buildLotList().value();
   EXPECT_EQ(l.next, 3) << "lots 1, 2, 4";
   EXPECT_EQ(l.count, 3);
 
   // A new lot announced as 3 while another station takes 3, and then 5 at the last moment.
   LotRecord mine = lot(QStringLiteral("MINE"));
-  TDataModule1 other(target, env.ui);
+  TDataModule1 other(target);
   LotArchive theirs(other);
   ASSERT_EQ(theirs.storeLot(3, lot(QStringLiteral("THEIRS")), LotArchive::StoreMode::Edit), 3);
   bool raced = false;
@@ -61,7 +61,7 @@ TEST_P(LotDbTest, NumbersGoToTheSmallestFreeAndNewLotsNeverReplaceStoredOnes) {
   EXPECT_TRUE(raced);
   LotRecord back;
   for (const auto& [n, bolla] : {std::pair{3, "THEIRS"}, {5, "RACE"}, {6, "MINE"}}) {
-    ASSERT_TRUE(archive.loadLot(n, back)) << n;
+    ASSERT_TRUE(found(archive.loadLot(n, back))) << n;
     EXPECT_EQ(back.bolla, QString::fromLatin1(bolla)) << n;
   }
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolle"), 6);
@@ -82,7 +82,7 @@ TEST_P(LotDbTest, AStoredLotComesBackAsItWasStored) {
 
   LotRecord back;
   back.producerName = QStringLiteral("kept");
-  ASSERT_TRUE(archive.loadLot(100000, back));
+  ASSERT_TRUE(found(archive.loadLot(100000, back)));
   EXPECT_EQ(back.note, QStringLiteral("abcdef\rg")) << "line breaks joined, a lone CR kept";
   EXPECT_EQ(back.codicebarre, QStringLiteral("123456789012345678")) << "cut to its column";
   EXPECT_EQ(back.totpartita, QStringLiteral("0")) << "an empty lot quantity is 0";
@@ -94,7 +94,7 @@ TEST_P(LotDbTest, AStoredLotComesBackAsItWasStored) {
   EXPECT_EQ(back.date, QDate(2026, 12, 1));
   EXPECT_EQ(back.time, QTime(9, 30, 15));
   EXPECT_EQ(back.producerName, QStringLiteral("kept")) << "the name is not part of the row";
-  const LotArchive::Listing l = archive.buildLotList();
+  const LotArchive::Listing l = archive.buildLotList().value();
   ASSERT_EQ(l.entries.size(), 1);
   EXPECT_EQ(l.entries[0].data.toInt(), 100000) << "the entry keeps its number whatever its width";
   EXPECT_TRUE(l.entries[0].text.startsWith(QStringLiteral("100000 "))) << l.entries[0].text.toStdString();
@@ -103,18 +103,18 @@ TEST_P(LotDbTest, AStoredLotComesBackAsItWasStored) {
 
   // A lot the store refuses leaves the archive as it was, and says why.
   LotRecord bad = lot(QString());
-  env.ui.expectMessage(QStringLiteral("Il campo 'bolla' della tabella bolle deve avere un valore"));
-  EXPECT_FALSE(archive.storeLot(1, bad, LotArchive::StoreMode::New).has_value());
+  EXPECT_EQ(archive.storeLot(1, bad, LotArchive::StoreMode::New).error(),
+            QStringLiteral("Il campo 'bolla' della tabella bolle deve avere un valore"));
   bad = lot(QStringLiteral("X"));
   bad.t(3, 2) = QStringLiteral("12a");
-  env.ui.expectMessage(QStringLiteral("'12a' non è un valore intero valido per il campo tot3q2"));
-  EXPECT_FALSE(archive.storeLot(100000, bad, LotArchive::StoreMode::Edit).has_value());
+  EXPECT_EQ(archive.storeLot(100000, bad, LotArchive::StoreMode::Edit).error(),
+            QStringLiteral("'12a' non è un valore intero valido per il campo tot3q2"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM bolle"), 1);
-  ASSERT_TRUE(archive.loadLot(100000, back));
+  ASSERT_TRUE(found(archive.loadLot(100000, back)));
   EXPECT_EQ(back.bolla, QStringLiteral("4711"));
-  EXPECT_FALSE(archive.loadLot(5, back));
+  EXPECT_FALSE(found(archive.loadLot(5, back)));
   EXPECT_EQ(back.bolla, QStringLiteral("4711")) << "a missing lot leaves the record as it was";
-  EXPECT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << "the archive tells nobody: the command that stores does";
 }
 
 TEST_P(LotDbTest, TheArchiveSearchFindsLotsByDateProducerNoteAndProgram) {
@@ -134,7 +134,8 @@ TEST_P(LotDbTest, TheArchiveSearchFindsLotsByDateProducerNoteAndProgram) {
   store(4, QDate(2026, 12, 3), "1", " 5", "A4");
   const auto found = [&](const LotFilter& f) {
     QList<int> nums;
-    for (const ListEntry& e : archive.buildLotList(f).entries) nums << e.data.toInt();
+    const Result<LotArchive::Listing> listing = archive.buildLotList(f);
+    for (const ListEntry& e : listing->entries) nums << e.data.toInt();
     return nums;
   };
   LotFilter f;
@@ -148,15 +149,15 @@ TEST_P(LotDbTest, TheArchiveSearchFindsLotsByDateProducerNoteAndProgram) {
   EXPECT_EQ(found(f), (QList<int>{1, 2, 4}));
   f.bolla = QStringLiteral("A2");
   EXPECT_EQ(found(f), (QList<int>{2}));
-  const LotArchive::Listing all = archive.buildLotList();
+  const LotArchive::Listing all = archive.buildLotList().value();
   EXPECT_TRUE(all.entries[0].text.endsWith(QStringLiteral(" A1 1 Rossi"))) << all.entries[0].text.toStdString();
 }
 
 TEST_P(LotDbTest, ProducersAreListedByCodeAsTextAndNewOnesTakeTheFreeNumber) {
   Producers producers(*dm);
-  EXPECT_EQ(producers.buildProducerList().next, 1);
+  EXPECT_EQ(producers.buildProducerList()->next, 1);
   for (int n = 1; n <= 12; ++n) ASSERT_EQ(producers.newProducer(QStringLiteral("P%1").arg(n)), n);
-  Producers::Listing l = producers.buildProducerList();
+  Producers::Listing l = producers.buildProducerList().value();
   QStringList codes;
   for (const ListEntry& e : l.entries) codes << e.data.toString();
   EXPECT_EQ(codes.join(','), QStringLiteral("1,10,11,12,2,3,4,5,6,7,8,9"));
@@ -166,14 +167,14 @@ TEST_P(LotDbTest, ProducersAreListedByCodeAsTextAndNewOnesTakeTheFreeNumber) {
   // The edit gives a new name and keeps number and code; a deleted number is given again.
   ASSERT_TRUE(producers.storeProducer(QStringLiteral("5"), QStringLiteral("Bianchi")));
   EXPECT_EQ(producers.loadProducer(QStringLiteral("5")), QStringLiteral("Bianchi"));
-  EXPECT_FALSE(producers.loadProducer(QStringLiteral("99")).has_value());
-  producers.deleteProducer(QStringLiteral("3"));
-  EXPECT_EQ(producers.buildProducerList().next, 3);
+  EXPECT_FALSE(producers.loadProducer(QStringLiteral("99")).value().has_value());
+  EXPECT_TRUE(producers.deleteProducer(QStringLiteral("3")));
+  EXPECT_EQ(producers.buildProducerList()->next, 3);
   EXPECT_EQ(producers.newProducer(QStringLiteral("Nuovo")), 3);
   EXPECT_EQ(producers.loadProducer(QStringLiteral("3")), QStringLiteral("Nuovo"));
   // A name longer than its column is cut by the store.
   ASSERT_TRUE(producers.storeProducer(QStringLiteral("4"), QString(50, QLatin1Char('x'))));
-  EXPECT_EQ(producers.loadProducer(QStringLiteral("4"))->size(), 45);
+  EXPECT_EQ(producers.loadProducer(QStringLiteral("4")).value()->size(), 45);
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
 }
 

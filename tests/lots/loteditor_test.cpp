@@ -28,7 +28,7 @@ namespace {
 struct LotsFixture : ::testing::Test {
   TestEnv env;
   MachineConfig config;
-  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui};
+  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
   TListaProgrammi programList;
   Programs programs{data, config, env.ui};
   TNewBolla editorWindow;
@@ -42,7 +42,7 @@ struct LotsFixture : ::testing::Test {
   std::unique_ptr<Lots> lots;
 
   void SetUp() override {
-    ASSERT_FALSE(data.Database1.createTables().has_value());
+    ASSERT_TRUE(data.Database1.createTables());
     config.totaligrammi = 1;
     lots = std::make_unique<Lots>(data, programs, config, env.ui, env.workDir,
                                   LotWindows{&editorWindow, &lotList, &lotDataWindow, &producerList, &producerWindow,
@@ -168,7 +168,7 @@ TEST_F(LotsFixture, ALotWhoseProgramIsMissingTakesTheChosenProgramsCode) {
     EXPECT_EQ(list.Label1->text(), QStringLiteral("Numero Programmi"));
     return int(QDialog::Rejected);
   });
-  ASSERT_TRUE(lots->editor.openLotInEditor(1, lots->archive));
+  ASSERT_TRUE(found(lots->editor.openLotInEditor(1, lots->archive)));
   EXPECT_EQ(m().programLabel, QStringLiteral("09"));
   EXPECT_TRUE(m().names[0].isEmpty());
   EXPECT_EQ(m().programChoice, -1);
@@ -180,14 +180,14 @@ TEST_F(LotsFixture, ALotWhoseProgramIsMissingTakesTheChosenProgramsCode) {
     static_cast<TListaProgrammi&>(d).choose(2);
     return int(QDialog::Accepted);
   });
-  ASSERT_TRUE(lots->editor.openLotInEditor(1, lots->archive));
+  ASSERT_TRUE(found(lots->editor.openLotInEditor(1, lots->archive)));
   EXPECT_EQ(m().programLabel, QStringLiteral("07"));
   EXPECT_EQ(m().programChoice, 2);
   EXPECT_EQ(m().names[0], QStringLiteral("C1Q1"));
   EXPECT_EQ(trimmed(m().total(3, 1)), QStringLiteral("300"));
   ASSERT_EQ(lots->archive.storeLot(1, lots->editor.takeAll(), LotArchive::StoreMode::Edit), 1);
   LotRecord back;
-  ASSERT_TRUE(lots->archive.loadLot(1, back));
+  ASSERT_TRUE(found(lots->archive.loadLot(1, back)));
   EXPECT_EQ(back.programma, QStringLiteral("07"));
   EXPECT_EQ(back.t(3, 1), QStringLiteral("300")) << "opened and stored again without changes: the same values";
 
@@ -196,7 +196,7 @@ TEST_F(LotsFixture, ALotWhoseProgramIsMissingTakesTheChosenProgramsCode) {
   back.programma = QStringLiteral("09");
   ASSERT_EQ(lots->archive.storeLot(1, back, LotArchive::StoreMode::Edit), 1);
   env.ui.expectMessage(QStringLiteral("Archivio Programmi Vuoto, Rilavorazione impossibile."));
-  ASSERT_TRUE(lots->editor.openLotInEditor(1, lots->archive));
+  ASSERT_TRUE(found(lots->editor.openLotInEditor(1, lots->archive)));
   EXPECT_TRUE(m().names[0].isEmpty());
   EXPECT_TRUE(env.ui.allAnswersTaken());
 }
@@ -318,14 +318,14 @@ TEST_F(LotsFixture, ACharacterTheFilesCannotHoldIsRefusedWhereItIsTypedNamingItA
     env.ui.expectMessage(refusal(QStringLiteral("'\U0001F34E' (U+1F34E)"), QStringLiteral("Codice a Barre")));
     QTest::mouseClick(w.Salva, Qt::LeftButton);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(lots->archive.buildLotList().entries.size(), 0) << "nothing stored";
+    EXPECT_EQ(lots->archive.buildLotList()->entries.size(), 0) << "nothing stored";
     retype(w.cod_bar, QStringLiteral("801"));
     QTest::mouseClick(w.Salva, Qt::LeftButton);
     return d.result();
   });
   lots->NuovaBollaClick();
   LotRecord stored;
-  ASSERT_TRUE(lots->archive.loadLot(1, stored));
+  ASSERT_TRUE(found(lots->archive.loadLot(1, stored)));
   EXPECT_EQ(stored.codicebarre, QStringLiteral("801"));
 
   // A new producer.

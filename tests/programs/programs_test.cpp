@@ -35,7 +35,7 @@ struct Display : ProgramDisplay {
 struct ProgramsFixture : ::testing::Test {
   TestEnv env;
   MachineConfig config;
-  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui};
+  TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
   TNewProgram editor{env.ui};
   TListaProgrammi list;
   Programs programs{data, config, env.ui};
@@ -48,7 +48,7 @@ struct ProgramsFixture : ::testing::Test {
   int lastBoardState = 0;
 
   void SetUp() override {
-    ASSERT_FALSE(data.Database1.createTables().has_value());
+    ASSERT_TRUE(data.Database1.createTables());
     programs.setDisplay(&display);
     commands.currentProgram = [this] { return currentProgram; };
     commands.onCurrentProgramEdited = [this](int n, const ProgramEditorModel& edited) {
@@ -366,10 +366,10 @@ TEST_F(ProgramsFixture, ANewProgramIsRefusedWhenAll99CodesAreTaken) {
   ASSERT_TRUE(t.Open());
   for (int n = 1; n <= 99; ++n) {
     ASSERT_TRUE(t.Insert());
-    t.FieldByName(QStringLiteral("codiceprog")).SetAsString(program::code(n));
-    t.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("P%1").arg(n));
-    for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(b);
-    for (int c = 1; c <= 3; ++c) t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("x"));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("codiceprog")).SetAsString(program::code(n)));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("descrizione")).SetAsString(QStringLiteral("P%1").arg(n)));
+    for (int b = 1; b <= 16; ++b) EXPECT_TRUE(t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(b));
+    for (int c = 1; c <= 3; ++c) EXPECT_TRUE(t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("x")));
     ASSERT_TRUE(t.Post());
   }
   t.Close();
@@ -422,7 +422,7 @@ TEST_F(ProgramsFixture, AProgramTypedWithTheKeyboardIsStoredAndReadBackUnchanged
   ASSERT_TRUE(programs.StoreProgram(QStringLiteral("09")));
 
   ASSERT_TRUE(data.Table1.Open());
-  ASSERT_TRUE(data.Table1.FindKey(QStringLiteral("09")));
+  ASSERT_TRUE(found(data.Table1.FindKey(QStringLiteral("09"))));
   EXPECT_EQ(data.Table1.FieldByName(QStringLiteral("descrizione")).AsString(), QStringLiteral("Kiwi export"));
   EXPECT_EQ(data.Table1.FieldByName(QStringLiteral("pesocal16q1")).AsInteger(), 230);
   EXPECT_EQ(data.Table1.FieldByName(QStringLiteral("uscite1q1")).AsString(), QStringLiteral("03000000"));
@@ -530,18 +530,18 @@ TEST_F(ProgramsFixture, RowsThatDoNotFitTheBoardAreRefusedForSendingNamingClassA
 TEST_F(ProgramsFixture, AnotherStationsWorkIsNeverOverwritten) {
   ASSERT_TRUE(store(QStringLiteral("01"), QStringLiteral("Uno"), rising(100, 10)));
   ASSERT_TRUE(store(QStringLiteral("02"), QStringLiteral("Due"), rising(100, 10)));
-  TDataModule1 other(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+  TDataModule1 other(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
   const auto otherStores = [&](const QString& code, const QString& description) {
     TTable& t = other.Table1;
     ASSERT_TRUE(t.Open());
-    if (t.FindKey(code)) ASSERT_TRUE(t.Edit());
+    if (found(t.FindKey(code))) ASSERT_TRUE(t.Edit());
     else {
       ASSERT_TRUE(t.Insert());
-      t.FieldByName(QStringLiteral("codiceprog")).SetAsString(code);
-      for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(b);
-      for (int c = 1; c <= 3; ++c) t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("x"));
+      EXPECT_TRUE(t.FieldByName(QStringLiteral("codiceprog")).SetAsString(code));
+      for (int b = 1; b <= 16; ++b) EXPECT_TRUE(t.FieldByName(QStringLiteral("pesocal%1q1").arg(b)).SetAsInteger(b));
+      for (int c = 1; c <= 3; ++c) EXPECT_TRUE(t.FieldByName(QStringLiteral("nomecal%1q1").arg(c)).SetAsString(QStringLiteral("x")));
     }
-    t.FieldByName(QStringLiteral("descrizione")).SetAsString(description);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("descrizione")).SetAsString(description));
     ASSERT_TRUE(t.Post());
     t.Close();
   };

@@ -53,9 +53,8 @@ struct ReportsFixture : ::testing::Test {
     for (const char* line : {"Cooperativa Ortofrutta", "Via dei Campi 12", "48018 Faenza (RA)", "Tel 0546 000000"})
       header += QByteArray(line).leftJustified(24, ' ');
     env.writeFile(QStringLiteral("pilto.az"), header);
-    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir),
-                                          env.ui);
-    ASSERT_FALSE(data->Database1.createTables().has_value());
+    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(data->Database1.createTables());
     for (const char* code : {"05", "07"}) {
       QString columns = QStringLiteral("codiceprog, descrizione"), values = QStringLiteral("'%1', 'Mele %1'").arg(code);
       for (int q = 1; q <= 4; ++q) {

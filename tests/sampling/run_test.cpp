@@ -193,8 +193,8 @@ TEST_F(RunFixture, TheRememberedProgramIsReloadedIntoAWorkingBoardWithoutOne) {
   for (int n = 1; n <= 4; ++n) storeProgram(n, QStringLiteral("P%1").arg(n));
   ASSERT_TRUE(data->Table4.Open());
   ASSERT_TRUE(data->Table4.Insert());
-  data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(3);
-  data->Table4.FieldByName(QStringLiteral("produttore")).SetAsInteger(12);
+  EXPECT_TRUE(data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(3));
+  EXPECT_TRUE(data->Table4.FieldByName(QStringLiteral("produttore")).SetAsInteger(12));
   ASSERT_TRUE(data->Table4.Post());
   data->Table4.Close();
   start({}, true);
@@ -320,7 +320,7 @@ void refuseTotalsRows(TDataModule1& data) {
 qint64 storedFirstTotal(TDataModule1& data) {
   TTable& t = data.Table5;
   EXPECT_TRUE(t.Open());
-  const qint64 v = t.First() ? t.FieldByName(QStringLiteral("tot1q1")).AsLargeInt() : -1;
+  const qint64 v = found(t.First()) ? t.FieldByName(QStringLiteral("tot1q1")).AsLargeInt() : -1;
   t.Close();
   return v;
 }
@@ -430,7 +430,7 @@ TEST_F(RunFixture, TheProgramOfTheInterruptedLotIsReloadedWheneverTheArchiveHold
     for (int n : c.programs) storeProgram(n, QStringLiteral("P%1").arg(n));
     ASSERT_TRUE(data->Table4.Open());
     ASSERT_TRUE(data->Table4.Insert());
-    data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(c.remembered);
+    EXPECT_TRUE(data->Table4.FieldByName(QStringLiteral("programma")).SetAsInteger(c.remembered));
     ASSERT_TRUE(data->Table4.Post());
     data->Table4.Close();
     start({}, true);
@@ -464,7 +464,7 @@ TEST_F(RunFixture, AnEditOfTheCurrentProgramIsNeverOverwrittenByTheMainCycle) {
   const auto stored05 = [&] {
     TTable& t = data->Table1;
     EXPECT_TRUE(t.Open());
-    EXPECT_TRUE(t.FindKey(QStringLiteral("05")));
+    EXPECT_TRUE(found(t.FindKey(QStringLiteral("05"))));
     QStringList row;
     for (int q = 1; q <= 4; ++q)
       for (int b = 1; b <= 16; ++b) row << t.FieldByName(QStringLiteral("pesocal%1q%2").arg(b).arg(q)).AsString();
@@ -508,7 +508,7 @@ TEST_F(RunFixture, TheDemoArchiveOfTheTrialStationLoadsAndGrades) {
   demo.start(QStringLiteral("sqlite3"), {QStringLiteral("tavikdata.sqlite")});
   ASSERT_TRUE(demo.waitForFinished(60000));
   ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
-  data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir), env.ui);
+  data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
 
   start({}, true);  // the demo holds a lot in progress
   working();

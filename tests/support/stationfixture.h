@@ -34,9 +34,8 @@ struct RunFixture : ::testing::Test {
   std::unique_ptr<TMain> main;
 
   void SetUp() override {
-    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir),
-                                          env.ui);
-    ASSERT_FALSE(data->Database1.createTables().has_value());
+    data = std::make_unique<TDataModule1>(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
+    ASSERT_TRUE(data->Database1.createTables());
     SimBoard::Settings s;
     s.phaseMs = 0;
     s.fillRate = 0;  // no fruit: the tests set the totals they check
@@ -128,15 +127,15 @@ struct RunFixture : ::testing::Test {
     TTable& t = data->Table1;
     ASSERT_TRUE(t.Open());
     ASSERT_TRUE(t.Insert());
-    t.FieldByName(QStringLiteral("codiceprog")).SetAsString(program::code(n));
-    t.FieldByName(QStringLiteral("descrizione")).SetAsString(description);
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("codiceprog")).SetAsString(program::code(n)));
+    EXPECT_TRUE(t.FieldByName(QStringLiteral("descrizione")).SetAsString(description));
     for (int q = 1; q <= 4; ++q)
-      for (int b = 1; b <= 16; ++b) t.FieldByName(QStringLiteral("pesocal%1q%2").arg(b).arg(q)).SetAsInteger(60 + 20 * b);
+      for (int b = 1; b <= 16; ++b) EXPECT_TRUE(t.FieldByName(QStringLiteral("pesocal%1q%2").arg(b).arg(q)).SetAsInteger(60 + 20 * b));
     for (int q = 1; q <= 4; ++q)
-      for (int c = 1; c <= 15; ++c) t.FieldByName(QStringLiteral("nomecal%1q%2").arg(c).arg(q)).SetAsString(QStringLiteral("N%1").arg(c));
+      for (int c = 1; c <= 15; ++c) EXPECT_TRUE(t.FieldByName(QStringLiteral("nomecal%1q%2").arg(c).arg(q)).SetAsString(QStringLiteral("N%1").arg(c)));
     for (int q = 1; q <= 4; ++q)
       for (int c = 1; c <= 12; ++c)
-        t.FieldByName(QStringLiteral("uscite%1q%2").arg(c).arg(q)).SetAsString(QString::number(c).rightJustified(2, QLatin1Char('0')) + QStringLiteral("000000"));
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("uscite%1q%2").arg(c).arg(q)).SetAsString(QString::number(c).rightJustified(2, QLatin1Char('0')) + QStringLiteral("000000")));
     ASSERT_TRUE(t.Post());
     t.Close();
   }

@@ -1,5 +1,7 @@
 #include "support/testenv.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -39,3 +41,10 @@ void TestEnv::noDevices(std::initializer_list<int> ports) {
   for (int n : ports)
     store->writeText(QStringLiteral("ports"), QStringLiteral("COM%1").arg(n), path(QStringLiteral("no-device-COM%1").arg(n)));
 }
+
+bool found(const Result<bool>& step) {
+  EXPECT_TRUE(step.ok()) << step.error().toStdString();
+  return step.ok() && *step;
+}
+
+void step(const Result<bool>& result) { EXPECT_TRUE(result.ok()) << result.error().toStdString(); }

@@ -10,6 +10,7 @@
 #include "base/clock.h"
 #include "base/eventlog.h"
 #include "base/modalui.h"
+#include "base/result.h"
 #include "config/settingsstore.h"
 
 // A fresh working folder and settings store for one test, with a scripted modal UI and a
@@ -35,3 +36,9 @@ struct TestEnv {
   // Writes the settings file as given (JSON) and reloads the store.
   void writeSettings(const QByteArray& json);
 };
+
+// A step of a walk or a look-up as the tests read it: a row there (true), none or a
+// failure (false; a failure also fails the running test, with its text).
+bool found(const Result<bool>& step);
+// A walk's step whose row the test reads after it: a failure fails the running test.
+void step(const Result<bool>& result);
