@@ -188,8 +188,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       [this] { return boardWork_ > 0; });
   service_ = std::make_unique<ServiceCommands>(
       *this, configuration_, env.workDir,
-      ServiceCommands::Windows{windows.calibration, windows.cells, windows.memorised, windows.encoder, windows.magnets,
-                               windows.emptyCups, windows.tareTable, windows.transfer, windows.oscilloscope},
+      windows.service,
       [this] { ApplyConfiguration(); });
   exports_ = std::make_unique<ExportCommands>(
       *this, view_, ExportCommands::Parts{lotExport_.get(), windows.exportRange, lots_.get(), *data_, *backup_},
@@ -204,8 +203,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       reports_->printInstallation(reports_->installationSheet(c));
     };
   setup_ = std::make_unique<SetupCommands>(*this, configuration_, env.store, env.workDir, view_,
-                                           SetupCommands::Windows{windows.installation, windows.password,
-                                                                  windows.parameters},
+                                           windows.setup,
                                            std::move(setupHooks));
   endOfLotSide_ = std::make_unique<EndOfLotSide>(*this);
   board_ = std::make_unique<StationBoard>(

@@ -123,18 +123,8 @@ class Station final : public BoardDoor {
     TPeriodoStampa* period = nullptr;
     Texpfiltdata* exportRange = nullptr;
     TErr_map* errorMap = nullptr;
-    TCalibrazione_Linee* calibration = nullptr;
-    TTestCelle* cells = nullptr;
-    TTestMem* memorised = nullptr;
-    TTestEncoder* encoder = nullptr;
-    TTestMagneti* magnets = nullptr;
-    TTestTazzeVuote* emptyCups = nullptr;
-    Ttabtara* tareTable = nullptr;
-    TrasfView* transfer = nullptr;
-    TTestOscilloscopio* oscilloscope = nullptr;
-    TInstallazione* installation = nullptr;
-    Tpasswd* password = nullptr;
-    TParProg* parameters = nullptr;
+    ServiceCommands::Windows service;
+    SetupCommands::Windows setup;
   };
   Station(StationEnvironment& env, StationView& view, QObject& window, const Windows& windows);
   // Ends the worker first (its boxes served meanwhile), then what it used.

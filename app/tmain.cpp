@@ -132,18 +132,18 @@ TMain::TMain(StationEnvironment& env, QWidget* parent) : QMainWindow(parent), en
   windows.period = periodoStampa_.get();
   windows.exportRange = expfiltdata_.get();
   windows.errorMap = errMap_.get();
-  windows.calibration = calibrazione_.get();
-  windows.cells = testCelle_.get();
-  windows.memorised = testMem_.get();
-  windows.encoder = testEncoder_.get();
-  windows.magnets = testMagneti_.get();
-  windows.emptyCups = testTazzeVuote_.get();
-  windows.tareTable = tabTara_.get();
-  windows.transfer = trasfView_.get();
-  windows.oscilloscope = oscilloscopio_.get();
-  windows.installation = installazione_.get();
-  windows.password = passwd_.get();
-  windows.parameters = parProg_.get();
+  windows.service.calibration = calibrazione_.get();
+  windows.service.cells = testCelle_.get();
+  windows.service.memorised = testMem_.get();
+  windows.service.encoder = testEncoder_.get();
+  windows.service.magnets = testMagneti_.get();
+  windows.service.emptyCups = testTazzeVuote_.get();
+  windows.service.tareTable = tabTara_.get();
+  windows.service.transfer = trasfView_.get();
+  windows.service.oscilloscope = oscilloscopio_.get();
+  windows.setup.installation = installazione_.get();
+  windows.setup.password = passwd_.get();
+  windows.setup.parameters = parProg_.get();
   station_ = std::make_unique<Station>(env, *this, *this, windows);
 
   // Inline, the main cycle runs from this timer from the start; while there is no
