@@ -120,6 +120,14 @@ QString EndOfLot::archiveWords(const QString& error) {
 }
 
 void EndOfLot::stopped(const QString& why) {
+  if (d_.clock.interrupted()) {
+    // The station is closing: its wait was cut short, nothing was refused. The close's
+    // record stays at its step, and the next start finishes it.
+    d_.log.append(QStringLiteral("chiusura della bolla interrotta dalla chiusura della stazione (%1): ripresa al "
+                                 "prossimo avvio\r\n")
+                      .arg(why));
+    return;
+  }
   QString text = tr("La bolla non è stata chiusa: %1. La partita resta nella centralina.").arg(why);
   if (retries_ < kRetries) {
     ++retries_;

@@ -76,7 +76,8 @@ bool RunCommands::zeroBoardTotals(const QByteArray& letter, int pauseBefore, int
   const bool taken = link && !c_.clock.interrupted() && link->SendCommand(letter, "1");
   if (!taken)
     c_.log.append(QStringLiteral("azzeramento ") + QString::fromLatin1(letter) +
-                  QStringLiteral("1 non accettato dalla centralina\r\n"));
+                  (c_.clock.interrupted() ? QStringLiteral("1 non inviato: la stazione si chiude\r\n")
+                                          : QStringLiteral("1 non accettato dalla centralina\r\n")));
   c_.clock.waitUnits(pauseAfter);
   c_.state.serviceMode = 0;
   c_.view.setBusy(false);

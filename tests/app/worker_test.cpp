@@ -19,6 +19,7 @@
 #include "sim/simkestin.h"
 #include "setup/installation.h"
 #include "reject/errmap.h"
+#include "support/stationfixture.h"
 #include "support/testenv.h"
 
 namespace {
@@ -158,19 +159,13 @@ TEST_F(WorkerFixture, TheRejectUnitReachesTheWindowInTheSnapshotWhileTheInstalla
   env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
   main = std::make_unique<TMain>(station);
   main->show();
-  ASSERT_TRUE(runFor(10000, [&] { return main->station().snapshot().reject.errors[13]; }) >= 0);
+  runFor(10000, [&] { return main->station().snapshot().reject.errors[13]; });
   ASSERT_TRUE(main->station().snapshot().reject.errors[13]) << log().toStdString();
   const quint64 before = main->station().snapshot().reject.identity;
 
   // "Salva" in the installation: the worker makes the links anew while the window goes on
   // showing the error map from the snapshot, never from the worker's link.
-  env.ui.queueAnswer(ModalUi::Answer::Yes);
-  env.ui.queueDialog([&](QDialog& d) {
-    auto& p = static_cast<Tpasswd&>(d);
-    p.passwd->setText(QStringLiteral("5"));
-    p.Entra->click();
-    return d.result();
-  });
+  queueInstallerPassword(env.ui);
   env.ui.queueDialog([&](QDialog& d) {
     static_cast<TInstallazione&>(d).Button1->click();
     return d.result();

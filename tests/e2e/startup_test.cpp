@@ -302,6 +302,8 @@ TEST_P(CloseInterrupted, TheLotIsStoredExportedPrintedAndZeroedOnce) {
   ASSERT_TRUE(station.waitForFinished(90000)) << log().toStdString();
   if (QByteArray(GetParam()).endsWith(":KILL")) EXPECT_EQ(station.exitStatus(), QProcess::CrashExit);
   else EXPECT_TRUE(log().endsWith("Stop Pilto\r\n")) << log().toStdString();
+  // The station's own close cut the step short: that is no failed close to tell.
+  EXPECT_FALSE(log().contains("La bolla non \xe8 stata chiusa")) << log().toStdString();
   EXPECT_TRUE(log().contains("bolla 1 archiviata (DEMO1)\r\n")) << log().toStdString();
 
   // Started again: the close is finished, not repeated.

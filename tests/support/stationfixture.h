@@ -22,6 +22,18 @@
 #include "sim/simboard.h"
 #include "support/testenv.h"
 
+// The installation asked for: the operator confirms and types the installer's password;
+// the installation dialog itself is queued by the test.
+inline void queueInstallerPassword(ModalUi& ui) {
+  ui.queueAnswer(ModalUi::Answer::Yes);
+  ui.queueDialog([](QDialog& d) {
+    auto& p = static_cast<Tpasswd&>(d);
+    p.passwd->setText(QStringLiteral("5"));
+    p.Entra->click();
+    return d.result();
+  });
+}
+
 // The station's main window against the simulated board on a pseudo-terminal, the board's
 // waits on a manual clock. The main cycle is driven tick by tick on the window's thread;
 // a test that does not step it asks for the board's worker (`onWorker`) before `start`.
@@ -112,15 +124,7 @@ struct RunFixture : ::testing::Test {
   }
   // The installation asked for: the operator confirms and types the installer's password;
   // the installation dialog itself is queued by the test.
-  void openInstallation() {
-    env.ui.queueAnswer(ModalUi::Answer::Yes);
-    env.ui.queueDialog([&](QDialog& d) {
-      auto& p = static_cast<Tpasswd&>(d);
-      p.passwd->setText(QStringLiteral("5"));
-      p.Entra->click();
-      return d.result();
-    });
-  }
+  void openInstallation() { queueInstallerPassword(env.ui); }
   QByteArray log() const { return env.readFile(QStringLiteral("morvel.log")); }
   QString label(const QString& name) { return main->own<QLabel>(name)->text(); }
   void storeProgram(int n, const QString& description) {
