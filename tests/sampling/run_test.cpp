@@ -221,7 +221,7 @@ TEST_F(RunFixture, AnEmptyLotInProgressIsReportedAtStartUp) {
   onWorker();
   start();
   EXPECT_EQ(env.ui.shownTexts(), QStringList{QStringLiteral("Bolla temporanea non presente!")});
-  EXPECT_EQ(main->runState().rememberedProgram, 0);
+  EXPECT_EQ(onBoardSide([](BoardSide& b) { return b.state.rememberedProgram; }), 0);
 }
 
 TEST_F(RunFixture, TheAutomaticRefreshReadsTheTotalsEvery44TimesNPlusOnePolls) {
@@ -624,5 +624,5 @@ TEST_F(RunFixture, PortZeroMeansNoReaderAndNoBoardLink) {
   start();
   runWindowLoop(500);  // a few of the worker's passes
   EXPECT_FALSE(main->station().snapshot().aux.present);
-  EXPECT_EQ(main->link(), nullptr);
+  EXPECT_TRUE(onBoardSide([](BoardSide& b) { return b.link == nullptr && b.aux == nullptr; }));
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "app/tmain.h"
@@ -82,6 +83,17 @@ struct RunFixture : ::testing::Test {
   }
   // The board's work on its worker thread, as the station runs for real.
   void onWorker() { station.boardOnWorker = true; }
+  // Reads the board's side where it lives: on the worker when the station runs one, the
+  // value handed back to the window's thread with the command's end.
+  template <typename Read>
+  auto onBoardSide(Read read) {
+    using Value = decltype(read(std::declval<BoardSide&>()));
+    std::optional<Value> got;
+    bool done = false;
+    main->station().onBoard(QString(), [&](BoardSide& b) { got = read(b); }, [&] { done = true; });
+    EXPECT_TRUE(waitFor([&] { return done; })) << "the board's worker never took the read";
+    return got.value_or(Value{});
+  }
   // Lets the window's thread serve the worker until the check holds, or for a while.
   bool waitFor(const std::function<bool()>& done, int ms = 10000) {
     runWindowLoop(ms, done);
