@@ -56,7 +56,9 @@ report::Document document(const ProgramSheet& s) {
     page.text(x, ty, w, 7, QCoreApplication::translate("printprog", "Qualita %1").arg(q), kCenter, 11, true);
     page.rule(x, ty + 7, w);
     page.text(x + 4, ty + 7, 40, 5, QCoreApplication::translate("printprog", "calibro"), kLeftAlign, 9, true);
-    page.text(x + 46, ty + 7, 42, 5, QCoreApplication::translate("printprog", "Pesi"), kLeftAlign, 9, true);
+    // The lower row heads the weights over its first table only, as the sheet always has.
+    if (q != 4)
+      page.text(x + 46, ty + 7, 42, 5, QCoreApplication::translate("printprog", "Pesi"), kLeftAlign, 9, true);
     page.rule(x, ty + 12, w);
     for (int c = 1; c <= machine::kClasses; ++c) {
       const int i = (q - 1) * machine::kClasses + c - 1;

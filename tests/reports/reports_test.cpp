@@ -217,6 +217,14 @@ TEST_F(ReportsFixture, TheProgramProducerAndInstallationSheetsPrint) {
   for (const char* expected : {"STAMPA PROGRAMMA", "Programma :", "07", "Descrizione:", "Mele 07", "Qualita 1",
                                "Qualita 4", "calibro", "Pesi", "Cal15-3", "540-570"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+  // "Pesi" heads the weights of both upper tables, and in the lower row only Qualita 3's.
+  QStringList heads;
+  for (const QString& line : text.split(u'\n'))
+    if (line.contains(QStringLiteral("calibro"))) heads << line;
+  ASSERT_EQ(heads.size(), 2) << text.toStdString();
+  EXPECT_EQ(heads[0].count(QStringLiteral("Pesi")), 2) << heads[0].toStdString();
+  EXPECT_EQ(heads[1].count(QStringLiteral("Pesi")), 1) << heads[1].toStdString();
+  EXPECT_LT(heads[1].indexOf(QStringLiteral("Pesi")), heads[1].lastIndexOf(QStringLiteral("calibro")));
   EXPECT_EQ(main->programList().windowTitle(), QStringLiteral("Lista Programmi"));
   render(env.path(QStringLiteral("programma07.pdf")), "report-program");
 
