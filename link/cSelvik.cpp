@@ -479,6 +479,10 @@ bool cSelvik::startReader(char letter, std::unique_ptr<StreamReader> reader, boo
   readerLetter_ = letter;
   reader_->Run(leftover_);
   leftover_.clear();
+  if (const QString why = reader_->priorityRefused(); !why.isEmpty() && !priorityTold_) {
+    priorityTold_ = true;
+    log(QStringLiteral("lettore dei test con la priorità della stazione: priorità ridotta rifiutata (%1)").arg(why));
+  }
   return true;
 }
 

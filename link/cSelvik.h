@@ -207,6 +207,7 @@ class cSelvik {
   QByteArray modelReply_;
   int encoderDirection_ = 0;
   EventLog* log_ = nullptr;
+  bool priorityTold_ = false;  // a reader refused its lower priority: logged once a run
   QString traceLog_;
   bool wanted_ = false;        // opened by the station and not closed by it
   bool openFailureLogged_ = false;

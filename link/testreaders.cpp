@@ -1,6 +1,13 @@
 #include "link/testreaders.h"
 
 #include <poll.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <future>
 
 #include "link/clPort.h"
 
@@ -76,8 +83,8 @@ std::optional<std::array<int, 7>> encoder(const QByteArray& frame) {
 
 }  // namespace frames
 
-StreamReader::StreamReader(cPort& port, char letter, int readSize)
-    : port_(port), letter_(letter), readSize_(readSize) {}
+StreamReader::StreamReader(cPort& port, char letter, int readSize, Priority priority)
+    : port_(port), letter_(letter), readSize_(readSize), priority_(priority) {}
 
 StreamReader::~StreamReader() { Terminate(); }
 
@@ -85,12 +92,33 @@ void StreamReader::Run(const QByteArray& alreadyRead) {
   if (thread_.joinable()) return;
   buffer_ = alreadyRead;
   stop_ = false;
-  thread_ = std::thread([this] { loop(); });
+  priorityRefused_.clear();
+  std::promise<QString> started;
+  std::future<QString> refused = started.get_future();
+  thread_ = std::thread([this, started = std::move(started)]() mutable {
+    const pid_t self = static_cast<pid_t>(::syscall(SYS_gettid));
+    threadId_ = self;
+    QString why;
+    if (priority_ == Priority::BelowNormal) {
+      // A nice value of this thread alone; raising it needs no rights, but a system may
+      // still refuse it (a sandbox's filter): then the reader runs at the station's own.
+      errno = 0;
+      const int current = ::getpriority(PRIO_PROCESS, static_cast<id_t>(self));
+      if (errno != 0 || ::setpriority(PRIO_PROCESS, static_cast<id_t>(self), current + kBelowNormalNice) != 0)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    started.set_value(why);
+    loop();
+  });
+  priorityRefused_ = refused.get();
 }
+
+QString StreamReader::priorityRefused() const { return priorityRefused_; }
 
 void StreamReader::Terminate() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
+  threadId_ = 0;
 }
 
 void StreamReader::loop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -66,13 +67,24 @@ class StreamReader {
   static constexpr int kBufferCap = 4096;   // bytes kept while waiting for a frame's CR
   static constexpr int kWaitCapMs = 20;
 
-  StreamReader(cPort& port, char letter, int readSize);
+  // Four of the readers give way to the window while they poll the line without pause; the
+  // empty cups' reader keeps the station's own priority.
+  enum class Priority { Normal, BelowNormal };
+  static constexpr int kBelowNormalNice = 5;  // steps of the thread's nice value above the station's
+
+  StreamReader(cPort& port, char letter, int readSize, Priority priority = Priority::BelowNormal);
   virtual ~StreamReader();
   StreamReader(const StreamReader&) = delete;
   StreamReader& operator=(const StreamReader&) = delete;
 
-  // Starts the thread with what already arrived after the start command's reply.
+  // Starts the thread with what already arrived after the start command's reply; returns
+  // once the thread runs at its priority, or knows why it cannot.
   void Run(const QByteArray& alreadyRead = {});
+  // Why the thread could not take its lower priority (the system's reason); empty when it
+  // did, or when it keeps the station's own.
+  QString priorityRefused() const;
+  // The thread's system id while it runs (0 before), for a look at its scheduling.
+  pid_t threadId() const { return threadId_.load(); }
   // Ends the thread and waits for it: afterwards nobody reads the line.
   void Terminate();
   bool running() const { return thread_.joinable(); }
@@ -92,6 +104,9 @@ class StreamReader {
   cPort& port_;
   char letter_;
   int readSize_;
+  Priority priority_;
+  QString priorityRefused_;  // written before Run returns, read after
+  std::atomic<pid_t> threadId_{0};
   QByteArray buffer_;
   std::thread thread_;
   std::atomic<bool> stop_{false};
@@ -146,7 +161,7 @@ class tTracciaGrafica : public QueueReader<rcTracciaGrafica> {
 
 class tControlloTazzeVuote : public QueueReader<rcCOntrolloTazzeVuote> {
  public:
-  explicit tControlloTazzeVuote(cPort& port) : QueueReader(port, 'N', 600) {}
+  explicit tControlloTazzeVuote(cPort& port) : QueueReader(port, 'N', 600, Priority::Normal) {}
   ~tControlloTazzeVuote() override { Terminate(); }
 
  protected:

@@ -26,8 +26,8 @@ Reply parse(const QByteArray& reply) {
     r.kind = Reply::Ok;
     r.body = line.mid(3);
   } else if (line.startsWith('E')) {
-    // The code is two digits; anything else is no error report but a bad reply.
-    if (const auto code = digits(line, 1, 2); code && line.size() == 3) {
+    // The code is the two digits after the E; a unit may add characters after them.
+    if (const auto code = digits(line, 1, 2)) {
       r.kind = Reply::Error;
       r.errorCode = static_cast<int>(*code);
     }
@@ -37,8 +37,9 @@ Reply parse(const QByteArray& reply) {
 
 std::optional<Status> status(const Reply& r) {
   // "---" + 3 + 3 digits of times, the active digit and the state digit: more than 11
-  // characters in all.
-  if (r.kind != Reply::Ok || r.body.size() != 8) return std::nullopt;
+  // characters in all. The fields are read at their positions; what a unit adds after them
+  // (a checksum, a CR of its own) is not the station's.
+  if (r.kind != Reply::Ok || r.body.size() < 8) return std::nullopt;
   const auto first = digits(r.body, 0, 3), second = digits(r.body, 3, 3), active = digits(r.body, 6, 1),
              state = digits(r.body, 7, 1);
   if (!first || !second || !active || !state) return std::nullopt;
@@ -47,14 +48,14 @@ std::optional<Status> status(const Reply& r) {
 }
 
 std::optional<std::pair<qint64, qint64>> weightParts(const Reply& r) {
-  if (r.kind != Reply::Ok || r.body.size() != 16) return std::nullopt;
+  if (r.kind != Reply::Ok || r.body.size() < 16) return std::nullopt;
   const auto a = digits(r.body, 0, 8), b = digits(r.body, 8, 8);
   if (!a || !b) return std::nullopt;
   return std::make_pair(*a, *b);
 }
 
 std::optional<int> decimals(const Reply& r) {
-  if (r.kind != Reply::Ok || r.body.size() != 1) return std::nullopt;
+  if (r.kind != Reply::Ok || r.body.isEmpty()) return std::nullopt;
   const auto d = digits(r.body, 0, 1);
   if (!d || *d > 3) return std::nullopt;
   return static_cast<int>(*d);

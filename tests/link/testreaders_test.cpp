@@ -1,8 +1,11 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
 #include <deque>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "link/clPort.h"
 #include "link/testreaders.h"
@@ -115,5 +118,46 @@ TEST(StreamReaders, ReadersKeepTheirFramesFromTheLine) {
     EXPECT_FALSE(cups.Take().has_value()) << "the short frame N9 is dropped";
     EXPECT_EQ(cups.dropped(), 1);
   }
+  port.Close();
+}
+
+namespace {
+// The nice value of one thread of this process, as the system schedules it.
+int niceOf(pid_t thread) {
+  QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(thread));
+  if (!f.open(QIODevice::ReadOnly)) return -100;
+  const QByteArray stat = f.readAll();
+  // The fields after the command's closing parenthesis; the nice value is the 19th field.
+  const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  return fields.size() > 16 ? fields[16].toInt() : -100;
+}
+}  // namespace
+
+TEST(StreamReaders, FourReadersGiveWayToTheWindowAndTheEmptyCupsKeepTheStationsPriority) {
+  auto* streamer = new Streamer;
+  PtyPeer peer{std::unique_ptr<SerialDevice>(streamer)};
+  ASSERT_TRUE(peer.start());
+  cPort port(9, 19200, peer.devicePath());
+  ASSERT_TRUE(port.Open());
+  const int station = niceOf(static_cast<pid_t>(::syscall(SYS_gettid)));
+  ASSERT_GT(station, -100);
+  const auto check = [&](StreamReader& reader, int expected, const char* name) {
+    reader.Run();
+    EXPECT_EQ(reader.priorityRefused(), QString()) << name;
+    EXPECT_EQ(niceOf(reader.threadId()), expected) << name;
+    reader.Terminate();
+  };
+  const int below = std::min(station + StreamReader::kBelowNormalNice, 19);
+  tTracciaGrafica traces(port);
+  check(traces, below, "oscilloscope");
+  tCalibrazioneLinee calibration(port);
+  check(calibration, below, "line calibration");
+  tTestMemorizzato memorised(port);
+  check(memorised, below, "memorised net");
+  tTestEncoder encoder(port);
+  check(encoder, below, "encoder");
+  tControlloTazzeVuote cups(port);
+  check(cups, station, "empty cups");
+  EXPECT_EQ(niceOf(static_cast<pid_t>(::syscall(SYS_gettid))), station) << "the caller's own priority unchanged";
   port.Close();
 }

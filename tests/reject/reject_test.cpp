@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <tuple>
 
 TEST(KestinReplies, FieldsAreTakenOnlyInTheirLayout) {
   const auto p = kestin::status(kestin::parse("---12025014\r"));
@@ -30,16 +31,31 @@ TEST(KestinReplies, FieldsAreTakenOnlyInTheirLayout) {
   EXPECT_EQ(e.kind, kestin::Reply::Error);
   EXPECT_EQ(e.errorCode, 13);
 
+  // The fields are read at their positions; what a unit adds after them is ignored.
+  struct Longer { const char* reply; const char* why; };
+  for (const Longer& l : {Longer{"---120250141\r", "a digit more"}, Longer{"---12025014\r\r", "a CR of its own"},
+                          Longer{"---12025014*\r", "a checksum"}}) {
+    const auto longer = kestin::status(kestin::parse(l.reply));
+    ASSERT_TRUE(longer.has_value()) << l.why;
+    EXPECT_EQ(std::make_tuple(longer->firstTimeMs, longer->secondTimeMs, longer->active, longer->state),
+              std::make_tuple(12000, 25000, 1, 4)) << l.why;
+  }
+  EXPECT_EQ(kestin::weightParts(kestin::parse("---00000123000004567\r")), std::make_pair(qint64{123}, qint64{456}));
+  EXPECT_EQ(kestin::decimals(kestin::parse("---2X\r")), 2);
+  EXPECT_EQ(kestin::parse("E134\r").errorCode, 13);
+
+  // Too short for its fields, or fields that are not digits: refused.
   struct Bad { const char* reply; const char* why; };
-  for (const Bad& b : {Bad{"---1202501\r", "short P"}, Bad{"---120250141\r", "long P"}, Bad{"---12O25014\r", "a letter"},
-                       Bad{"---12025014", "no CR"}, Bad{"+--12025014\r", "no ---"}, Bad{"---12025-14\r", "a sign"}}) {
+  for (const Bad& b : {Bad{"---1202501\r", "short P"}, Bad{"---12O25014\r", "a letter"}, Bad{"---12025014", "no CR"},
+                       Bad{"+--12025014\r", "no ---"}, Bad{"---12025-14\r", "a sign"}, Bad{"--- 2025014\r", "a blank"}}) {
     EXPECT_FALSE(kestin::status(kestin::parse(b.reply)).has_value()) << b.why;
   }
   EXPECT_FALSE(kestin::weightParts(kestin::parse("---000001230000045\r")).has_value()) << "short T";
-  EXPECT_FALSE(kestin::weightParts(kestin::parse("---00000123000004567\r")).has_value()) << "long T";
+  EXPECT_FALSE(kestin::weightParts(kestin::parse("---0000012300000A56\r")).has_value()) << "a letter in T";
   EXPECT_FALSE(kestin::decimals(kestin::parse("---7\r")).has_value()) << "a code beyond 3";
+  EXPECT_FALSE(kestin::decimals(kestin::parse("---\r")).has_value()) << "no decimals digit";
   EXPECT_EQ(kestin::parse("E1x\r").kind, kestin::Reply::Bad) << "an error code that is no number";
-  EXPECT_EQ(kestin::parse("E123\r").kind, kestin::Reply::Bad);
+  EXPECT_EQ(kestin::parse("E1\r").kind, kestin::Reply::Bad) << "a code of one digit";
 }
 
 TEST(KestinErrorMap, KnownCodesTickTheirBoxAndOthersAreListed) {
