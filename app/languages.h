@@ -21,16 +21,18 @@ struct Language {
   const char* caption;  // its Italian caption
   const char* module;   // the module's extension: tavik.ENG
   const char* code;     // `langinterface`
-  const char* qtBase;   // Qt's own translation of its standard buttons and dialogs
+  // Qt's own translation of its standard buttons and dialogs, used when Qt ships it; for
+  // Greek and Portuguese (Qt ships only Brazilian) the station's module carries those texts.
+  const char* qtBase;
 };
 inline constexpr std::array<Language, 7> kLanguages = {{
     {"Italiano1", "Italiano", "ITA", "it", "it"},
     {"Spagnolo1", "Spagnolo", "ESO", "es", "es"},
-    {"Portoghese1", "Portoghese", "PTG", "pt", "pt_BR"},
+    {"Portoghese1", "Portoghese", "PTG", "pt", "pt_PT"},
     {"Inglese1", "Inglese", "ENG", "uk", "en"},
     {"Francese1", "Francese", "FRA", "fr", "fr"},
     {"Tedesco2", "Tedesco", "DEU", "de", "de"},
-    {"greco", "Greco", "ELL", "el", ""},
+    {"greco", "Greco", "ELL", "el", "el"},
 }};
 // The index of a `langinterface` code; nothing for a code outside the table.
 std::optional<int> languageOfCode(const QString& code);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -300,4 +301,22 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
     }
   }
   main->close();
+}
+
+// Qt's own buttons in the operator's language: Greek and European Portuguese from the
+// station's module where Qt ships none (or only Brazilian), the others from Qt.
+TEST_F(LanguageFixture, QtsOwnButtonsAndFileDialogSpeakTheOperatorsLanguage) {
+  installModules();
+  LanguageModules modules(env.workDir);
+  struct Case { int language; const char* yes; const char* no; const char* fileName; };
+  for (const Case& c : {Case{6, "&Ναι", "Ό&χι", "Ό&νομα αρχείου:"}, Case{2, "&Sim", "&Não", "&Nome do ficheiro:"}}) {
+    ASSERT_EQ(modules.switchTo(c.language), std::nullopt) << c.language;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes)) << c.language;
+    EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no)) << c.language;
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QString::fromUtf8(c.fileName)) << c.language;
+  }
+  ASSERT_EQ(modules.switchTo(5), std::nullopt);
+  QMessageBox german(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(german.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja")) << "Qt's own German";
 }
