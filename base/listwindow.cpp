@@ -62,6 +62,13 @@ QListView* listView(QWidget* parent) {
   return view;
 }
 
+void releaseRowLayout(QListView* view) {
+  // A change of mode lays the view out afresh, with nothing kept; the list mode's own
+  // settings come back with it.
+  view->setViewMode(QListView::IconMode);
+  view->setViewMode(QListView::ListMode);
+}
+
 void ListWindow::setEntries(const QList<Entry>& entries) {
   entries_.setEntries(entries);
   setModel(&entries_);

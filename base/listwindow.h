@@ -77,6 +77,11 @@ class ListWindow : public QDialog {
 // The list of a list window: one entry a row in the fixed-pitch font, one chosen at a time.
 QListView* listView(QWidget* parent);
 
+// Gives back what a list view keeps of the rows it laid out (the place of each, two
+// integers a row), which it holds as long as it lives, even once its list is emptied: a
+// list of a million lots would keep 8 MB after its window closed.
+void releaseRowLayout(QListView* view);
+
 // The system's fixed-pitch font, or, where that one is not really of fixed pitch (some
 // "monospace" fonts are not), the first family that is: list entries are columns of
 // characters.

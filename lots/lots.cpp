@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "base/listwindow.h"
 #include "base/modalui.h"
 #include "base/text.h"
 #include "config/sidefiles.h"
@@ -119,6 +120,7 @@ std::optional<int> Lots::pickLot(const std::function<void(TListaBolla&)>& prepar
   const bool chosen = ui_.exec(list) == QDialog::Accepted && list.chosenIndex() >= 0;
   // The rows read go with the window.
   lotList.close();
+  releaseRowLayout(list.ListaBox);
   if (!chosen) return std::nullopt;
   return list.chosenLot();
 }
@@ -209,6 +211,7 @@ void Lots::OpzioniArchivioClick() {
   ui_.exec(w);
   // The rows read go with the window.
   searchList.close();
+  releaseRowLayout(w.ListaBox);
 }
 
 void Lots::searchArchive() {
