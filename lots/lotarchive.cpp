@@ -85,7 +85,7 @@ QString LotCondition::with(const QString& term) const {
 const QString LotEntries::kLotColumns = QStringLiteral("num, data, programma, bolla, produttore");
 
 LotEntries::LotEntries(QHash<QString, QString> producerNames)
-    : names_(std::move(producerNames)), unknown_(tr(" <nuovo produttore>")), format_(text::listDateTimeFormat()) {}
+    : names_(std::move(producerNames)), unknown_(QCoreApplication::translate("LotArchive", " <nuovo produttore>")), format_(text::listDateTimeFormat()) {}
 
 ListEntry LotEntries::entry(const TDatabase::Row& row) const {
   if (row.isNull(0)) return {};
