@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
 #include "base/text.h"
@@ -43,38 +43,64 @@ ListWindow::ListWindow(const QString& name, const QString& title, const QString&
   Label2 = new QLabel(prompt, this);
   Label2->setObjectName(QStringLiteral("Label2"));
   layout_->addWidget(Label2);
-  ListaBox = new QListWidget(this);
-  ListaBox->setObjectName(QStringLiteral("ListaBox"));
-  ListaBox->setFont(fixedPitchFont());
-  ListaBox->setUniformItemSizes(true);
+  ListaBox = listView(this);
   layout_->addWidget(ListaBox, 1);
-  connect(ListaBox, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { choose(ListaBox->row(item)); });
-  connect(ListaBox, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { choose(ListaBox->row(item)); });
+  ListaBox->setModel(model_);
+  connect(ListaBox, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
+  connect(ListaBox, &QListView::activated, this, [this](const QModelIndex& index) { choose(index.row()); });
+}
+
+QListView* listView(QWidget* parent) {
+  auto* view = new QListView(parent);
+  view->setObjectName(QStringLiteral("ListaBox"));
+  view->setFont(fixedPitchFont());
+  // Every row as high as the first: a list of many rows is laid out without asking each
+  // row for its size, so only the rows on screen are read.
+  view->setUniformItemSizes(true);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  return view;
+}
+
+void releaseRowLayout(QListView* view) {
+  // A change of mode lays the view out afresh, with nothing kept; the list mode's own
+  // settings come back with it.
+  view->setViewMode(QListView::IconMode);
+  view->setViewMode(QListView::ListMode);
 }
 
 void ListWindow::setEntries(const QList<Entry>& entries) {
-  ListaBox->setUpdatesEnabled(false);
-  ListaBox->clear();
-  data_.clear();
-  data_.reserve(entries.size());
-  for (const Entry& e : entries) {
-    ListaBox->addItem(e.text);
-    data_.append(e.data);
-  }
-  ListaBox->setUpdatesEnabled(true);
-  NumMax->setText(QString::number(entries.size()).rightJustified(countWidth_));
+  entries_.setEntries(entries);
+  setModel(&entries_);
 }
 
+void ListWindow::setModel(ListModel* model) {
+  if (model != model_) {
+    model_ = model;
+    ListaBox->setModel(model_);
+  }
+  showCount();
+}
+
+int ListWindow::count() const { return model_->rowCount(); }
+
+void ListWindow::showCount() { NumMax->setText(QString::number(count()).rightJustified(countWidth_)); }
+
 void ListWindow::choose(int index) {
-  if (index < 0 || index >= data_.size()) return;
+  if (index < 0 || index >= count()) return;
+  const QVariant data = model_->entryData(index);
+  if (!data.isValid()) return;
   chosen_ = index;
+  chosenData_ = data;
   accept();
 }
 
 bool ListWindow::chooseData(const QVariant& data) {
-  const int i = static_cast<int>(data_.indexOf(data));
+  const int i = model_->rowOf(data);
   if (i < 0) return false;
-  choose(i);
+  chosen_ = i;
+  chosenData_ = data;
+  accept();
   return true;
 }
 
@@ -90,8 +116,9 @@ void ListWindow::showEvent(QShowEvent* event) {
   chosen_ = -1;
   QDialog::showEvent(event);
   ListaBox->setFocus();
-  if (ListaBox->count() > 0 && !ListaBox->currentItem()) {
-    ListaBox->setCurrentRow(startAtEnd_ ? ListaBox->count() - 1 : 0);
-    ListaBox->scrollToItem(ListaBox->currentItem());
+  if (const int rows = count(); rows > 0 && !ListaBox->currentIndex().isValid()) {
+    const QModelIndex first = model_->index(startAtEnd_ ? rows - 1 : 0);
+    ListaBox->setCurrentIndex(first);
+    ListaBox->scrollTo(first);
   }
 }

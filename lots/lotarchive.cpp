@@ -52,75 +52,89 @@ Result<QHash<QString, QString>> LotArchive::producerNames() {
   return names;
 }
 
-Result<LotArchive::Listing> LotArchive::buildLotList(const LotFilter& filter) {
-  Listing listing;
-  TDatabase& db = data_.Database1;
-  QString sql = QStringLiteral("SELECT num, data, programma, bolla, produttore FROM bolle");
-  QStringList where;
-  QVariantList binds;
+LotCondition::LotCondition(const LotFilter& filter) {
+  QStringList terms;
   if (filter.from.isValid()) {
-    where << QStringLiteral("data >= ?");
+    terms << QStringLiteral("data >= ?");
     binds << TDatabase::dateTimeText(QDateTime(filter.from, QTime(0, 0)));
   }
   if (filter.to.isValid()) {
-    where << QStringLiteral("data <= ?");
+    terms << QStringLiteral("data <= ?");
     binds << TDatabase::dateTimeText(QDateTime(filter.to, QTime(23, 59, 59, 999)));
   }
   if (!filter.produttore.trimmed().isEmpty()) {
-    where << QStringLiteral("produttore = ?");
+    terms << QStringLiteral("produttore = ?");
     binds << filter.produttore.trimmed();
   }
   if (!filter.bolla.trimmed().isEmpty()) {
-    where << QStringLiteral("bolla = ?");
+    terms << QStringLiteral("bolla = ?");
     binds << filter.bolla.trimmed();
   }
   if (!filter.programma.trimmed().isEmpty()) {
     const QStringList spellings = programSpellings(filter.programma);
-    where << QStringLiteral("programma IN (%1)").arg(QStringList(spellings.size(), QStringLiteral("?")).join(','));
+    terms << QStringLiteral("programma IN (%1)").arg(QStringList(spellings.size(), QStringLiteral("?")).join(','));
     for (const QString& s : spellings) binds << s;
   }
-  if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-  sql += QStringLiteral(" ORDER BY num");
+  if (!terms.isEmpty()) where = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
+}
 
-  const Result<QHash<QString, QString>> producers = producerNames();
-  if (producers.failed()) return producers.failure();
-  const QHash<QString, QString>& names = *producers;
-  const text::DateTimeFormat format = text::listDateTimeFormat();
-  const QString unknown = tr(" <nuovo produttore>");
-  int candidate = 1;
+QString LotCondition::with(const QString& term) const {
+  return where.isEmpty() ? QStringLiteral(" WHERE ") + term : where + QStringLiteral(" AND ") + term;
+}
+
+const QString LotEntries::kLotColumns = QStringLiteral("num, data, programma, bolla, produttore");
+
+LotEntries::LotEntries(QHash<QString, QString> producerNames)
+    : names_(std::move(producerNames)), unknown_(QCoreApplication::translate("LotArchive", " <nuovo produttore>")), format_(text::listDateTimeFormat()) {}
+
+ListEntry LotEntries::entry(const TDatabase::Row& row) const {
+  if (row.isNull(0)) return {};
+  const int num = static_cast<int>(row.integer(0));
+  // One entry: the number in 5 characters, the date and time, the program, the delivery
+  // note, the producer's code and name.
+  QString t;
+  t.reserve(96);
+  const QString number = QString::number(num);
+  for (qsizetype i = number.size(); i < 5; ++i) t += QLatin1Char(' ');
+  t += number;
+  t += QLatin1Char(' ');
   QDate date;
   QTime time;
+  if (row.dateTime(1, &date, &time)) format_.appendTo(t, date, time);
+  t += QLatin1Char(' ');
+  row.appendText(2, t, true);
+  t += QLatin1Char(' ');
+  row.appendText(3, t, false);
+  t += QLatin1Char(' ');
   QString producer;
-  const Result<bool> read = db.scan(QStringLiteral("bolle"), sql, binds, [&](const TDatabase::Row& row) {
-    if (row.isNull(0)) return;
-    const int num = static_cast<int>(row.integer(0));
-    if (num == candidate) ++candidate;
-    // One entry: the number in 5 characters, the date and time, the program, the delivery
-    // note, the producer's code and name.
-    QString t;
-    t.reserve(96);
-    const QString number = QString::number(num);
-    for (qsizetype i = number.size(); i < 5; ++i) t += QLatin1Char(' ');
-    t += number;
+  row.appendText(4, producer, true);
+  t += producer;
+  const auto name = names_.constFind(producer);
+  if (name != names_.constEnd()) {
     t += QLatin1Char(' ');
-    if (row.dateTime(1, &date, &time)) format.appendTo(t, date, time);
-    t += QLatin1Char(' ');
-    row.appendText(2, t, true);
-    t += QLatin1Char(' ');
-    row.appendText(3, t, false);
-    t += QLatin1Char(' ');
-    producer.resize(0);
-    row.appendText(4, producer, true);
-    t += producer;
-    const auto name = names.constFind(producer);
-    if (name != names.constEnd()) {
-      t += QLatin1Char(' ');
-      t += *name;
-    } else {
-      t += unknown;
-    }
-    listing.entries.append({std::move(t), num});
-  });
+    t += *name;
+  } else {
+    t += unknown_;
+  }
+  return {std::move(t), num};
+}
+
+Result<LotArchive::Listing> LotArchive::buildLotList(const LotFilter& filter) {
+  Listing listing;
+  const LotCondition condition(filter);
+  const QString sql = QStringLiteral("SELECT ") + LotEntries::kLotColumns + QStringLiteral(" FROM bolle") +
+                      condition.where + QStringLiteral(" ORDER BY num");
+  Result<QHash<QString, QString>> producers = producerNames();
+  if (producers.failed()) return producers.failure();
+  const LotEntries entries(std::move(*producers));
+  int candidate = 1;
+  const Result<bool> read =
+      data_.Database1.scan(QStringLiteral("bolle"), sql, condition.binds, [&](const TDatabase::Row& row) {
+        ListEntry e = entries.entry(row);
+        if (!e.data.isValid()) return;
+        if (e.data.toInt() == candidate) ++candidate;
+        listing.entries.append(std::move(e));
+      });
   // No table of lots: an empty list, and the first lot is number 1.
   if (read.failed()) return read.failure();
   listing.count = static_cast<int>(listing.entries.size());

@@ -9,10 +9,10 @@
 
 #include "base/listentry.h"
 #include "base/result.h"
+#include "base/text.h"
+#include "db/databaseacc.h"
 #include "lots/lotrecord.h"
 
-class TDataModule1;
-class TDatabase;
 
 // What the archive search looks for; an empty criterion takes every lot.
 struct LotFilter {
@@ -22,6 +22,30 @@ struct LotFilter {
   QString bolla;       // delivery-note number
   QString programma;   // program code ("5" and "05" are the same program)
   bool empty() const;
+};
+
+// The lots a filter takes, as a condition on `bolle` with its bound values: `where` is
+// empty when the filter takes every lot, else "WHERE ..." ready to be followed by more.
+struct LotCondition {
+  QString where;
+  QVariantList binds;
+  explicit LotCondition(const LotFilter& filter);
+  // The condition with one more term (and its bound values) joined to it.
+  QString with(const QString& term) const;
+};
+
+// The entries of the lot list, read from rows of `kLotColumns` (see buildLotList).
+class LotEntries {
+ public:
+  static const QString kLotColumns;  // "num, data, programma, bolla, produttore"
+  explicit LotEntries(QHash<QString, QString> producerNames);
+  // The entry of a row; a row without a number is none (its data is null).
+  ListEntry entry(const TDatabase::Row& row) const;
+
+ private:
+  QHash<QString, QString> names_;
+  QString unknown_;
+  text::DateTimeFormat format_;
 };
 
 // The stored lots, rows of `bolle` keyed by their registration number `num`: the lot list,

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "base/listwindow.h"
 #include "base/modalui.h"
 #include "base/text.h"
 #include "config/sidefiles.h"
@@ -57,8 +58,19 @@ Lots::Lots(TDataModule1& data, Programs& programs, const MachineConfig& config, 
     };
   }
   if (windows_.costs) windows_.costs->bind(costs);
+  const auto tellReadFailure = [this](const Failure& failure) { ui_.tell(failure); };
+  lotList.onReadFailure = tellReadFailure;
+  searchList.onReadFailure = tellReadFailure;
   if (TRicercaBolle* w = windows_.search) {
     w->onSearch = [this] { searchArchive(); };
+    w->listedLots = [this]() -> std::optional<QList<int>> {
+      Result<QList<int>> listed = searchList.lots();
+      if (listed.failed()) {
+        ui_.tell(listed.failure());
+        return std::nullopt;
+      }
+      return std::move(*listed);
+    };
     w->onOpen = [this](int n) { editLot(n); };
     w->onChangeProducer = [this, w] {
       if (!windows_.producerList) return;
@@ -96,16 +108,20 @@ void Lots::NuovaBollaClick() {
   w.saveAction = {};
 }
 
-std::optional<int> Lots::pickLot() {
-  const Result<LotArchive::Listing> listing = archive.buildLotList();
-  if (listing.failed()) {
-    ui_.tell(listing.failure());
+std::optional<int> Lots::pickLot(const std::function<void(TListaBolla&)>& prepare) {
+  if (const Status opened = lotList.open(); !opened) {
+    ui_.tell(opened.failure());
     return std::nullopt;
   }
   TListaBolla& list = *windows_.list;
-  list.setEntries(listing->entries);
+  list.setModel(&lotList);
   list.clearChoice();
-  if (ui_.exec(list) != QDialog::Accepted || list.chosenIndex() < 0) return std::nullopt;
+  if (prepare) prepare(list);
+  const bool chosen = ui_.exec(list) == QDialog::Accepted && list.chosenIndex() >= 0;
+  // The rows read go with the window.
+  lotList.close();
+  releaseRowLayout(list.ListaBox);
+  if (!chosen) return std::nullopt;
   return list.chosenLot();
 }
 
@@ -193,6 +209,9 @@ void Lots::OpzioniArchivioClick() {
   w.setPrograms(codes, texts);
   searchArchive();
   ui_.exec(w);
+  // The rows read go with the window.
+  searchList.close();
+  releaseRowLayout(w.ListaBox);
 }
 
 void Lots::searchArchive() {
@@ -209,9 +228,8 @@ void Lots::searchArchive() {
   } else {
     w.NomeProd->clear();
   }
-  const Result<LotArchive::Listing> found = archive.buildLotList(filter);
-  if (found.failed()) ui_.tell(found.failure());
-  w.setResult(found.ok() ? found->entries : QList<ListEntry>());
+  if (const Status opened = searchList.open(filter); !opened) ui_.tell(opened.failure());
+  w.showLots(&searchList);
 }
 
 bool Lots::Dati1Click() {

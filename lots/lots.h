@@ -8,6 +8,7 @@
 
 #include "lots/costs.h"
 #include "lots/lotarchive.h"
+#include "lots/lotlistmodel.h"
 #include "lots/loteditor.h"
 #include "lots/loteditormodel.h"
 #include "lots/lotrecord.h"
@@ -55,6 +56,14 @@ class Lots {
   LotArchive archive;
   Producers producers;
   LotEditor editor;
+  // The rows of the lot list window and of the archive search, read while they are shown.
+  LotListModel lotList{archive};
+  LotListModel searchList{archive};
+
+  // Shows the lot list window on every stored lot and gives the lot picked (nothing when
+  // cancelled or when the archive cannot be read, which the operator is told). `prepare`
+  // readies the window's own controls before it is shown.
+  std::optional<int> pickLot(const std::function<void(TListaBolla&)>& prepare = {});
 
   // Whether the start-up found a lot in progress (the archive cannot be emptied then).
   std::function<bool()> lotInProgress = [] { return false; };
@@ -88,8 +97,7 @@ class Lots {
 
  private:
   void searchArchive();
-  // The lot or producer the operator picks in its list; nothing when cancelled.
-  std::optional<int> pickLot();
+  // The producer the operator picks in its list; nothing when cancelled.
   std::optional<QString> pickProducer();
   // The producer window's code must be a whole number (the operator is told otherwise).
   bool codeIsWhole(const TProduttori& w);

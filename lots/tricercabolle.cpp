@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -85,10 +85,7 @@ TRicercaBolle::TRicercaBolle(QWidget* parent) : QDialog(parent) {
   count->addWidget(NumMax);
   count->addStretch();
   v->addLayout(count);
-  ListaBox = new QListWidget(this);
-  ListaBox->setObjectName(QStringLiteral("ListaBox"));
-  ListaBox->setFont(fixedPitchFont());
-  ListaBox->setUniformItemSizes(true);
+  ListaBox = listView(this);
   v->addWidget(ListaBox, 1);
   auto* buttons = new QHBoxLayout;
   const auto button = [this, buttons](const char* name, const QString& caption) {
@@ -118,9 +115,10 @@ TRicercaBolle::TRicercaBolle(QWidget* parent) : QDialog(parent) {
     if (const int n = selectedLot(); n > 0 && onPrint) onPrint(n);
   });
   connect(Esporta, &QPushButton::clicked, this, [this] {
-    if (onExport) onExport(lots_);
+    if (!onExport || !listedLots) return;
+    if (const std::optional<QList<int>> lots = listedLots()) onExport(*lots);
   });
-  connect(ListaBox, &QListWidget::itemActivated, this, open);
+  connect(ListaBox, &QListView::activated, this, open);
   resize(760, 600);
 }
 
@@ -144,22 +142,18 @@ void TRicercaBolle::setPrograms(const QStringList& codes, const QStringList& tex
   Programma->setCurrentIndex(std::max(0, Programma->findData(current)));
 }
 
-void TRicercaBolle::setResult(const QList<ListWindow::Entry>& entries) {
-  ListaBox->setUpdatesEnabled(false);
-  ListaBox->clear();
-  lots_.clear();
-  for (const ListWindow::Entry& e : entries) {
-    ListaBox->addItem(e.text);
-    lots_.append(e.data.toInt());
-  }
-  ListaBox->setUpdatesEnabled(true);
-  NumMax->setText(QString::number(entries.size()).rightJustified(5));
-  if (!entries.isEmpty()) ListaBox->setCurrentRow(0);
+void TRicercaBolle::showLots(ListModel* lots) {
+  if (ListaBox->model() != lots) ListaBox->setModel(lots);
+  const int count = lots ? lots->rowCount() : 0;
+  NumMax->setText(QString::number(count).rightJustified(5));
+  if (count > 0) selectRow(0);
 }
 
 int TRicercaBolle::selectedLot() const {
-  const int row = ListaBox->currentRow();
-  return row >= 0 && row < lots_.size() ? lots_[row] : 0;
+  const QModelIndex current = ListaBox->currentIndex();
+  return current.isValid() ? current.data(ListModel::kDataRole).toInt() : 0;
 }
 
-void TRicercaBolle::selectRow(int row) { ListaBox->setCurrentRow(row); }
+void TRicercaBolle::selectRow(int row) {
+  if (QAbstractItemModel* m = ListaBox->model()) ListaBox->setCurrentIndex(m->index(row, 0));
+}

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <functional>
 
-#include "base/listwindow.h"
+#include <optional>
+
+#include "base/listmodel.h"
 #include "lots/lotarchive.h"
 
 class QCheckBox;
@@ -11,7 +13,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 // The archive search "Ricerca Bolle": the lots of a date range, a producer, a delivery
@@ -27,13 +29,15 @@ class TRicercaBolle : public QDialog {
   LotFilter filter() const;
   // The program choice: "" (every program) and the program list's codes and texts.
   void setPrograms(const QStringList& codes, const QStringList& texts);
-  void setResult(const QList<ListWindow::Entry>& entries);
+  // The lots found, a model the caller keeps (none: an empty list); the first is selected.
+  void showLots(ListModel* lots);
   // The lot of the selected entry; 0 when none is selected.
   int selectedLot() const;
   void selectRow(int row);
 
-  // Every lot listed, in the list's order.
-  const QList<int>& listed() const { return lots_; }
+  // Every lot listed, in the list's order; nothing when they could not be read (the
+  // operator was told).
+  std::function<std::optional<QList<int>>()> listedLots;
 
   std::function<void()> onSearch;
   std::function<void(int)> onOpen;
@@ -51,11 +55,8 @@ class TRicercaBolle : public QDialog {
   QComboBox* Programma = nullptr;
   QPushButton* Cerca = nullptr;
   QLineEdit* NumMax = nullptr;
-  QListWidget* ListaBox = nullptr;
+  QListView* ListaBox = nullptr;
   QPushButton* Apri = nullptr;
   QPushButton* Stampa = nullptr;
   QPushButton* Esporta = nullptr;
-
- private:
-  QList<int> lots_;
 };

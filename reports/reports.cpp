@@ -245,16 +245,15 @@ InstallationSheet Reports::installationSheet(const MachineConfig& c) const {
 
 void Reports::StampaBollaClick() {
   programs_.RefreshProgramList();
-  const Result<LotArchive::Listing> listing = lots_.archive.buildLotList();
-  if (listing.failed()) return ui_.tell(listing.failure());
-  TListaBolla& list = *windows_.lotList;
-  list.setEntries(listing->entries);
-  list.Partita->setChecked(false);
-  list.clearChoice();
-  if (ui_.exec(list) != QDialog::Accepted || list.chosenIndex() < 0) return;
-  const bool projected = list.Partita->isChecked();
+  const QCheckBox* partita = nullptr;
+  const std::optional<int> n = lots_.pickLot([&partita](TListaBolla& list) {
+    list.Partita->setChecked(false);
+    partita = list.Partita;
+  });
+  if (!n) return;
+  const bool projected = partita->isChecked();
   lots_.model.corr = projected;
-  printStoredLot(list.chosenLot(), projected);
+  printStoredLot(*n, projected);
 }
 
 void Reports::printStoredLot(int n, bool projected) {

@@ -5,7 +5,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -89,13 +89,15 @@ struct LotsWindowFixture : ::testing::Test {
   // Picks an entry of a list window with the keyboard, as an operator does.
   static int pickWithKeyboard(QDialog& d, int downs) {
     d.show();
-    auto* list = d.findChild<QListWidget*>(QStringLiteral("ListaBox"));
+    auto* list = d.findChild<QListView*>(QStringLiteral("ListaBox"));
     list->setFocus();
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     for (int i = 0; i < downs; ++i) QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
     return d.result();
   }
+  // The text of a list's entry.
+  static QString entry(const QListView* list, int row) { return list->model()->index(row, 0).data().toString(); }
   static void shot(QWidget& w, const char* name) {
     EXPECT_TRUE(w.grab().save(QStringLiteral(SCREENSHOT_DIR "/") + QString::fromLatin1(name)));
   }
@@ -159,8 +161,8 @@ TEST_F(LotsWindowFixture, ALotIsCreatedByHandEditedAndDeleted) {
   env.ui.queueDialog([&](QDialog& d) {
     auto& list = static_cast<TListaBolla&>(d);
     EXPECT_EQ(list.NumMax->text(), QStringLiteral("    1"));
-    EXPECT_TRUE(list.ListaBox->item(0)->text().endsWith(QStringLiteral(" 07 B-4711 2 Azienda 2")))
-        << list.ListaBox->item(0)->text().toStdString();
+    EXPECT_TRUE(entry(list.ListaBox, 0).endsWith(QStringLiteral(" 07 B-4711 2 Azienda 2")))
+        << entry(list.ListaBox, 0).toStdString();
     shot(d, "lot-list.png");
     return pickWithKeyboard(d, 0);
   });
@@ -284,7 +286,7 @@ TEST_F(LotsWindowFixture, ProducersAreKeptFromTheirMenu) {
   // Edit: whatever code is typed, producer 4 keeps its number.
   env.ui.queueDialog([&](QDialog& d) {
     auto& list = static_cast<ListWindow&>(d);
-    EXPECT_EQ(list.ListaBox->item(3)->text(), QStringLiteral("(   4) Verdi Frutta"));
+    EXPECT_EQ(entry(list.ListaBox, 3), QStringLiteral("(   4) Verdi Frutta"));
     shot(d, "producer-list.png");
     return pickWithKeyboard(d, 3);
   });
@@ -369,7 +371,7 @@ TEST_F(LotsWindowFixture, TheArchiveSearchFindsAProducersLotsAndOpensOne) {
     EXPECT_EQ(w.NumMax->text().trimmed(), QStringLiteral("2"));
     w.Programma->setCurrentIndex(w.Programma->findData(QStringLiteral("07")));
     QTest::mouseClick(w.Cerca, Qt::LeftButton);
-    EXPECT_EQ(w.ListaBox->count(), 1);
+    EXPECT_EQ(w.ListaBox->model()->rowCount(), 1);
     shot(w, "archive-search.png");
     w.selectRow(0);
     QTest::mouseClick(w.Apri, Qt::LeftButton);

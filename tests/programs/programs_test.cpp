@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -279,7 +279,7 @@ TEST_F(ProgramsFixture, ListCommandsEditCreateAndDelete) {
   ASSERT_TRUE(store(QStringLiteral("04"), QStringLiteral("Quattro"), rising(100, 10)));
   programs.RefreshProgramList();
   EXPECT_EQ(list.NumMax->text(), QStringLiteral("   3"));
-  EXPECT_EQ(list.ListaBox->item(2)->text(), QStringLiteral("04  Quattro"));
+  EXPECT_EQ(list.ListaBox->model()->index(2, 0).data().toString(), QStringLiteral("04  Quattro"));
   EXPECT_TRUE(list.ListaBox->font().fixedPitch() || QFontInfo(list.ListaBox->font()).fixedPitch());
 
   // New: the title announces program 4, whose code is taken, so the gap 03 is used.

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QSqlQuery>
