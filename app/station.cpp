@@ -401,8 +401,10 @@ void Station::FormShow() {
     env_.ui.tell(archive.failure());
   } else {
     programs_->RefreshProgramList();
+    // The lots are read for the next free number only, on the index, whatever the archive's
+    // size: the list itself is built when a window shows it.
     if (lots_)
-      if (const auto listing = lots_->archive.buildLotList(); listing.failed()) env_.ui.tell(listing.failure());
+      if (const auto next = lots_->archive.nextLotNumber(); next.failed()) env_.ui.tell(next.failure());
   }
 
   view_.showCrewCost(QString());

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -77,6 +78,9 @@ class LotArchive {
 
  private:
   Status writeRow(int n, const LotRecord& record);
+  // The first column of the first row a statement on `bolle` gives; nothing when it gives
+  // none, or null, or the table is missing.
+  Result<std::optional<qint64>> scalar(const QString& sql, const QVariantList& binds);
 
   TDataModule1& data_;
 };
