@@ -463,6 +463,10 @@ Status TDatabase::Connect(bool allowCreate) {
     // Readers and a writer on other connections (a second station, the setup command) do
     // not block each other. A folder the station cannot write keeps the file's own mode.
     probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Room for the index of the lot numbers of a million lots (about 12 MB), so that the
+    // lot counter and the next free number are read from memory; the cache grows only as
+    // far as pages are read.
+    probe.exec(QStringLiteral("PRAGMA cache_size = -32768"));
   }
   // The setup command makes the indexes with the tables.
   if (!allowCreate) addMissingIndexes();
@@ -594,8 +598,9 @@ Result<bool> TDatabase::hasColumn(const QString& table, const QString& column) {
   return it->contains(column.toLower());
 }
 
-Result<bool> TDatabase::hasUniqueIndex(const QString& table, const QString& column) {
-  const QString key = table.toLower() + QLatin1Char('.') + column.toLower();
+Result<bool> TDatabase::hasUniqueIndex(const QString& table, const QString& column, const QString& name) {
+  const QString key = (table + QLatin1Char('.') + column + QLatin1Char('.') + name).toLower();
+  const auto named = [&name](const QString& index) { return name.isEmpty() || index.compare(name, Qt::CaseInsensitive) == 0; };
   if (const auto it = uniqueIndexes_.constFind(key); it != uniqueIndexes_.constEnd()) return *it;
   const auto readFailed = [this](const QSqlQuery& q) -> Failure {
     if (dropIfLost(q.lastError())) return lost();
@@ -608,7 +613,8 @@ Result<bool> TDatabase::hasUniqueIndex(const QString& table, const QString& colu
     if (!list.exec(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(table)))) return readFailed(list);
     QStringList candidates;
     while (list.next())
-      if (list.value(2).toInt() == 1 && list.value(4).toInt() == 0) candidates << list.value(1).toString();
+      if (list.value(2).toInt() == 1 && list.value(4).toInt() == 0 && named(list.value(1).toString()))
+        candidates << list.value(1).toString();
     for (const QString& index : candidates) {
       QSqlQuery info(db());
       if (!info.exec(QStringLiteral("PRAGMA index_info(%1)").arg(quoted(index)))) return readFailed(info);
@@ -623,13 +629,13 @@ Result<bool> TDatabase::hasUniqueIndex(const QString& table, const QString& colu
   } else {
     QSqlQuery q(db());
     q.prepare(QStringLiteral(
-        "SELECT 1 FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid JOIN pg_attribute a ON a.attrelid = t.oid "
-        "AND a.attnum = x.indkey[0] WHERE x.indisunique AND x.indnatts = 1 AND x.indpred IS NULL "
-        "AND lower(t.relname) = ? AND pg_table_is_visible(t.oid) AND lower(a.attname) = ?"));
+        "SELECT i.relname FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid JOIN pg_class i ON i.oid = x.indexrelid "
+        "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = x.indkey[0] WHERE x.indisunique AND x.indnatts = 1 "
+        "AND x.indpred IS NULL AND lower(t.relname) = ? AND pg_table_is_visible(t.oid) AND lower(a.attname) = ?"));
     q.addBindValue(table.toLower());
     q.addBindValue(column.toLower());
     if (!q.exec()) return readFailed(q);
-    unique = q.next();
+    while (q.next()) unique = unique || named(q.value(0).toString());
   }
   uniqueIndexes_.insert(key, unique);
   return unique;

@@ -96,8 +96,9 @@ class TDatabase {
   // Whether the table has the column, read from the catalogue once per connection.
   Result<bool> hasColumn(const QString& table, const QString& column);
   // Whether a unique index of the table is on that column alone (so no two rows share a
-  // value of it), read from the catalogue once per connection.
-  Result<bool> hasUniqueIndex(const QString& table, const QString& column);
+  // value of it), and has that name when one is given; read from the catalogue once per
+  // connection.
+  Result<bool> hasUniqueIndex(const QString& table, const QString& column, const QString& name = {});
   // A table of the station's own rows found without its station column (an archive of the
   // older layout, not brought up to date): it works as one station's table, as it did, and
   // the event log says once a run that the archive wants the setup command.
@@ -215,7 +216,7 @@ class TDatabase {
   Target target_;
   EventLog* log_ = nullptr;
   QHash<QString, QSet<QString>> columns_;  // table (lower case) -> its columns, this connection
-  QHash<QString, bool> uniqueIndexes_;    // "table.column" (lower case) -> unique, this connection
+  QHash<QString, bool> uniqueIndexes_;    // "table.column.name" (lower case) -> unique, this connection
   QString connectionName_;
   QSet<QString> knownTables_;  // lower-case names of tables seen on this connection
   QString lastConnectError_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <limits>
+#include <utility>
 
 #include "base/text.h"
 #include "db/databaseacc.h"
@@ -138,7 +139,7 @@ Result<std::optional<qint64>> LotArchive::scalar(const QString& sql, const QVari
   return value;
 }
 
-Result<int> LotArchive::nextLotNumber() {
+Result<int> LotArchive::nextLotNumber(std::optional<int> counted) {
   // The smallest positive number no lot has, found on the index of `num` without walking
   // the lots: the highest number, and whether every number below it is taken (a count of
   // the numbers up to it, when the index keeps them unique); a gap is looked for by halves.
@@ -163,15 +164,14 @@ Result<int> LotArchive::nextLotNumber() {
   qint64 full = 0;  // 1..full are all taken
   qint64 gapBy = top;  // a number in full+1..gapBy is free, or none up to top is
   if (*unique) {
-    // The whole count on SQLite comes from the index's pages without reading its entries.
-    const Result<std::optional<qint64>> all = scalar(QStringLiteral("SELECT COUNT(*) FROM bolle"), {});
+    const Result<int> all = counted ? Result<int>(*counted) : countLots();
     if (all.failed()) return all.failure();
     const Result<std::optional<qint64>> outside = scalar(
         QStringLiteral("SELECT (SELECT COUNT(*) FROM bolle WHERE num IS NULL) + (SELECT COUNT(*) FROM bolle WHERE num < 1) + "
                        "(SELECT COUNT(*) FROM bolle WHERE num > ?)"),
         {top});
     if (outside.failed()) return outside.failure();
-    if (all->value_or(0) - outside->value_or(0) == top) return static_cast<int>(top + 1);
+    if (*all - outside->value_or(0) == top) return static_cast<int>(top + 1);
     // A gap below the top: halves of the numbers counted until the gap lies in a short run.
     constexpr qint64 kShortRun = 512;
     while (gapBy - full > kShortRun) {
@@ -196,7 +196,17 @@ Result<int> LotArchive::nextLotNumber() {
 }
 
 Result<int> LotArchive::countLots() {
-  const Result<std::optional<qint64>> count = scalar(QStringLiteral("SELECT COUNT(*) FROM bolle"), {});
+  // SQLite counts a table from the pages of one of its indexes without reading its entries,
+  // and picks the index by its own guess of the smallest: the numbers' index is named, the
+  // one the connection's cache keeps.
+  TDatabase& db = data_.Database1;
+  QString sql = QStringLiteral("SELECT COUNT(*) FROM bolle");
+  if (db.target().driver == QLatin1String("QSQLITE")) {
+    const Result<bool> unique = db.hasUniqueIndex(QStringLiteral("bolle"), QStringLiteral("num"), QStringLiteral("bolle_PRIMARY"));
+    if (unique.failed()) return unique.failure();
+    if (*unique) sql += QStringLiteral(" INDEXED BY bolle_PRIMARY");
+  }
+  const Result<std::optional<qint64>> count = scalar(sql, {});
   if (count.failed()) return count.failure();
   return static_cast<int>(count->value_or(0));
 }
@@ -277,12 +287,15 @@ Result<int> LotArchive::storeLot(int n, const LotRecord& r, StoreMode mode) {
   return storeNewLot(r, {});
 }
 
-Result<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<Status(int)>& alongside) {
+Result<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<Status(int)>& alongside,
+                                    std::optional<int> counted) {
   TTable& t = data_.Table3;
   if (Status o = t.Open(); !o) return o.failure();
   t.CancelRange();
   // A new lot never goes over a stored one.
-  return t.InsertNumbered([this] { return nextLotNumber(); },
+  // A count taken a moment ago serves the first look only; a number taken meanwhile is
+  // looked for again with a count of its own.
+  return t.InsertNumbered([this, counted]() mutable { return nextLotNumber(std::exchange(counted, std::nullopt)); },
                           [&](int next) {
                             if (Status s = writeRow(next, r); !s) return s;
                             return alongside ? alongside(next) : Status();

@@ -55,7 +55,10 @@ class LotArchive {
   Result<int> storeLot(int n, const LotRecord& record, StoreMode mode);
   // A new lot, with `alongside` written in the same transaction under the number the lot
   // takes (the close of a lot records its progress with it): both or neither are stored.
-  Result<int> storeNewLot(const LotRecord& record, const std::function<Status(int)>& alongside);
+  // `counted`: the lots the caller counted just before (the close counts them for its lot
+  // counter), so the first look for the free number does not count them again.
+  Result<int> storeNewLot(const LotRecord& record, const std::function<Status(int)>& alongside,
+                          std::optional<int> counted = std::nullopt);
 
   // Removes lot n when it exists.
   Status deleteLot(int n);
@@ -65,8 +68,8 @@ class LotArchive {
   // How many lots the archive holds.
   Result<int> countLots();
 
-  // The smallest registration number not in use.
-  Result<int> nextLotNumber();
+  // The smallest registration number not in use; `counted` as for storeNewLot.
+  Result<int> nextLotNumber(std::optional<int> counted = std::nullopt);
 
   // Producer codes to names.
   Result<QHash<QString, QString>> producerNames();
