@@ -400,11 +400,10 @@ void Station::FormShow() {
   if (!archive) {
     env_.ui.tell(archive.failure());
   } else {
+    // The lots are not read here: the next free number and the lot counter are learnt by
+    // the command that needs them, at that moment, and a list when a window shows it, so
+    // the start-up takes as long with a million lots as with ten.
     programs_->RefreshProgramList();
-    // The lots are read for the next free number only, on the index, whatever the archive's
-    // size: the list itself is built when a window shows it.
-    if (lots_)
-      if (const auto next = lots_->archive.nextLotNumber(); next.failed()) env_.ui.tell(next.failure());
   }
 
   view_.showCrewCost(QString());
