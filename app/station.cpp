@@ -400,9 +400,10 @@ void Station::FormShow() {
   if (!archive) {
     env_.ui.tell(archive.failure());
   } else {
+    // The lots are not read here: the next free number and the lot counter are learnt by
+    // the command that needs them, at that moment, and a list when a window shows it, so
+    // the start-up takes as long with a million lots as with ten.
     programs_->RefreshProgramList();
-    if (lots_)
-      if (const auto listing = lots_->archive.buildLotList(); listing.failed()) env_.ui.tell(listing.failure());
   }
 
   view_.showCrewCost(QString());

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 #include "db/databaseacc.h"
 
@@ -64,6 +65,102 @@ inline bool fillArchive(TDatabase& db, int lots, int producers = 0, int days = 7
     }
   }
   return d.commit();
+}
+
+// An archive of years, built by the engine itself in one statement (a million lots in
+// seconds, not through the station's inserts): `lots` lots numbered 1..lots, spread evenly
+// over `years` years from 1 September 2021, lot n of producer (n mod producers) + 1, with
+// the producers. The tables and their indexes are the schema's.
+inline bool fillYears(TDataModule1& dm, int lots, int producers, int years = 5) {
+  TDatabase& db = dm.Database1;
+  if (const Status created = db.createTables(); !created) {
+    std::fprintf(stderr, "create: %s\n", created.error().toLocal8Bit().constData());
+    return false;
+  }
+  const bool sqlite = db.target().driver == QLatin1String("QSQLITE");
+  const qint64 span = static_cast<qint64>(years) * 365 * 86400;
+  QStringList names = {QStringLiteral("num"), QStringLiteral("data"), QStringLiteral("programma"),
+                       QStringLiteral("bolla"), QStringLiteral("produttore"), QStringLiteral("totpartita"),
+                       QStringLiteral("totq5"), QStringLiteral("note")};
+  const QString when = sqlite ? QStringLiteral("strftime('%Y-%m-%d %H:%M:%S', '2021-09-01 06:00:00', '+' || ((n - 1) * %1 / %2) || ' seconds') || '.000'")
+                                    .arg(span).arg(lots)
+                              : QStringLiteral("TIMESTAMP '2021-09-01 06:00:00' + ((n - 1)::bigint * %1 / %2) * INTERVAL '1 second'")
+                                    .arg(span).arg(lots);
+  const QString text = sqlite ? QStringLiteral("CAST(%1 AS TEXT)") : QStringLiteral("CAST(%1 AS VARCHAR)");
+  QStringList values = {QStringLiteral("n"), when, QStringLiteral("substr(CAST(n %% 40 + 1 AS VARCHAR) || '  ', 1, 3)").replace(QStringLiteral("%%"), QStringLiteral("%")),
+                        QStringLiteral("'DDT' || ") + text.arg(QStringLiteral("n")),
+                        text.arg(QStringLiteral("n % %1 + 1").arg(std::max(producers, 1))), QStringLiteral("500 + n % 5000"),
+                        QStringLiteral("(n % 100000 * 7919) % 20000"), QStringLiteral("'lotto di prova'")};
+  for (int qq = 1; qq <= 4; ++qq)
+    for (int c = 1; c <= 15; ++c) {
+      names << QStringLiteral("tot%1q%2").arg(c).arg(qq);
+      values << (c <= 8 ? QStringLiteral("(n % 100000 * 7919 + %1) % 300000").arg((qq * 15 + c) * 104729) : QStringLiteral("0"));
+    }
+  const QString source = sqlite ? QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) ").arg(lots)
+                                : QString();
+  const QString from = sqlite ? QStringLiteral(" FROM s") : QStringLiteral(" FROM generate_series(1, %1) AS n").arg(lots);
+  QSqlDatabase d = db.db();
+  QSqlQuery q(d);
+  const QStringList statements = {
+      QStringLiteral("DELETE FROM bolle"), QStringLiteral("DELETE FROM produttori"),
+      source + QStringLiteral("INSERT INTO bolle (%1) SELECT %2").arg(names.join(','), values.join(',')) + from,
+      (sqlite ? QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < %1) ").arg(producers)
+              : QString()) +
+          QStringLiteral("INSERT INTO produttori (num, codice, descrizione) SELECT n, %1, 'Azienda agricola ' || %1")
+              .arg(text.arg(QStringLiteral("n"))) +
+          (sqlite ? QStringLiteral(" FROM s") : QStringLiteral(" FROM generate_series(1, %1) AS n").arg(producers))};
+  // The fill is no statement of the station's: it runs as long as it needs.
+  if (!sqlite) q.exec(QStringLiteral("SET statement_timeout = 0"));
+  d.transaction();
+  for (const QString& statement : statements)
+    if (!q.exec(statement)) {
+      std::fprintf(stderr, "fill: %s\n%s\n", q.lastError().text().toLocal8Bit().constData(), statement.toLocal8Bit().constData());
+      d.rollback();
+      return false;
+    }
+  if (!d.commit()) return false;
+  // The statistics a plant's archive has after its first days, and on SQLite the log of
+  // the fill written back into the file, as it is long after its lots were stored.
+  q.exec(sqlite ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE bolle"));
+  if (sqlite) q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+  if (!sqlite) q.exec(QStringLiteral("VACUUM ANALYZE produttori"));
+  if (!sqlite) q.exec(QStringLiteral("RESET statement_timeout"));
+  return true;
+}
+
+// The times of the statements of a script, as the client measures them inside its one
+// connection (sqlite3's ".timer on", psql's "\timing on"), in seconds, in the script's
+// order; empty when the client failed. The rows go nowhere.
+inline QList<double> clientTimes(const QString& program, const QStringList& args, const QByteArray& statements,
+                                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+  const bool psql = program.endsWith(QLatin1String("psql"));
+  const QByteArray script = (psql ? QByteArray("\\timing on\n\\o /dev/null\n") : QByteArray(".timer on\n.output /dev/null\n")) + statements;
+  QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("script.sql")));
+  f.open(QIODevice::WriteOnly);
+  f.write(script);
+  f.close();
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setStandardInputFile(f.fileName());
+  p.start(program, args);
+  if (!p.waitForFinished(600000) || p.exitCode() != 0) {
+    std::fprintf(stderr, "%s failed: %s\n", program.toLocal8Bit().constData(), p.readAllStandardError().constData());
+    return {};
+  }
+  QList<double> times;
+  for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+    if (psql && line.startsWith("Time: ")) {
+      times << line.mid(6).split(' ').value(0).toDouble() / 1000.0;
+    } else if (!psql && line.startsWith("Run Time: ")) {
+      // "real" is in whole milliseconds; the processor's time is finer, and with the file in
+      // the cache it is the statement's whole time.
+      const QList<QByteArray> parts = line.split(' ');
+      const double real = parts.value(3).toDouble(), cpu = parts.value(5).toDouble() + parts.value(7).toDouble();
+      times << std::max(real, cpu);
+    }
+  }
+  return times;
 }
 
 // A step the figures depend on: a failure ends the benchmark, saying why.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -149,6 +150,7 @@ TDatabase::~TDatabase() { Disconnect(); }
 void TDatabase::Disconnect() {
   knownTables_.clear();
   columns_.clear();
+  uniqueIndexes_.clear();
   if (QSqlDatabase::contains(connectionName_)) {
     {
       QSqlDatabase d = QSqlDatabase::database(connectionName_, false);
@@ -440,6 +442,7 @@ Status TDatabase::Connect(bool allowCreate) {
   }
   knownTables_.clear();
   columns_.clear();
+  uniqueIndexes_.clear();
   if (!d.open())
     return refused(QCoreApplication::translate("TDataModule1", "Impossibile aprire il database %1: %2").arg(target_.describe(), d.lastError().text()),
                    d.lastError().text());
@@ -460,8 +463,57 @@ Status TDatabase::Connect(bool allowCreate) {
     // Readers and a writer on other connections (a second station, the setup command) do
     // not block each other. A folder the station cannot write keeps the file's own mode.
     probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // Room for the index of the lot numbers of a million lots (about 12 MB), so that the
+    // lot counter and the next free number are read from memory; the cache grows only as
+    // far as pages are read.
+    probe.exec(QStringLiteral("PRAGMA cache_size = -32768"));
   }
+  // The setup command makes the indexes with the tables.
+  if (!allowCreate) addMissingIndexes();
   return {};
+}
+
+void TDatabase::addMissingIndexes() {
+  {
+    // Once a run for each archive, whichever of the station's connections reaches it first.
+    static std::mutex mutex;
+    static QSet<QString> tried;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (tried.contains(target_.describe())) return;
+    tried.insert(target_.describe());
+  }
+  static const QRegularExpression plainIndex(QStringLiteral(R"re(^CREATE INDEX IF NOT EXISTS (\w+) ON "?(\w+)"?)re"));
+  const bool sqlite = target_.driver == QLatin1String("QSQLITE");
+  QStringList missing, causes;
+  for (const TableDef& t : schema::tables()) {
+    for (const QString& statement : t.statements) {
+      const QRegularExpressionMatch m = plainIndex.match(statement);
+      if (!m.hasMatch()) continue;
+      const Result<bool> table = tableExists(t.name);
+      if (table.failed() || !*table) break;
+      // Looked up first: a role without the rights to make an index is refused even when
+      // the index is there.
+      QSqlQuery q(db());
+      q.prepare(sqlite ? QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND lower(name) = ?")
+                       : QStringLiteral("SELECT 1 FROM pg_class c WHERE c.relkind = 'i' AND lower(c.relname) = ? "
+                                        "AND pg_table_is_visible(c.oid)"));
+      q.addBindValue(m.captured(1).toLower());
+      if (!q.exec()) return;  // a connection that fails here fails the command that follows
+      if (q.next()) continue;
+      q.finish();
+      QSqlQuery create(db());
+      if (create.exec(statement)) {
+        if (log_) log_->append(QStringLiteral("Archivio %1: creato l'indice %2\r\n").arg(target_.describe(), m.captured(1)));
+        continue;
+      }
+      missing << m.captured(1);
+      causes << create.lastError().text();
+    }
+  }
+  if (!missing.isEmpty() && log_)
+    log_->append(QStringLiteral("Archivio %1: mancano gli indici %2 e non si possono creare (%3); l'archivio funziona, le "
+                                "ricerche sono più lente: crearli con campionatrice --create-database o a mano (README)\r\n")
+                     .arg(target_.describe(), missing.join(QStringLiteral(", ")), causes.value(0)));
 }
 
 bool TDatabase::dropIfLost(const QSqlError& cause) {
@@ -476,6 +528,7 @@ bool TDatabase::dropIfLost(const QSqlError& cause) {
   QSqlDatabase d = db();
   knownTables_.clear();
   columns_.clear();
+  uniqueIndexes_.clear();
   if (!d.isOpen()) return true;  // the driver has closed it already
   {
     QSqlQuery probe(d);
@@ -510,7 +563,7 @@ Result<bool> TDatabase::tableExists(const QString& table) {
   return true;
 }
 
-std::optional<QSet<QString>> TDatabase::readColumns(const QString& table, QString* error) {
+Result<QSet<QString>> TDatabase::readColumns(const QString& table) {
   QSqlQuery q(db());
   const bool sqlite = target_.driver == QLatin1String("QSQLITE");
   bool ok;
@@ -524,10 +577,7 @@ std::optional<QSet<QString>> TDatabase::readColumns(const QString& table, QStrin
       ok = q.exec();
     }
   }
-  if (!ok) {
-    *error = q.lastError().text();
-    return std::nullopt;
-  }
+  if (!ok) return Failure(q.lastError().text(), q.lastError().text());
   QSet<QString> names;
   while (q.next()) names.insert(q.value(sqlite ? 1 : 0).toString().toLower());
   return names;
@@ -537,16 +587,58 @@ Result<bool> TDatabase::hasColumn(const QString& table, const QString& column) {
   const QString name = table.toLower();
   auto it = columns_.constFind(name);
   if (it == columns_.constEnd()) {
-    QString error;
-    const auto read = readColumns(table, &error);
-    if (!read) {
+    const Result<QSet<QString>> read = readColumns(table);
+    if (read.failed()) {
       if (dropIfLost()) return lost();
-      return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), error),
-                     error);
+      return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), read.error()),
+                     read.error());
     }
     it = columns_.insert(name, *read);
   }
   return it->contains(column.toLower());
+}
+
+Result<bool> TDatabase::hasUniqueIndex(const QString& table, const QString& column, const QString& name) {
+  const QString key = (table + QLatin1Char('.') + column + QLatin1Char('.') + name).toLower();
+  const auto named = [&name](const QString& index) { return name.isEmpty() || index.compare(name, Qt::CaseInsensitive) == 0; };
+  if (const auto it = uniqueIndexes_.constFind(key); it != uniqueIndexes_.constEnd()) return *it;
+  const auto readFailed = [this](const QSqlQuery& q) -> Failure {
+    if (dropIfLost(q.lastError())) return lost();
+    return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), q.lastError().text()),
+                   q.lastError().text());
+  };
+  bool unique = false;
+  if (target_.driver == QLatin1String("QSQLITE")) {
+    QSqlQuery list(db());
+    if (!list.exec(QStringLiteral("PRAGMA index_list(%1)").arg(quoted(table)))) return readFailed(list);
+    QStringList candidates;
+    while (list.next())
+      if (list.value(2).toInt() == 1 && list.value(4).toInt() == 0 && named(list.value(1).toString()))
+        candidates << list.value(1).toString();
+    for (const QString& index : candidates) {
+      QSqlQuery info(db());
+      if (!info.exec(QStringLiteral("PRAGMA index_info(%1)").arg(quoted(index)))) return readFailed(info);
+      int columns = 0;
+      bool names = false;
+      while (info.next()) {
+        ++columns;
+        names = info.value(2).toString().compare(column, Qt::CaseInsensitive) == 0;
+      }
+      unique = unique || (columns == 1 && names);
+    }
+  } else {
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral(
+        "SELECT i.relname FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid JOIN pg_class i ON i.oid = x.indexrelid "
+        "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = x.indkey[0] WHERE x.indisunique AND x.indnatts = 1 "
+        "AND x.indpred IS NULL AND lower(t.relname) = ? AND pg_table_is_visible(t.oid) AND lower(a.attname) = ?"));
+    q.addBindValue(table.toLower());
+    q.addBindValue(column.toLower());
+    if (!q.exec()) return readFailed(q);
+    while (q.next()) unique = unique || named(q.value(0).toString());
+  }
+  uniqueIndexes_.insert(key, unique);
+  return unique;
 }
 
 void TDatabase::noticeOldLayout(const QString& table) {
@@ -569,9 +661,8 @@ std::optional<QString> TDatabase::upgradeTable(const TableDef& def) {
   const auto failed = [&](const QString& cause) {
     return QCoreApplication::translate("TDataModule1", "Aggiornamento della tabella %1 non riuscito: %2").arg(def.name, cause);
   };
-  QString error;
-  const auto columns = readColumns(def.name, &error);
-  if (!columns) return failed(error);
+  const Result<QSet<QString>> columns = readColumns(def.name);
+  if (columns.failed()) return failed(columns.error());
   QSqlQuery q(db());
   // The columns the script has and the table lacks. One the station requires cannot be
   // added to rows that exist without it.
@@ -748,14 +839,13 @@ Status TField::unwritable() const {
 
 Status TField::SetAsString(const QString& value) {
   if (Calculated || index_ < 0) return unwritable();
-  QString error;
-  const QVariant stored = table_->toStored(index_, value, &error);
-  if (!error.isEmpty()) {
+  const Result<QVariant> stored = table_->toStored(index_, value);
+  if (stored.failed()) {
     table_->conversionFailed_ = true;
-    return table_->fail(error);
+    return table_->fail(stored.error());
   }
   if (Status e = table_->editing(); !e) return e;
-  table_->row_[index_] = stored;
+  table_->row_[index_] = *stored;
   table_->calcDirty_ = true;
   return {};
 }
@@ -830,13 +920,12 @@ TTable::TTable(TDatabase& database, const TableDef& def, QList<CalcColumn> calcC
 TTable::~TTable() { database_.detach(this); }
 
 void TTable::releaseCursor() {
-  if (!cursor_ && ahead_.empty() && !moreAhead_) return;
+  if (ahead_.empty() && !moreAhead_) return;
   dropWalk();
   continueAfterCurrent_ = hasRow_ && !eof_;
 }
 
 void TTable::dropWalk() {
-  cursor_.reset();
   ahead_.clear();
   moreAhead_ = false;
 }
@@ -987,40 +1076,62 @@ Result<bool> TTable::startCursor(const QString& where, const QVariantList& binds
 }
 
 Status TTable::query(const QString& where, const QVariantList& binds, const QString& order, int limit) {
-  auto q = std::make_unique<QSqlQuery>(database_.db());
+  QSqlQuery q(database_.db());
   const bool sqlite = database_.target().driver == QLatin1String("QSQLITE");
-  // SQLite steps through its rows as they are asked for; a PostgreSQL result is taken
-  // whole, so other statements on the connection (a look-up during a walk) leave it intact.
-  q->setForwardOnly(sqlite);
+  q.setForwardOnly(true);
   QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   sql += QStringLiteral(" ORDER BY ") + order;
+  // A walk reads a run of rows at a time, never the whole table: SQLite steps only as far
+  // as it is asked; a PostgreSQL result is taken whole by the driver, so it gets a limit
+  // (one row past the run, to see where the run's last key ends).
   if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
-  if (Status ran = exec(*q, sql, binds); !ran) return ran;
-  if (!sqlite) {
-    cursor_ = std::move(q);
-    return {};
-  }
+  else if (!sqlite) sql += QStringLiteral(" LIMIT %1").arg(kRun + 1);
+  if (Status ran = exec(q, sql, binds); !ran) return ran;
   // A statement SQLite has not stepped to its end keeps the connection on the view of the
   // file it began with (a later read misses what others wrote, a write from it is refused
-  // as locked): the walk reads a run of rows ahead and finishes its statement at once.
-  readAhead(*q, limit);
-  q->finish();
+  // as locked): the run is read and its statement finished at once.
+  const int read = readAhead(q, limit);
+  q.finish();
+  if (sqlite || limit > 0 || moreAhead_ || read <= kRun) return {};
+  // The limit cut the rows of the run's last key: they are read whole, and the next run
+  // goes on after that key.
+  const QVariant last = aheadKey_;
+  while (!ahead_.empty() && sameKey(ahead_.back()[def_.indexOf(def_.orderKey)], last)) ahead_.pop_back();
+  QVariantList keyBinds;
+  QString keyWhere = filterWhere(keyBinds);
+  if (!keyWhere.isEmpty()) keyWhere += QStringLiteral(" AND ");
+  keyWhere += last.isNull() ? keyColumn() + QStringLiteral(" IS NULL") : keyEquals(last, keyBinds);
+  QSqlQuery rest(database_.db());
+  rest.setForwardOnly(true);
+  if (Status ran = exec(rest, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(), quoted(def_.name), keyWhere), keyBinds);
+      !ran)
+    return ran;
+  while (rest.next()) ahead_.push_back(rowOf(rest));
+  rest.finish();
+  aheadKey_ = last;
+  moreAhead_ = true;
   return {};
 }
 
-void TTable::readAhead(QSqlQuery& q, int limit) {
+QVector<QVariant> TTable::rowOf(const QSqlQuery& q) const {
+  QVector<QVariant> r(row_.size());
+  int column = 0;
+  for (int i = 0; i < r.size(); ++i)
+    if (present(i)) r[i] = q.value(column++);
+  return r;
+}
+
+int TTable::readAhead(QSqlQuery& q, int limit) {
   // A run ends between two keys, never inside rows of one key, so that the next run goes on
   // exactly after the last key read.
-  constexpr int kRun = 128;
   const int run = limit > 0 ? limit : kRun;
   const int k = def_.indexOf(def_.orderKey);
   moreAhead_ = false;
+  int read = 0;
   while (q.next()) {
-    QVector<QVariant> r(row_.size());
-    int column = 0;
-    for (int i = 0; i < r.size(); ++i)
-      if (present(i)) r[i] = q.value(column++);
+    ++read;
+    QVector<QVariant> r = rowOf(q);
     if (static_cast<int>(ahead_.size()) >= run && (limit > 0 || !sameKey(r[k], ahead_.back()[k]))) {
       moreAhead_ = limit == 0;
       break;
@@ -1028,6 +1139,7 @@ void TTable::readAhead(QSqlQuery& q, int limit) {
     ahead_.push_back(std::move(r));
   }
   if (!ahead_.empty()) aheadKey_ = ahead_.back()[k];
+  return read;
 }
 
 bool TTable::sameKey(const QVariant& a, const QVariant& b) const {
@@ -1050,34 +1162,24 @@ QString TTable::afterWhere(const QVariant& key, QVariantList& binds) const {
 }
 
 Result<bool> TTable::fetch() {
-  if (database_.target().driver == QLatin1String("QSQLITE")) {
-    if (ahead_.empty() && moreAhead_) {
-      // The next run of the walk, after the last key read.
-      QVariantList binds;
-      const QString where = afterWhere(aheadKey_, binds);
-      if (Status ran = query(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"), 0); !ran) {
-        moreAhead_ = false;
-        eof_ = true;
-        return ran.failure();
-      }
-    }
-    if (ahead_.empty()) {
+  if (ahead_.empty() && moreAhead_) {
+    // The next run of the walk, after the last key read.
+    QVariantList binds;
+    const QString where = afterWhere(aheadKey_, binds);
+    if (Status ran = query(where, binds, keyColumn() + QStringLiteral(" ASC NULLS FIRST"), 0); !ran) {
+      moreAhead_ = false;
       eof_ = true;
-      return false;
+      return ran.failure();
     }
-    row_ = std::move(ahead_.front());
-    ahead_.pop_front();
-  } else {
-    if (!cursor_ || !cursor_->next()) {
-      eof_ = true;
-      if (cursor_) cursor_.reset();
-      return false;
-    }
-    // Values are kept as the engine gives them and converted when a column is read, so a
-    // walk pays only for the columns it looks at.
-    int column = 0;
-    for (int i = 0; i < row_.size(); ++i) row_[i] = present(i) ? cursor_->value(column++) : QVariant();
   }
+  if (ahead_.empty()) {
+    eof_ = true;
+    return false;
+  }
+  // Values are kept as the engine gives them and converted when a column is read, so a
+  // walk pays only for the columns it looks at.
+  row_ = std::move(ahead_.front());
+  ahead_.pop_front();
   calcDirty_ = true;
   hasRow_ = true;
   eof_ = false;
@@ -1135,9 +1237,9 @@ Result<int> TTable::RecordCount() {
 
 QVariant TTable::keyValue(const QVariant& key) const {
   const int k = def_.indexOf(def_.orderKey);
-  QString error;
-  const QVariant v = toStored(k, key.metaType().id() == QMetaType::QDateTime ? key : QVariant(key.toString()), &error);
-  return bindable(def_.columns[k], v);
+  // A key that is no value of the key column's kind finds no row: it is looked up as null.
+  const Result<QVariant> v = toStored(k, key.metaType().id() == QMetaType::QDateTime ? key : QVariant(key.toString()));
+  return bindable(def_.columns[k], v.value_or(QVariant()));
 }
 
 Result<bool> TTable::FindKey(const QVariant& key) {
@@ -1222,18 +1324,17 @@ void TTable::Cancel() {
   conversionFailed_ = false;
 }
 
-QVariant TTable::toStored(int index, const QVariant& value, QString* error) const {
+Result<QVariant> TTable::toStored(int index, const QVariant& value) const {
   const ColumnDef& c = def_.columns[index];
-  if (value.isNull()) return {};
+  if (value.isNull()) return QVariant();
   switch (c.type) {
     case ColumnDef::Type::Integer: {
       if (value.metaType().id() != QMetaType::QString) return QVariant(value.toLongLong());
       const QString t = value.toString().trimmed();
-      if (t.isEmpty()) return {};
+      if (t.isEmpty()) return QVariant();
       const auto n = text::strictInt(t);
       if (!n) {
-        *error = QCoreApplication::translate("TDataModule1", "'%1' non è un valore intero valido per il campo %2").arg(value.toString(), c.name);
-        return {};
+        return Failure(QCoreApplication::translate("TDataModule1", "'%1' non è un valore intero valido per il campo %2").arg(value.toString(), c.name));
       }
       return QVariant(static_cast<qlonglong>(*n));
     }
@@ -1241,16 +1342,14 @@ QVariant TTable::toStored(int index, const QVariant& value, QString* error) cons
       bool ok = false;
       const double d = value.toString().trimmed().replace(text::decimalSeparator(), QLatin1Char('.')).toDouble(&ok);
       if (!ok) {
-        *error = QCoreApplication::translate("TDataModule1", "'%1' non è un numero valido per il campo %2").arg(value.toString(), c.name);
-        return {};
+        return Failure(QCoreApplication::translate("TDataModule1", "'%1' non è un numero valido per il campo %2").arg(value.toString(), c.name));
       }
       return QVariant(d);
     }
     case ColumnDef::Type::DateTime: {
       const QDateTime dt = parseDateTime(value);
       if (!dt.isValid()) {
-        *error = QCoreApplication::translate("TDataModule1", "'%1' non è una data valida per il campo %2").arg(value.toString(), c.name);
-        return {};
+        return Failure(QCoreApplication::translate("TDataModule1", "'%1' non è una data valida per il campo %2").arg(value.toString(), c.name));
       }
       return QVariant(dt);
     }

@@ -95,11 +95,20 @@ class TDatabase {
   QString station() const { return target_.station; }
   // Whether the table has the column, read from the catalogue once per connection.
   Result<bool> hasColumn(const QString& table, const QString& column);
+  // Whether a unique index of the table is on that column alone (so no two rows share a
+  // value of it), and has that name when one is given; read from the catalogue once per
+  // connection.
+  Result<bool> hasUniqueIndex(const QString& table, const QString& column, const QString& name = {});
   // A table of the station's own rows found without its station column (an archive of the
   // older layout, not brought up to date): it works as one station's table, as it did, and
   // the event log says once a run that the archive wants the setup command.
   void noticeOldLayout(const QString& table);
 
+  // The plain indexes of the schema script (the searches' and the look-ups') that the
+  // archive lacks are added once a run when a station first reaches it; an archive where
+  // they cannot be added (a role without the rights to) works as it is, and the event log
+  // says once a run which are missing and why.
+  void addMissingIndexes();
   // Whether the table is there; a catalogue that could not be read is a failure.
   Result<bool> tableExists(const QString& table);
   // After a failed statement: closes a connection that no longer answers (a restarted
@@ -185,8 +194,8 @@ class TDatabase {
   };
 
   // The tables of this connection. No read holds the engine between two calls of the data
-  // layer (a walk on SQLite reads its rows ahead in short runs, each statement finished at
-  // once): an unfinished statement would keep the connection on an old view of the file,
+  // layer, and none fetches a whole table (a walk reads its rows ahead in short runs, each
+  // statement finished at once): on SQLite an unfinished statement would keep the connection on an old view of the file,
   // so that later reads miss what other connections wrote and a write from it is refused
   // as "database is locked". Before it writes, the connection also drops the rows its walks
   // read ahead (each table goes on after its current row at its next step).
@@ -200,12 +209,14 @@ class TDatabase {
   Result<bool> readable(const QString& table);
   Failure readFailed(const QString& table, const QSqlError& error);
   Status run(QSqlQuery& query, const QString& table, const QString& sql, const QVariantList& binds);
-  // The columns of a table as the catalogue gives them (lower case); nothing on failure.
-  std::optional<QSet<QString>> readColumns(const QString& table, QString* error);
+  // The columns of a table as the catalogue gives them (lower case); the engine's error as
+  // the failure's text when the catalogue cannot be read.
+  Result<QSet<QString>> readColumns(const QString& table);
   std::optional<QString> upgradeTable(const TableDef& def);
   Target target_;
   EventLog* log_ = nullptr;
   QHash<QString, QSet<QString>> columns_;  // table (lower case) -> its columns, this connection
+  QHash<QString, bool> uniqueIndexes_;    // "table.column.name" (lower case) -> unique, this connection
   QString connectionName_;
   QSet<QString> knownTables_;  // lower-case names of tables seen on this connection
   QString lastConnectError_;
@@ -347,9 +358,14 @@ class TTable {
   QString keyColumn() const { return quoted(def_.orderKey); }
   // Whether a row was found.
   Result<bool> startCursor(const QString& where, const QVariantList& binds, const QString& order, int limit = 0);
-  // Runs a walk's statement: on SQLite reads a run of rows ahead and finishes it.
+  // Runs a walk's statement: reads a run of rows ahead (never the whole table) and finishes
+  // it.
   Status query(const QString& where, const QVariantList& binds, const QString& order, int limit);
-  void readAhead(QSqlQuery& q, int limit);
+  // The rows a walk reads at a time.
+  static constexpr int kRun = 128;
+  // Reads the run; how many rows the statement gave.
+  int readAhead(QSqlQuery& q, int limit);
+  QVector<QVariant> rowOf(const QSqlQuery& q) const;
   // The rows after the key, in the order of the key.
   QString afterWhere(const QVariant& key, QVariantList& binds) const;
   bool sameKey(const QVariant& a, const QVariant& b) const;
@@ -364,7 +380,9 @@ class TTable {
   QString filterWhere(QVariantList& binds) const;
   void clearRow();
   void computeCalculated();
-  QVariant toStored(int index, const QVariant& value, QString* error) const;
+  // The value as the column stores it; a failure naming the value and the column when it
+  // is no value of the column's kind.
+  Result<QVariant> toStored(int index, const QVariant& value) const;
   QVariant keyValue(const QVariant& key) const;
   bool fixedKey() const;
   // The key as text without its trailing blanks, or padded to the column's width.
@@ -380,9 +398,8 @@ class TTable {
   QList<CalcColumn> calcColumns_;
   CalcHandler onCalcFields_;
   State state_ = State::Inactive;
-  // PostgreSQL: the walk's whole result, taken at once by the driver (no transaction stays
-  // open on the server). SQLite: the rows read ahead and whether more follow them.
-  std::unique_ptr<QSqlQuery> cursor_;
+  // The rows read ahead and whether more follow them (no statement and no transaction
+  // stays open between two calls).
   std::deque<QVector<QVariant>> ahead_;
   bool moreAhead_ = false;
   QVariant aheadKey_;  // the key of the last row read ahead

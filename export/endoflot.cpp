@@ -348,10 +348,13 @@ Result<CloseJournal::Entry> EndOfLot::storeLot() {
   e.counter = before.ok() ? *before + 1 : counter_ + 1;
   e.exportName = exportBaseName(now);
   e.total = classes;
-  const Result<int> n = d_.archive.storeNewLot(r, [&](int next) {
-    e.num = next;
-    return d_.journal.add(e);
-  });
+  const Result<int> n = d_.archive.storeNewLot(
+      r,
+      [&](int next) {
+        e.num = next;
+        return d_.journal.add(e);
+      },
+      before.ok() ? std::optional<int>(*before) : std::nullopt);
   if (n.failed()) return n.failure();
   e.num = *n;
   counter_ = e.counter;

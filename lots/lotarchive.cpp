@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <limits>
+#include <utility>
 
 #include "base/text.h"
 #include "db/databaseacc.h"
@@ -142,22 +144,85 @@ Result<LotArchive::Listing> LotArchive::buildLotList(const LotFilter& filter) {
   return listing;
 }
 
-Result<int> LotArchive::nextLotNumber() {
-  int candidate = 1;
-  const Result<bool> read = data_.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT num FROM bolle ORDER BY num"), {},
-                                                 [&candidate](const TDatabase::Row& row) {
-                                                   if (!row.isNull(0) && row.integer(0) == candidate) ++candidate;
-                                                 });
+Result<std::optional<qint64>> LotArchive::scalar(const QString& sql, const QVariantList& binds) {
+  std::optional<qint64> value;
+  const Result<bool> read = data_.Database1.scan(QStringLiteral("bolle"), sql, binds, [&value](const TDatabase::Row& row) {
+    if (!row.isNull(0)) value = row.integer(0);
+  });
   if (read.failed()) return read.failure();
-  return candidate;
+  return value;
+}
+
+Result<int> LotArchive::nextLotNumber(std::optional<int> counted) {
+  // The smallest positive number no lot has, found on the index of `num` without walking
+  // the lots: the highest number, and whether every number below it is taken (a count of
+  // the numbers up to it, when the index keeps them unique); a gap is looked for by halves.
+  // Numbers above what a lot number can be (and, on SQLite, texts another program wrote
+  // into the column) are none of the lots the rule counts.
+  constexpr qint64 kTop = std::numeric_limits<qint32>::max();
+  const Result<std::optional<qint64>> highest =
+      scalar(QStringLiteral("SELECT num FROM bolle WHERE num >= 1 AND num <= ? ORDER BY num DESC LIMIT 1"), {kTop});
+  if (highest.failed()) return highest.failure();
+  if (!*highest) return 1;
+  const qint64 top = **highest;
+  const Result<bool> unique = data_.Database1.hasUniqueIndex(QStringLiteral("bolle"), QStringLiteral("num"));
+  if (unique.failed()) return unique.failure();
+  // Numbers in (low, high]: how many lots have one; with unique numbers, all of them are
+  // taken when that is high - low.
+  const auto taken = [this](qint64 low, qint64 high) -> Result<qint64> {
+    const Result<std::optional<qint64>> n =
+        scalar(QStringLiteral("SELECT COUNT(*) FROM bolle WHERE num > ? AND num <= ?"), {low, high});
+    if (n.failed()) return n.failure();
+    return n->value_or(0);
+  };
+  qint64 full = 0;  // 1..full are all taken
+  qint64 gapBy = top;  // a number in full+1..gapBy is free, or none up to top is
+  if (*unique) {
+    const Result<int> all = counted ? Result<int>(*counted) : countLots();
+    if (all.failed()) return all.failure();
+    const Result<std::optional<qint64>> outside = scalar(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM bolle WHERE num IS NULL) + (SELECT COUNT(*) FROM bolle WHERE num < 1) + "
+                       "(SELECT COUNT(*) FROM bolle WHERE num > ?)"),
+        {top});
+    if (outside.failed()) return outside.failure();
+    if (*all - outside->value_or(0) == top) return static_cast<int>(top + 1);
+    // A gap below the top: halves of the numbers counted until the gap lies in a short run.
+    constexpr qint64 kShortRun = 512;
+    while (gapBy - full > kShortRun) {
+      const qint64 middle = full + (gapBy - full) / 2;
+      const Result<qint64> n = taken(full, middle);
+      if (n.failed()) return n.failure();
+      if (*n == middle - full) full = middle;
+      else gapBy = middle;
+    }
+  }
+  // The first free number after `full`: the next one, or the one after the first taken
+  // number whose successor is free.
+  const Result<std::optional<qint64>> next = scalar(QStringLiteral("SELECT num FROM bolle WHERE num = ?"), {full + 1});
+  if (next.failed()) return next.failure();
+  if (!*next) return static_cast<int>(full + 1);
+  const Result<std::optional<qint64>> after = scalar(
+      QStringLiteral("SELECT b.num + 1 FROM bolle b WHERE b.num > ? AND b.num <= ? AND NOT EXISTS "
+                     "(SELECT 1 FROM bolle c WHERE c.num = b.num + 1) ORDER BY b.num LIMIT 1"),
+      {full, kTop});
+  if (after.failed()) return after.failure();
+  return static_cast<int>(after->value_or(top + 1));
 }
 
 Result<int> LotArchive::countLots() {
-  int count = 0;
-  const Result<bool> read = data_.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT COUNT(*) FROM bolle"), {},
-                                                 [&count](const TDatabase::Row& row) { count = static_cast<int>(row.integer(0)); });
-  if (read.failed()) return read.failure();
-  return count;
+  // SQLite counts a table from the pages of one of its indexes without reading its entries,
+  // and picks the index by its own guess of the smallest: the numbers' index is named, the
+  // one the connection's cache keeps.
+  TDatabase& db = data_.Database1;
+  QString sql = QStringLiteral("SELECT COUNT(*) FROM bolle");
+  if (db.target().driver == QLatin1String("QSQLITE")) {
+    const Result<bool> unique = db.hasUniqueIndex(QStringLiteral("bolle"), QStringLiteral("num"), QStringLiteral("bolle_PRIMARY"));
+    if (unique.failed()) return unique.failure();
+    if (*unique) sql += QStringLiteral(" INDEXED BY bolle_PRIMARY");
+  }
+  const Result<std::optional<qint64>> count = scalar(sql, {});
+  if (count.failed()) return count.failure();
+  return static_cast<int>(count->value_or(0));
 }
 
 Result<bool> LotArchive::loadLot(int n, LotRecord& r) {
@@ -236,12 +301,15 @@ Result<int> LotArchive::storeLot(int n, const LotRecord& r, StoreMode mode) {
   return storeNewLot(r, {});
 }
 
-Result<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<Status(int)>& alongside) {
+Result<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<Status(int)>& alongside,
+                                    std::optional<int> counted) {
   TTable& t = data_.Table3;
   if (Status o = t.Open(); !o) return o.failure();
   t.CancelRange();
   // A new lot never goes over a stored one.
-  return t.InsertNumbered([this] { return nextLotNumber(); },
+  // A count taken a moment ago serves the first look only; a number taken meanwhile is
+  // looked for again with a count of its own.
+  return t.InsertNumbered([this, counted]() mutable { return nextLotNumber(std::exchange(counted, std::nullopt)); },
                           [&](int next) {
                             if (Status s = writeRow(next, r); !s) return s;
                             return alongside ? alongside(next) : Status();

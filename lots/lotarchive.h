@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -78,7 +79,10 @@ class LotArchive {
   Result<int> storeLot(int n, const LotRecord& record, StoreMode mode);
   // A new lot, with `alongside` written in the same transaction under the number the lot
   // takes (the close of a lot records its progress with it): both or neither are stored.
-  Result<int> storeNewLot(const LotRecord& record, const std::function<Status(int)>& alongside);
+  // `counted`: the lots the caller counted just before (the close counts them for its lot
+  // counter), so the first look for the free number does not count them again.
+  Result<int> storeNewLot(const LotRecord& record, const std::function<Status(int)>& alongside,
+                          std::optional<int> counted = std::nullopt);
 
   // Removes lot n when it exists.
   Status deleteLot(int n);
@@ -88,8 +92,8 @@ class LotArchive {
   // How many lots the archive holds.
   Result<int> countLots();
 
-  // The smallest registration number not in use.
-  Result<int> nextLotNumber();
+  // The smallest registration number not in use; `counted` as for storeNewLot.
+  Result<int> nextLotNumber(std::optional<int> counted = std::nullopt);
 
   // Producer codes to names.
   Result<QHash<QString, QString>> producerNames();
@@ -101,6 +105,9 @@ class LotArchive {
 
  private:
   Status writeRow(int n, const LotRecord& record);
+  // The first column of the first row a statement on `bolle` gives; nothing when it gives
+  // none, or null, or the table is missing.
+  Result<std::optional<qint64>> scalar(const QString& sql, const QVariantList& binds);
 
   TDataModule1& data_;
 };

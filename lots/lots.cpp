@@ -84,14 +84,14 @@ Lots::Lots(TDataModule1& data, Programs& programs, const MachineConfig& config, 
 
 void Lots::NuovaBollaClick() {
   programs_.RefreshProgramList();
-  const Result<LotArchive::Listing> listing = archive.buildLotList();
-  if (listing.failed()) return ui_.tell(listing.failure());
+  const Result<int> next = archive.nextLotNumber();
+  if (next.failed()) return ui_.tell(next.failure());
   editor.prepareNewLot();
   const QDateTime now = QDateTime::currentDateTime();
   model.date = now.date();
   model.time = QTime(now.time().hour(), now.time().minute(), now.time().second());
   TNewBolla& w = *windows_.editor;
-  const int announced = listing->next;
+  const int announced = *next;
   w.setWindowTitle(tr("Nuova Bolla N:") + QString::number(announced).rightJustified(5));
   w.saveAction = [this, &w, announced] {
     if (!writable(w.typedFields())) return false;

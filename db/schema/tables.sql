@@ -1,8 +1,9 @@
 -- The tables of the station's archive, in SQL that SQLite and PostgreSQL both take.
 -- Run by `campionatrice --create-database`, which also brings an archive of an older layout
 -- up to date (the columns it lacks added, the indexes that make stations sharing the archive
--- collide replaced); the running station never creates, alters or drops a table. The data
--- layer reads its column definitions from this script.
+-- collide replaced); the running station never creates, alters or drops a table, and only
+-- adds the plain (not unique) indexes an archive lacks. The data layer reads its column
+-- definitions from this script.
 
 -- Grading programs; ordered and looked up by codiceprog.
 CREATE TABLE IF NOT EXISTS programmi (
@@ -268,6 +269,12 @@ CREATE TABLE IF NOT EXISTS bolle (
   totq5 BIGINT
 );
 CREATE UNIQUE INDEX IF NOT EXISTS bolle_PRIMARY ON bolle (num);
+-- What the archive search and the export of a period look lots up by: the producer, the
+-- date, the delivery note. An archive without them gives the same answers, only slower; the
+-- station adds them when it first reaches an archive that lacks them.
+CREATE INDEX IF NOT EXISTS bolle_produttore ON bolle (produttore);
+CREATE INDEX IF NOT EXISTS bolle_data ON bolle (data);
+CREATE INDEX IF NOT EXISTS bolle_bolla ON bolle (bolla);
 
 -- The lot in progress (program and producer remembered for the next start): one row a
 -- station, named by the station (stazione), so stations sharing the archive keep their own.

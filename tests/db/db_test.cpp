@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <algorithm>
 
 #include "tests/db/dbfixture.h"
 
@@ -330,6 +331,115 @@ TEST_P(DbTest, FixedWidthKeysAreFoundWithOrWithoutTheirTrailingBlanks) {
   EXPECT_FALSE(found(p.FindKey(QStringLiteral("02"))));
   EXPECT_TRUE(found(p.FindKey(QStringLiteral("01"))) && found(p.FindKey(QStringLiteral("03")))) << "the others stay";
   p.Close();
+}
+
+TEST_P(DbTest, AWalkReadsItsRowsInRunsAndNoRunSplitsTheRowsOfOneKey) {
+  // Producers keyed by a code that several rows may share: runs of rows around the width of
+  // one run, a key shared by rows on both sides of a run's end, a key shared by more rows
+  // than a run holds.
+  QSqlDatabase d = dm->Database1.db();
+  QSqlQuery q(d);
+  ASSERT_TRUE(d.transaction());
+  ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO produttori (num, codice, descrizione) VALUES (?, ?, ?)")));
+  QStringList expected;
+  int num = 0;
+  const auto add = [&](const QString& code, int rows) {
+    for (int i = 0; i < rows; ++i) {
+      q.bindValue(0, ++num);
+      q.bindValue(1, code);
+      q.bindValue(2, QStringLiteral("%1/%2").arg(code).arg(i));
+      ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+      expected << QStringLiteral("%1/%2").arg(code).arg(i);
+    }
+  };
+  for (int i = 0; i < 125; ++i) add(QStringLiteral("A%1").arg(i, 3, 10, QLatin1Char('0')), 1);
+  add(QStringLiteral("B"), 7);
+  for (int i = 0; i < 60; ++i) add(QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')), 1);
+  add(QStringLiteral("D"), 300);
+  add(QStringLiteral("E"), 1);
+  ASSERT_TRUE(d.commit());
+
+  TTable& p = dm->Table2;
+  ASSERT_TRUE(p.Open());
+  QStringList walked;
+  for (step(p.First()); !p.Eof(); step(p.Next())) walked << p.FieldByName(QStringLiteral("descrizione")).AsString();
+  // Within one key the rows come in no set order.
+  QStringList sortedWalk = walked, sortedExpected = expected;
+  std::sort(sortedWalk.begin(), sortedWalk.end());
+  std::sort(sortedExpected.begin(), sortedExpected.end());
+  EXPECT_EQ(sortedWalk, sortedExpected) << "every row once";
+  QStringList keys;
+  for (const QString& w : walked) keys << w.section(QLatin1Char('/'), 0, 0);
+  QStringList sortedKeys = keys;
+  std::sort(sortedKeys.begin(), sortedKeys.end());
+  EXPECT_EQ(keys, sortedKeys) << "in the order of the key";
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
+}
+
+TEST_P(DbTest, TheSearchIndexesAreMadeWithTheArchiveAndAddedToOneThatLacksThem) {
+  const auto indexed = [this](const char* name) {
+    QSqlQuery q(dm->Database1.db());
+    q.prepare(postgres() ? QStringLiteral("SELECT 1 FROM pg_class WHERE relkind = 'i' AND relname = ?")
+                         : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND lower(name) = ?"));
+    q.addBindValue(QString::fromLatin1(name));
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    return q.next();
+  };
+  for (const char* name : {"bolle_produttore", "bolle_data", "bolle_bolla"}) EXPECT_TRUE(indexed(name)) << name;
+
+  // An archive of an older layout, its lots kept: the station that reaches it adds them.
+  ASSERT_TRUE(storeLot(dm->Table3, 1, QStringLiteral("B1")));
+  dm->Table3.Close();
+  QSqlQuery q(dm->Database1.db());
+  for (const char* name : {"bolle_produttore", "bolle_data"})
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(name))));
+  {
+    TDataModule1 station(target);
+    station.Database1.setEventLog(env.log.get());
+    ASSERT_TRUE(station.Table3.Open());
+    EXPECT_EQ(station.Table3.FieldByName(QStringLiteral("bolla")).AsString(), QStringLiteral("B1"));
+  }
+  for (const char* name : {"bolle_produttore", "bolle_data"}) EXPECT_TRUE(indexed(name)) << name;
+  const QString log = QString::fromUtf8(env.readFile(QStringLiteral("morvel.log")));
+  EXPECT_TRUE(log.contains(QStringLiteral("creato l'indice bolle_produttore"))) << log.toStdString();
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
+}
+
+// A plant's archive whose tables a DBA owns: the station's role may read and write the
+// lots but not make indexes on them.
+TEST_P(DbTest, AnArchiveWhereTheIndexesCannotBeMadeStillWorksAndTheLogSaysSoOnce) {
+  if (!postgres()) GTEST_SKIP() << "rights on a table are PostgreSQL's";
+  QSqlQuery q(dm->Database1.db());
+  for (const char* name : {"bolle_produttore", "bolle_data"})
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(name))));
+  {
+    // As the server's superuser, on its own socket.
+    QSqlDatabase su = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("superuser"));
+    su.setHostName(target.host);
+    su.setPort(target.port);
+    su.setDatabaseName(pgName);
+    su.setUserName(QStringLiteral("postgres"));
+    ASSERT_TRUE(su.open()) << su.lastError().text().toStdString();
+    QSqlQuery s(su);
+    for (const char* sql : {"ALTER TABLE bolle OWNER TO postgres", "GRANT SELECT, INSERT, UPDATE, DELETE ON bolle TO root"})
+      EXPECT_TRUE(s.exec(QString::fromLatin1(sql))) << s.lastError().text().toStdString();
+    su.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("superuser"));
+
+  for (int run = 0; run < 2; ++run) {
+    TDataModule1 station(target);
+    station.Database1.setEventLog(env.log.get());
+    TTable& t = station.Table3;
+    ASSERT_TRUE(t.Open());
+    ASSERT_TRUE(storeLot(t, 10 + run, QStringLiteral("B%1").arg(run)));
+    ASSERT_TRUE(found(t.FindKey(10 + run)));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("bolla")).AsString(), QStringLiteral("B%1").arg(run));
+  }
+  const QString log = QString::fromUtf8(env.readFile(QStringLiteral("morvel.log")));
+  EXPECT_EQ(log.count(QStringLiteral("mancano gli indici bolle_produttore, bolle_data")), 1) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("must be owner"))) << log.toStdString();
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DbTest, ::testing::Values("sqlite", "postgresql"),

@@ -1,3 +1,4 @@
+#include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,61 @@ TEST_P(LotDbTest, ProducersAreListedByCodeAsTextAndNewOnesTakeTheFreeNumber) {
   // A name longer than its column is cut by the store.
   ASSERT_TRUE(producers.storeProducer(QStringLiteral("4"), QString(50, QLatin1Char('x'))));
   EXPECT_EQ(producers.loadProducer(QStringLiteral("4")).value()->size(), 45);
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
+}
+
+TEST_P(LotDbTest, TheNextNumberIsTheSmallestFreeOneWhereverTheGapLiesInALargeArchive) {
+  // Lots 1..2000 with the numbers of `gone` missing and the rows of `extra` besides; the
+  // gap is found on the index, by halves, wherever it lies.
+  struct Case {
+    const char* what;
+    QList<int> gone;
+    QList<int> extra;
+    int next;
+  };
+  const QList<Case> cases = {
+      {"no gap", {}, {}, 2001},
+      {"the first number free", {1}, {}, 1},
+      {"a gap far inside", {1377, 1900}, {}, 1377},
+      {"a gap just below the top", {1999}, {}, 1999},
+      {"the top free", {2000}, {}, 2000},
+      {"numbers below 1 are none of the lots", {}, {0, -4}, 2001},
+      {"a run of gaps", {513, 514, 515}, {0}, 513},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QSqlDatabase d = dm->Database1.db();
+    QSqlQuery q(d);
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM bolle")));
+    ASSERT_TRUE(d.transaction());
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO bolle (num, data, bolla) VALUES (?, '2026-09-01 10:00:00.000', 'B')")));
+    QList<int> numbers = c.extra;
+    for (int n = 1; n <= 2000; ++n)
+      if (!c.gone.contains(n)) numbers << n;
+    for (int n : numbers) {
+      q.bindValue(0, n);
+      ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    ASSERT_TRUE(d.commit());
+    LotArchive archive(*dm);
+    EXPECT_EQ(archive.nextLotNumber(), c.next);
+    EXPECT_EQ(archive.buildLotList()->next, c.next) << "the list's walk agrees";
+    EXPECT_EQ(archive.countLots(), numbers.size());
+  }
+
+  // An archive whose numbers another program left without their unique index, with a number
+  // twice: the count cannot vouch for the numbers below the top, the gap is still found.
+  QSqlQuery q(dm->Database1.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX bolle_PRIMARY")));
+  ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM bolle WHERE num = 700")));
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla) VALUES (701, '2026-09-01 10:00:00.000', 'B')")));
+  TDataModule1 other(target);
+  LotArchive archive(other);
+  EXPECT_EQ(archive.nextLotNumber(), 513);
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla) VALUES (513, '2026-09-01 10:00:00.000', 'B'), "
+                                    "(514, '2026-09-01 10:00:00.000', 'B'), (515, '2026-09-01 10:00:00.000', 'B')")));
+  EXPECT_EQ(archive.nextLotNumber(), 700);
+  EXPECT_EQ(archive.buildLotList()->next, 700);
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
 }
 
