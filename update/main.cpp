@@ -164,11 +164,13 @@ int update(const QString& program, QString workDir, const QStringList& stationAr
     say(r.reason);
   leaveResult(program, r);
 
-  if (!QProcess::startDetached(program, stationArguments, workDir)) {
+  qint64 pid = 0;
+  if (!QProcess::startDetached(program, stationArguments, workDir, &pid)) {
     say(QStringLiteral("%1 non riparte").arg(program));
     return 1;
   }
-  say(QStringLiteral("stazione riavviata in %1 con %2 argomenti").arg(workDir).arg(stationArguments.size()));
+  // The pid is for whoever follows the station (./run of a trial station).
+  say(QStringLiteral("stazione riavviata (pid %1) in %2 con %3 argomenti").arg(pid).arg(workDir).arg(stationArguments.size()));
   return 0;
 }
 
