@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -160,4 +161,81 @@ TEST_F(UpdateFixture, TheNextStartTellsWhatTheLastUpdateDid) {
     }
     EXPECT_FALSE(QFile::exists(folder + QLatin1Char('/') + updateoutcome::resultFileName())) << "told once";
   }
+}
+
+namespace {
+// The real updater beside a station program that tells its version, with an update source
+// of fake releases; the updater finds its settings as in a plant (XDG_CONFIG_HOME).
+struct RealUpdaterFixture : UpdateFixture {
+  QString source = install.filePath(QStringLiteral("chiavetta"));
+  QByteArray savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+
+  static QByteArray program(const char* version) {
+    return QByteArray("#!/bin/sh\nif [ \"$1\" = --version ]; then echo \"campionatrice ") + version +
+           "\"; exit 0; fi\nprintf '%s\\n' " + version + " \"$PWD\" \"$@\" > started.tmp && mv started.tmp started\n";
+  }
+  void SetUp() override {
+    UpdateFixture::SetUp();
+    ASSERT_TRUE(QDir().mkpath(source));
+    const QString config = install.filePath(QStringLiteral("config/Corvane elettronica snc"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile settings(config + QStringLiteral("/settings.json"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("{ \"update\": { \"source\": \"" + source.toUtf8() + "\" } }\n");
+    settings.close();
+    qputenv("XDG_CONFIG_HOME", install.filePath(QStringLiteral("config")).toUtf8());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(UPDATER_BINARY), folder + QStringLiteral("/campionatrice-update")));
+    write(QStringLiteral("campionatrice"), program("1.0.0"), true);
+  }
+  void TearDown() override {
+    if (savedConfigHome.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", savedConfigHome);
+  }
+  void release(const char* version, const QByteArray& sumOf) {
+    const QString package = source + QStringLiteral("/campionatrice-%1").arg(QLatin1String(version));
+    QFile f(package);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(program(version));
+    f.close();
+    QFile sum(package + QStringLiteral(".sha256"));
+    ASSERT_TRUE(sum.open(QIODevice::WriteOnly));
+    sum.write(QCryptographicHash::hash(sumOf, QCryptographicHash::Sha256).toHex() + "\n");
+  }
+};
+}  // namespace
+
+TEST_F(RealUpdaterFixture, OnlyRefusedReleasesAreToldAndTheStationKeepsRunning) {
+  release("1.1.0", "not the release");
+  auto main = start();
+  env.ui.expectMessage(QStringLiteral("Gli aggiornamenti trovati non sono integri e sono stati rifiutati: la stazione "
+                                      "resta aperta\nversioni rifiutate: 1.1.0 (%1/campionatrice-1.1.0: SHA-256 %2, "
+                                      "atteso %3)")
+                           .arg(source, QString::fromLatin1(QCryptographicHash::hash(program("1.1.0"),
+                                                                                     QCryptographicHash::Sha256)
+                                                                .toHex()),
+                                QString::fromLatin1(QCryptographicHash::hash("not the release",
+                                                                             QCryptographicHash::Sha256)
+                                                        .toHex())),
+                       ModalUi::Answer::Ok);
+  checkForUpdates(*main);
+  runWindowLoop(20000, [&] { return env.ui.allAnswersTaken(); });
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(env.readFile(station.programPath), program("1.0.0"));
+  main->close();
+}
+
+TEST_F(RealUpdaterFixture, AVerifiedReleaseIsInstalledAndTheStationStartedAgainAsItWasStarted) {
+  release("1.1.0", program("1.1.0"));
+  auto main = start();
+  env.ui.expectMessage(QStringLiteral("Vuoi esportare i dati verso AS400 ?"), ModalUi::Answer::No);
+  checkForUpdates(*main);
+  const QString started = env.workDir.filePath(QStringLiteral("started"));
+  runWindowLoop(30000, [&] { return QFile::exists(started); });
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_EQ(env.readFile(started), "1.1.0\n" + env.workDir.absolutePath().toUtf8() + "\n-o\n--demo\n");
+  EXPECT_EQ(env.readFile(station.programPath), program("1.1.0"));
+  EXPECT_EQ(env.readFile(station.programPath + QStringLiteral(".previous")), program("1.0.0"));
+  runWindowLoop(5000, [&] { return !main->isVisible(); });
+  EXPECT_FALSE(main->isVisible());
 }
