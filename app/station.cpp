@@ -193,6 +193,8 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   exports_ = std::make_unique<ExportCommands>(
       *this, view_, ExportCommands::Parts{lotExport_.get(), windows.exportRange, lots_.get(), *data_, *backup_},
       env.programPath, [this] { ApplyConfiguration(); });
+  exports_->stationArguments = env.arguments;
+  exports_->stationWorkDir = env.workDir.absolutePath();
   boardView_ = std::make_unique<ThreadView>(view_, *context_);
   languages_ = std::make_unique<LanguageMenu>(*this, configuration_, env.store, env.workDir, view_, *boardView_,
                                               [this] { run_->Totali1Click(); });
@@ -426,6 +428,8 @@ void Station::FormShow() {
   languages_->AggiornaLingue();
   if (const auto language = languageOfCode(configuration_.config().langinterface))
     languages_->switchLanguage(*language, false);
+  // What the last update did, in the operator's language.
+  exports_->tellLastUpdate();
 
   view_.focusLotNumber();
   view_.showAlarmPicture(decodeJpeg(alarmPicture()));

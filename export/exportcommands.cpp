@@ -13,17 +13,31 @@
 #include "export/backup.h"
 #include "export/expfildata.h"
 #include "export/texpfiltdata.h"
+#include "export/updatecheck.h"
 #include "lots/lots.h"
 #include "sampling/boardside.h"
 #include "sampling/stationview.h"
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("ExportCommands", s); }
+
+void tellUpdaterDidNotStart(BoardDoor& door, const QString& updater, const QString& why) {
+  door.log().append(QStringLiteral("update: %1 non avviato (%2)\r\n").arg(updater, why));
+  door.ui().message(tr("Il programma di aggiornamento %1 non si avvia: la stazione resta aperta").arg(updater),
+                    ModalUi::Icon::Error);
+}
 }  // namespace
 
 ExportCommands::ExportCommands(BoardDoor& door, StationView& view, Parts parts, QString programPath,
                                std::function<void()> restored)
-    : door_(door), view_(view), parts_(parts), programPath_(std::move(programPath)), restored_(std::move(restored)) {}
+    : door_(door),
+      view_(view),
+      parts_(parts),
+      programPath_(std::move(programPath)),
+      restored_(std::move(restored)),
+      updateCheck_(std::make_unique<UpdateCheck>()) {}
+
+ExportCommands::~ExportCommands() = default;
 
 void ExportCommands::SalvasuFloppy1Click() {
   door_.guarded([this] { parts_.backup.backup(); });
@@ -66,21 +80,64 @@ void ExportCommands::exportSearch(const QList<int>& lots) {
 
 void ExportCommands::FineClick() { exitStation({}); }
 
-void ExportCommands::ControlloAggiornamentiOnline1Click() { exitStation([this] { return startUpdater(); }); }
+QString ExportCommands::programFile() const {
+  return QFileInfo(programPath_.isEmpty() ? QCoreApplication::applicationFilePath() : programPath_).absoluteFilePath();
+}
+
+void ExportCommands::ControlloAggiornamentiOnline1Click() {
+  door_.guarded([this] {
+    if (updateCheck_->running()) return;  // the answer of the check under way is coming
+    const QString program = programFile();
+    QString failure;
+    if (updateCheck_->start(program, [this](const updateoutcome::Result& r) { updateChecked(r); }, failure)) return;
+    tellUpdaterDidNotStart(door_, UpdateCheck::updaterOf(program), failure);
+  });
+}
+
+void ExportCommands::updateChecked(const updateoutcome::Result& r) {
+  door_.guarded([this, r] {
+    if (r.code != updateoutcome::Available) {
+      door_.log().append(QStringLiteral("update: nessun aggiornamento (%1) %2\r\n").arg(r.code).arg(r.reason));
+      door_.ui().message(UpdateCheck::describe(r),
+                         r.code == updateoutcome::NothingNewer || r.code == updateoutcome::Packaged
+                             ? ModalUi::Icon::Information
+                             : ModalUi::Icon::Warning);
+      return;
+    }
+    door_.log().append(QStringLiteral("update: versione %1 disponibile\r\n").arg(r.version));
+    exitStation([this] { return startUpdater(); });
+  });
+}
+
+void ExportCommands::tellLastUpdate() {
+  QString failure;
+  const std::optional<updateoutcome::Result> last = UpdateCheck::takeLast(programFile(), failure);
+  if (!failure.isEmpty()) door_.log().append(QStringLiteral("update: %1\r\n").arg(failure));
+  if (!last) return;
+  door_.log().append(QStringLiteral("update: esito %1 %2 %3\r\n").arg(last->code).arg(last->version, last->reason));
+  door_.ui().message(UpdateCheck::describeLast(*last), last->code == updateoutcome::Available
+                                                          ? ModalUi::Icon::Information
+                                                          : ModalUi::Icon::Warning);
+}
 
 bool ExportCommands::startUpdater() {
-  const QFileInfo program(programPath_.isEmpty() ? QCoreApplication::applicationFilePath() : programPath_);
-  const QString path = program.absoluteFilePath();
-  const QString folder = program.absolutePath();
+  const QString path = programFile();
+  const QString folder = QFileInfo(path).absolutePath();
   door_.log().append(QStringLiteral("update parameter=\"%1\"\r\n").arg(path));
   door_.log().append(QStringLiteral("update directory=\"%1\"\r\n").arg(folder));
   // Beside the station, by its absolute path, with an argument list: no shell, and a path
-  // with spaces arrives as one argument.
-  const QString updater = QDir(folder).filePath(QStringLiteral("campionatrice-update"));
-  if (QProcess::startDetached(updater, {path}, folder)) return true;
-  door_.log().append(QStringLiteral("update: %1 non avviato\r\n").arg(updater));
-  door_.ui().message(tr("Il programma di aggiornamento %1 non si avvia: la stazione resta aperta").arg(updater),
-                  ModalUi::Icon::Error);
+  // with spaces arrives as one argument. The station's own arguments and working folder
+  // follow, so that it comes back as it was started ("-o" for an old board above all).
+  const QString updater = UpdateCheck::updaterOf(path);
+  QStringList arguments{path};
+  if (!stationWorkDir.isEmpty()) arguments << QStringLiteral("--workdir") << stationWorkDir;
+  arguments << QStringLiteral("--") << stationArguments;
+  QProcess start;
+  start.setProgram(updater);
+  start.setArguments(arguments);
+  start.setWorkingDirectory(folder);
+  if (start.startDetached()) return true;
+  tellUpdaterDidNotStart(door_, updater, start.errorString());
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class BoardDoor;
 class ConfigBackup;
@@ -10,6 +11,10 @@ class LotExport;
 class Lots;
 class StationView;
 class TDataModule1;
+class UpdateCheck;
+namespace updateoutcome {
+struct Result;
+}
 class Texpfiltdata;
 
 // The commands that hand the archive over: the exports for the host computer (by dates,
@@ -27,6 +32,7 @@ class ExportCommands {
   // `restored`: the configuration restored from a backup taken into force. `programPath`:
   // the station's program file (empty: the one running); the updater is beside it.
   ExportCommands(BoardDoor& door, StationView& view, Parts parts, QString programPath, std::function<void()> restored);
+  ~ExportCommands();
 
   void exportfrom1Click();
   void esportagiornaliero1Click();
@@ -35,18 +41,30 @@ class ExportCommands {
   void SalvasuFloppy1Click();
   void RipristinadaFloppy1Click();
   void FineClick();
-  // "Controllo Aggiornamenti On-line": the exit command's storing and export, then the
-  // updater started and the station closed; a failure at any step keeps it open.
+  // "Controllo Aggiornamenti On-line": the updater is first asked, without the window
+  // waiting, what it would install; nothing to install is told and the station stays open.
+  // A verified newer release: the exit command's storing and export, then the updater
+  // started and the station closed; a failure at any step keeps it open.
   void ControlloAggiornamentiOnline1Click();
+  // At the start: what the last update installed, or why it installed nothing.
+  void tellLastUpdate();
+
+  // How the station was started, for the updater to start it again the same way: its
+  // arguments (without the program name) and its working folder.
+  QStringList stationArguments;
+  QString stationWorkDir;
 
  private:
   // The exit command; `beforeClose` runs once the lot is stored, and may keep the station open.
   void exitStation(std::function<bool()> beforeClose);
   bool startUpdater();
+  void updateChecked(const updateoutcome::Result& result);
+  QString programFile() const;
 
   BoardDoor& door_;
   StationView& view_;
   Parts parts_;
   QString programPath_;
   std::function<void()> restored_;
+  std::unique_ptr<UpdateCheck> updateCheck_;
 };

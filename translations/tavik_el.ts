@@ -2930,6 +2930,63 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="67"/>
+        <source>Nessuna sorgente di aggiornamento impostata: la stazione resta aperta</source>
+        <translation>Δεν έχει οριστεί πηγή ενημέρωσης: ο σταθμός παραμένει ανοιχτός</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="69"/>
+        <source>La sorgente di aggiornamento %1 non si trova (chiavetta non inserita?): la stazione resta aperta</source>
+        <translation>Η πηγή ενημέρωσης %1 δεν βρίσκεται (δεν έχει συνδεθεί το USB stick;): ο σταθμός παραμένει ανοιχτός</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="72"/>
+        <source>Nessuna versione più recente della %1: la stazione resta aperta</source>
+        <translation>Καμία έκδοση νεότερη από την %1: ο σταθμός παραμένει ανοιχτός</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="74"/>
+        <source>Gli aggiornamenti trovati non sono integri e sono stati rifiutati: la stazione resta aperta
+%1</source>
+        <translation>Οι ενημερώσεις που βρέθηκαν είναι κατεστραμμένες και απορρίφθηκαν: ο σταθμός παραμένει ανοιχτός
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="77"/>
+        <source>La versione installata non si legge: nessun aggiornamento
+%1</source>
+        <translation>Η εγκατεστημένη έκδοση δεν διαβάζεται: καμία ενημέρωση
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="79"/>
+        <source>La stazione è installata dal gestore dei pacchetti del sistema: aggiornarla con il gestore dei pacchetti</source>
+        <translation>Ο σταθμός έχει εγκατασταθεί από τη διαχείριση πακέτων του συστήματος: ενημερώστε τον με τη διαχείριση πακέτων</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="82"/>
+        <source>Il controllo degli aggiornamenti non è riuscito (%1): la stazione resta aperta</source>
+        <translation>Ο έλεγχος ενημερώσεων απέτυχε (%1): ο σταθμός παραμένει ανοιχτός</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="108"/>
+        <source>Aggiornamento installato: versione %1 (prima %2)</source>
+        <translation>Η ενημέρωση εγκαταστάθηκε: έκδοση %1 (πριν %2)</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="110"/>
+        <source>Aggiornamento non installato: la stazione non si era chiusa</source>
+        <translation>Η ενημέρωση δεν εγκαταστάθηκε: ο σταθμός δεν είχε κλείσει</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="111"/>
+        <source>Aggiornamento non installato: %1</source>
+        <translation>Η ενημέρωση δεν εγκαταστάθηκε: %1</translation>
+    </message>
+</context>
+<context>
     <name>cSelvik</name>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>

@@ -2930,6 +2930,63 @@ above or below, are fired on exit 1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="67"/>
+        <source>Nessuna sorgente di aggiornamento impostata: la stazione resta aperta</source>
+        <translation>No update source set: the station stays open</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="69"/>
+        <source>La sorgente di aggiornamento %1 non si trova (chiavetta non inserita?): la stazione resta aperta</source>
+        <translation>The update source %1 cannot be found (USB stick not plugged in?): the station stays open</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="72"/>
+        <source>Nessuna versione più recente della %1: la stazione resta aperta</source>
+        <translation>No version newer than %1: the station stays open</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="74"/>
+        <source>Gli aggiornamenti trovati non sono integri e sono stati rifiutati: la stazione resta aperta
+%1</source>
+        <translation>The updates found are damaged and were refused: the station stays open
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="77"/>
+        <source>La versione installata non si legge: nessun aggiornamento
+%1</source>
+        <translation>The installed version cannot be read: no update
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="79"/>
+        <source>La stazione è installata dal gestore dei pacchetti del sistema: aggiornarla con il gestore dei pacchetti</source>
+        <translation>The station was installed by the system&apos;s package manager: update it with the package manager</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="82"/>
+        <source>Il controllo degli aggiornamenti non è riuscito (%1): la stazione resta aperta</source>
+        <translation>The update check failed (%1): the station stays open</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="108"/>
+        <source>Aggiornamento installato: versione %1 (prima %2)</source>
+        <translation>Update installed: version %1 (before: %2)</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="110"/>
+        <source>Aggiornamento non installato: la stazione non si era chiusa</source>
+        <translation>Update not installed: the station had not closed</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="111"/>
+        <source>Aggiornamento non installato: %1</source>
+        <translation>Update not installed: %1</translation>
+    </message>
+</context>
+<context>
     <name>cSelvik</name>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>

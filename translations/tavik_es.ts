@@ -2930,6 +2930,63 @@ positivo como en negativo, se activarán en la salida 1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="67"/>
+        <source>Nessuna sorgente di aggiornamento impostata: la stazione resta aperta</source>
+        <translation>No hay ninguna fuente de actualización configurada: la estación sigue abierta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="69"/>
+        <source>La sorgente di aggiornamento %1 non si trova (chiavetta non inserita?): la stazione resta aperta</source>
+        <translation>No se encuentra la fuente de actualización %1 (¿memoria USB no conectada?): la estación sigue abierta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="72"/>
+        <source>Nessuna versione più recente della %1: la stazione resta aperta</source>
+        <translation>No hay ninguna versión más reciente que la %1: la estación sigue abierta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="74"/>
+        <source>Gli aggiornamenti trovati non sono integri e sono stati rifiutati: la stazione resta aperta
+%1</source>
+        <translation>Las actualizaciones encontradas no están íntegras y se han rechazado: la estación sigue abierta
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="77"/>
+        <source>La versione installata non si legge: nessun aggiornamento
+%1</source>
+        <translation>No se puede leer la versión instalada: ninguna actualización
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="79"/>
+        <source>La stazione è installata dal gestore dei pacchetti del sistema: aggiornarla con il gestore dei pacchetti</source>
+        <translation>La estación está instalada por el gestor de paquetes del sistema: actualícela con el gestor de paquetes</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="82"/>
+        <source>Il controllo degli aggiornamenti non è riuscito (%1): la stazione resta aperta</source>
+        <translation>La comprobación de actualizaciones ha fallado (%1): la estación sigue abierta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="108"/>
+        <source>Aggiornamento installato: versione %1 (prima %2)</source>
+        <translation>Actualización instalada: versión %1 (antes %2)</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="110"/>
+        <source>Aggiornamento non installato: la stazione non si era chiusa</source>
+        <translation>Actualización no instalada: la estación no se había cerrado</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="111"/>
+        <source>Aggiornamento non installato: %1</source>
+        <translation>Actualización no instalada: %1</translation>
+    </message>
+</context>
+<context>
     <name>cSelvik</name>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>

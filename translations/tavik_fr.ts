@@ -2930,6 +2930,63 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="67"/>
+        <source>Nessuna sorgente di aggiornamento impostata: la stazione resta aperta</source>
+        <translation>Aucune source de mise à jour définie : la station reste ouverte</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="69"/>
+        <source>La sorgente di aggiornamento %1 non si trova (chiavetta non inserita?): la stazione resta aperta</source>
+        <translation>La source de mise à jour %1 est introuvable (clé USB non branchée ?) : la station reste ouverte</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="72"/>
+        <source>Nessuna versione più recente della %1: la stazione resta aperta</source>
+        <translation>Aucune version plus récente que la %1 : la station reste ouverte</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="74"/>
+        <source>Gli aggiornamenti trovati non sono integri e sono stati rifiutati: la stazione resta aperta
+%1</source>
+        <translation>Les mises à jour trouvées ne sont pas intègres et ont été refusées : la station reste ouverte
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="77"/>
+        <source>La versione installata non si legge: nessun aggiornamento
+%1</source>
+        <translation>La version installée est illisible : aucune mise à jour
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="79"/>
+        <source>La stazione è installata dal gestore dei pacchetti del sistema: aggiornarla con il gestore dei pacchetti</source>
+        <translation>La station est installée par le gestionnaire de paquets du système : mettez-la à jour avec le gestionnaire de paquets</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="82"/>
+        <source>Il controllo degli aggiornamenti non è riuscito (%1): la stazione resta aperta</source>
+        <translation>La recherche de mises à jour a échoué (%1) : la station reste ouverte</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="108"/>
+        <source>Aggiornamento installato: versione %1 (prima %2)</source>
+        <translation>Mise à jour installée : version %1 (auparavant %2)</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="110"/>
+        <source>Aggiornamento non installato: la stazione non si era chiusa</source>
+        <translation>Mise à jour non installée : la station ne s&apos;était pas fermée</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="111"/>
+        <source>Aggiornamento non installato: %1</source>
+        <translation>Mise à jour non installée : %1</translation>
+    </message>
+</context>
+<context>
     <name>cSelvik</name>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>

@@ -2930,6 +2930,63 @@ positivo como em negativo, serão ativados na saída 1</translation>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="67"/>
+        <source>Nessuna sorgente di aggiornamento impostata: la stazione resta aperta</source>
+        <translation>Nenhuma fonte de atualização definida: a estação permanece aberta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="69"/>
+        <source>La sorgente di aggiornamento %1 non si trova (chiavetta non inserita?): la stazione resta aperta</source>
+        <translation>A fonte de atualização %1 não foi encontrada (pen USB não inserida?): a estação permanece aberta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="72"/>
+        <source>Nessuna versione più recente della %1: la stazione resta aperta</source>
+        <translation>Nenhuma versão mais recente do que a %1: a estação permanece aberta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="74"/>
+        <source>Gli aggiornamenti trovati non sono integri e sono stati rifiutati: la stazione resta aperta
+%1</source>
+        <translation>As atualizações encontradas não estão íntegras e foram recusadas: a estação permanece aberta
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="77"/>
+        <source>La versione installata non si legge: nessun aggiornamento
+%1</source>
+        <translation>Não é possível ler a versão instalada: nenhuma atualização
+%1</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="79"/>
+        <source>La stazione è installata dal gestore dei pacchetti del sistema: aggiornarla con il gestore dei pacchetti</source>
+        <translation>A estação foi instalada pelo gestor de pacotes do sistema: atualize-a com o gestor de pacotes</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="82"/>
+        <source>Il controllo degli aggiornamenti non è riuscito (%1): la stazione resta aperta</source>
+        <translation>A verificação de atualizações falhou (%1): a estação permanece aberta</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="108"/>
+        <source>Aggiornamento installato: versione %1 (prima %2)</source>
+        <translation>Atualização instalada: versão %1 (antes %2)</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="110"/>
+        <source>Aggiornamento non installato: la stazione non si era chiusa</source>
+        <translation>Atualização não instalada: a estação não tinha fechado</translation>
+    </message>
+    <message>
+        <location filename="../export/updatecheck.cpp" line="111"/>
+        <source>Aggiornamento non installato: %1</source>
+        <translation>Atualização não instalada: %1</translation>
+    </message>
+</context>
+<context>
     <name>cSelvik</name>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>
