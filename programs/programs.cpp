@@ -356,7 +356,7 @@ void ProgramTransfer::StartProgramTransfer() {
 }
 
 bool ProgramTransfer::send(cSelvik& link, const QByteArray& letter, const QByteArray& payload) {
-  if (!link.SendCommand(letter, payload)) {
+  if (Status sent = link.SendCommand(letter, payload); !sent) {
     failedLine = letter + payload;
     running = false;
     return false;

@@ -70,7 +70,8 @@ QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
 
 void BoardSide::closeLinks() {
   if (link) {
-    link->Close();
+    // The port is released with the link whatever its modem lines answer.
+    (void)link->Close();
     link.reset();
   }
   if (reject) {
