@@ -144,9 +144,12 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
   checked_ = shown;
   if (!fromMenu) return;
   if (shown == language) readTotals_();
-  // The language in force is the one the next start takes.
-  store_.writeText(QString::fromLatin1(Configuration::kSection), QStringLiteral("langinterface"),
-                       QString::fromLatin1(kLanguages[shown].code));
+  // The language in force is the one the next start takes; a store that refuses it is told,
+  // since the next start would come up in the old language.
+  if (const Status kept = store_.writeText(QString::fromLatin1(Configuration::kSection), QStringLiteral("langinterface"),
+                                           QString::fromLatin1(kLanguages[shown].code));
+      !kept)
+    door_.ui().tell(kept.failure());
   configuration_.config().langinterface = QString::fromLatin1(kLanguages[shown].code);
   const MachineConfig& c = configuration_.config();
   if (const Status saved = configuration_.SavePrintSettings({c.prn_font_name,
