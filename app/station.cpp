@@ -108,8 +108,8 @@ class Station::EndOfLotSide : public EndOfLotWindow {
     });
   }
   // On the worker itself: the window never waits for the print server.
-  bool sendPrintCommand(const QString& command, QString* error) override {
-    return s_.board_->printServerClient().send(command, error);
+  Status sendPrintCommand(const QString& command) override {
+    return s_.board_->printServerClient().send(command);
   }
   void clearLotData() override {
     s_.onWindowThread<bool>([this] {
