@@ -129,7 +129,8 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
       b.state.baseCaption = base;
       boardView_.setCaption(base + QStringLiteral(" / ") + b.state.boardModelText);
       const int program = b.state.currentProgram;
-      if (program > 0 && program < 99) b.programs.ShowCurrentProgram(program);
+      if (program > 0 && program < 99)
+        if (const Result<bool> shown = b.programs.ShowCurrentProgram(program); !shown.ok()) b.env.ui.tell(shown.failure(), true);
       // The panels the cycle sets only when they change.
       if (!b.state.boardOn) boardView_.showBoardState(MainCycle::offText(), false);
       if (!b.reject || !b.reject->running()) boardView_.showRejectUnit(reject::offText());

@@ -153,7 +153,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir));
   // An archive of the older layout (one station's lot in progress) is noted in the log.
   data_->Database1.setEventLog(&env.log);
-  programs_ = std::make_unique<Programs>(*data_, configuration_.config(), env.ui);
+  programs_ = std::make_unique<Programs>(*data_, configuration_.config());
   programs_->setDisplay(&view_);
   programs_->setEventLog(&env.log);
   programCommands_ = std::make_unique<ProgramCommands>(*programs_, editor, list, env.ui);
@@ -400,7 +400,7 @@ void Station::FormShow() {
   if (!archive) {
     env_.ui.tell(archive.failure());
   } else {
-    programs_->RefreshProgramList();
+    if (const Status listed = programs_->RefreshProgramList(); !listed) env_.ui.tell(listed.failure());
     if (lots_)
       if (const auto listing = lots_->archive.buildLotList(); listing.failed()) env_.ui.tell(listing.failure());
   }

@@ -90,6 +90,8 @@ class Lots {
   void searchArchive();
   // The lot or producer the operator picks in its list; nothing when cancelled.
   std::optional<int> pickLot();
+  // The program list read again for the lot windows; a failure of the archive told.
+  void refreshPrograms();
   std::optional<QString> pickProducer();
   // The producer window's code must be a whole number (the operator is told otherwise).
   bool codeIsWhole(const TProduttori& w);

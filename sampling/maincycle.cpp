@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "base/eventlog.h"
+#include "base/modalui.h"
 #include "base/text.h"
 #include "config/configuration.h"
 #include "link/cSelvik.h"
@@ -137,7 +138,9 @@ void MainCycle::statusPoll() {
 
   if (const auto p = text::strictInt(st.program); p && *p != s.currentProgram) {
     s.currentProgram = *p;
-    c_.programs.ShowCurrentProgram(*p);
+    // Met by the cycle itself at every program change: an archive still out of reach for
+    // the same reason is told once.
+    if (const Result<bool> shown = c_.programs.ShowCurrentProgram(*p); !shown.ok()) c_.ui.tell(shown.failure(), true);
     if (*p < 1) c_.totals.zero();  // no program: the running totals start from zero
     commands_.Totali1Click();
     c_.log.append(QStringLiteral("update program  vis ") + QString::number(*p) + QStringLiteral("\r\n"));
@@ -163,6 +166,7 @@ void MainCycle::workingChecks() {
     } else {
       c_.log.append(QStringLiteral("reload prog (") + QString::number(s.rememberedProgram) +
                     QStringLiteral(") non eseguito: ") + load.message + QStringLiteral("\r\n"));
+      if (load.failure) c_.ui.tell(*load.failure, true);
       s.rememberedProgram = 0;
     }
   }
