@@ -270,12 +270,12 @@ Status Configuration::SavePrintSettings(const PrintSettings& p) {
   if (p.underline) set += QStringLiteral(",fsUnderline");
   if (p.strikeOut) set += QStringLiteral(",fsStrikeout");
   set += QLatin1Char('.');
-  return statusOf(inifile::writeEntries(
+  return inifile::writeEntries(
       printSettingsPath(),
       {{QStringLiteral("print"), QStringLiteral("font_name"), p.fontName},
        {QStringLiteral("print"), QStringLiteral("font_size"), QString::number(p.fontSize)},
        {QStringLiteral("print"), QStringLiteral("font_set"), set},
-       {QStringLiteral("custom"), QStringLiteral("autorefresh"), QString::number(p.autorefresh)}}));
+       {QStringLiteral("custom"), QStringLiteral("autorefresh"), QString::number(p.autorefresh)}});
 }
 
 QStringList Configuration::LoadCompanyHeader() const { return sidefiles::loadCompanyHeader(workDir_); }
