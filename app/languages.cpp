@@ -129,7 +129,8 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
       b.state.baseCaption = base;
       boardView_.setCaption(base + QStringLiteral(" / ") + b.state.boardModelText);
       const int program = b.state.currentProgram;
-      if (program > 0 && program < 99) b.programs.ShowCurrentProgram(program);
+      if (program > 0 && program < 99)
+        if (const Result<bool> shown = b.programs.ShowCurrentProgram(program); !shown.ok()) b.env.ui.tell(shown.failure(), true);
       // The panels the cycle sets only when they change.
       if (!b.state.boardOn) boardView_.showBoardState(MainCycle::offText(), false);
       if (!b.reject || !b.reject->running()) boardView_.showRejectUnit(reject::offText());
@@ -144,9 +145,12 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
   checked_ = shown;
   if (!fromMenu) return;
   if (shown == language) readTotals_();
-  // The language in force is the one the next start takes.
-  store_.writeText(QString::fromLatin1(Configuration::kSection), QStringLiteral("langinterface"),
-                       QString::fromLatin1(kLanguages[shown].code));
+  // The language in force is the one the next start takes; a store that refuses it is told,
+  // since the next start would come up in the old language.
+  if (const Status kept = store_.writeText(QString::fromLatin1(Configuration::kSection), QStringLiteral("langinterface"),
+                                           QString::fromLatin1(kLanguages[shown].code));
+      !kept)
+    door_.ui().tell(kept.failure());
   configuration_.config().langinterface = QString::fromLatin1(kLanguages[shown].code);
   const MachineConfig& c = configuration_.config();
   if (const Status saved = configuration_.SavePrintSettings({c.prn_font_name,

@@ -55,7 +55,7 @@ void RunMenu::FormKeyDown(int key) {
 void RunMenu::Programma1Click() {
   door_.guarded([this] {
     if (!boardOnOrTell()) return;
-    parts_.programs.RefreshProgramList();
+    ProgramCommands::refreshTold(parts_.programs, door_.ui());
     const QString saved = parts_.list.windowTitle();
     parts_.list.setWindowTitle(tr(" Caricamento Programma "));
     parts_.list.clearChoice();
@@ -84,13 +84,16 @@ void RunMenu::ModificaPU1Click() {
       return;
     }
     const QString code = program::code(n);
-    if (!parts_.programs.ShowProgramInEditor(code)) {
+    const Result<bool> opened = parts_.programs.ShowProgramInEditor(code);
+    if (!opened.ok()) return door_.ui().tell(opened.failure());
+    if (!*opened) {
       door_.ui().message(Programs::notInArchiveMessage(code), ModalUi::Icon::Error);
       return;
     }
     const QString saved = parts_.editor.windowTitle();
     parts_.editor.setWindowTitle(tr("Modifica programma N. ") + QString::number(n));
-    parts_.editor.setSaveAction([this, code] { return parts_.programs.StoreProgram(code); });
+    parts_.editor.setSaveAction(
+        [this, code] { return ProgramCommands::toldStore(door_.ui(), parts_.programs.StoreProgram(code)); });
     const bool stored = door_.ui().exec(parts_.editor) == QDialog::Accepted && parts_.editor.saved();
     parts_.editor.setSaveAction({});
     parts_.editor.setWindowTitle(saved);
@@ -103,8 +106,8 @@ void RunMenu::sendEditedProgram(int n, const ProgramEditorModel& edited) {
     // The main cycle went on while the editor was open, showing whatever the board runs:
     // the edit reaches the board only when it is still the board's program.
     if (b.state.currentProgram != n) return;
-    if (const auto error = b.programs.SendEditedProgram(n, b.state.lastBoardState, edited))
-      door_.ui().message(*error, ModalUi::Icon::Error);
+    if (const Status sent = b.programs.SendEditedProgram(n, b.state.lastBoardState, edited); !sent)
+      door_.ui().tell(sent.failure());
   });
 }
 

@@ -108,8 +108,8 @@ class Station::EndOfLotSide : public EndOfLotWindow {
     });
   }
   // On the worker itself: the window never waits for the print server.
-  bool sendPrintCommand(const QString& command, QString* error) override {
-    return s_.board_->printServerClient().send(command, error);
+  Status sendPrintCommand(const QString& command) override {
+    return s_.board_->printServerClient().send(command);
   }
   void clearLotData() override {
     s_.onWindowThread<bool>([this] {
@@ -153,7 +153,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir));
   // An archive of the older layout (one station's lot in progress) is noted in the log.
   data_->Database1.setEventLog(&env.log);
-  programs_ = std::make_unique<Programs>(*data_, configuration_.config(), env.ui);
+  programs_ = std::make_unique<Programs>(*data_, configuration_.config());
   programs_->setDisplay(&view_);
   programs_->setEventLog(&env.log);
   programCommands_ = std::make_unique<ProgramCommands>(*programs_, editor, list, env.ui);
@@ -340,9 +340,9 @@ void Station::FormShow() {
   EventLog& log = env_.log;
   RunState& state = board_->state;  // the worker has not started yet
   // Told once: the station runs without its log, and every later entry fails the same way.
-  if (!log.append(QStringLiteral(">START<")))
+  if (const Status logged = log.write(QStringLiteral(">START<")); !logged)
     env_.ui.message(tr("Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro")
-                        .arg(log.path(), log.lastError()),
+                        .arg(log.path(), logged.error()),
                     ModalUi::Icon::Warning);
 
   const QList<int> ports = PortMap::fromStore(env_.store).existingPorts();
@@ -405,7 +405,7 @@ void Station::FormShow() {
     // The lots are not read here: the next free number and the lot counter are learnt by
     // the command that needs them, at that moment, and a list when a window shows it, so
     // the start-up takes as long with a million lots as with ten.
-    programs_->RefreshProgramList();
+    if (const Status listed = programs_->RefreshProgramList(); !listed) env_.ui.tell(listed.failure());
   }
 
   view_.showCrewCost(QString());

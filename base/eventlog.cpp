@@ -17,16 +17,11 @@ QByteArray EventLog::formatEntry(const QString& message) const {
   return text::toCp1252Visible(entry).left(kMaxEntry);
 }
 
-bool EventLog::append(const QString& message) {
+Status EventLog::write(const QString& message) {
   std::lock_guard<std::mutex> lock(mutex_);
   QFile file(path_);
-  if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size())) {
-    lastError_ = file.errorString();
-    return false;
-  }
+  if (!file.open(QIODevice::ReadWrite) || !file.seek(file.size())) return Status::fail(file.errorString());
   const QByteArray entry = formatEntry(message);
-  const bool ok = file.write(entry) == entry.size();
-  lastError_ = ok ? QString() : file.errorString();
-  file.close();
-  return ok;
+  if (file.write(entry) != entry.size()) return Status::fail(file.errorString());
+  return {};
 }

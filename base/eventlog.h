@@ -4,6 +4,8 @@
 #include <QString>
 #include <mutex>
 
+#include "base/result.h"
+
 class Clock;
 
 // The station's event log "morvel.log" in the working folder. Every entry is the date,
@@ -18,24 +20,21 @@ class EventLog {
   EventLog(const QDir& workDir, const Clock& clock);
 
   // Appends one entry. A failing write is swallowed: logging never stops the operation
-  // that logs. Returns whether the entry reached the file. Safe from any thread: the
-  // board's worker and the reject unit's thread log too, and an entry never lands on
-  // another.
-  bool append(const QString& message);
+  // that logs. Safe from any thread: the board's worker and the reject unit's thread log
+  // too, and an entry never lands on another.
+  void append(const QString& message) { (void)write(message); }
+  // The same, for the one caller that tells a log that cannot be written (the start-up):
+  // done when the entry reached the file, otherwise the failure's text is the system's
+  // reason.
+  Status write(const QString& message);
 
   // The entry as it would be written now, without writing it.
   QByteArray formatEntry(const QString& message) const;
 
   QString path() const { return path_; }
-  // Why the last entry did not reach the file; empty after one that did.
-  QString lastError() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return lastError_;
-  }
 
  private:
   QString path_;
   const Clock& clock_;
   mutable std::mutex mutex_;
-  QString lastError_;
 };

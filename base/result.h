@@ -16,6 +16,10 @@ struct Failure {
   // The same failure as the last one of its source, nothing done in between (an archive
   // still out of reach): work that meets it by itself tells it once.
   bool repeated = false;
+  // What kind of failure it was, where a caller acts on the difference (a board's reply
+  // that came without its layout, as opposed to none): the source's own code; 0 when the
+  // source gives none.
+  int kind = 0;
 
   // The text with its cause, for the event log.
   QString logLine() const { return cause.isEmpty() || text.contains(cause) ? text : text + QStringLiteral(": ") + cause; }

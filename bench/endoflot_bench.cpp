@@ -36,8 +36,9 @@ int main(int argc, char* argv[]) {
   }
   SimPrintServer printServer;
   if (!printServer.start(0)) Workplace::fail("cannot start the print server");
-  place.store.writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port());
-  place.store.writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("0"));
+  if (!place.store.writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port()) ||
+      !place.store.writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("0")))
+    Workplace::fail("cannot write the settings");
   StationEnvironment env = place.environment(false);
   TMain main(env);
   main.show();

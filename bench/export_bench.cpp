@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     }
     best = std::min(best, bench::seconds(t));
   }
-  const QString file = QDir(*lotExport.folder()).filePath(expfil::fileName(QDate::currentDate()));
+  const QString file = QDir(lotExport.folder().value_or(QString())).filePath(expfil::fileName(QDate::currentDate()));
   const QByteArray sql = "SELECT " + expfil::selectColumns().toLatin1() + " FROM bolle WHERE data >= '" +
                          TDatabase::dateTimeText(from).toLatin1() + "' AND data <= '" +
                          TDatabase::dateTimeText(to).toLatin1() + "' ORDER BY num;\n";

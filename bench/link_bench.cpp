@@ -70,12 +70,12 @@ int main(int argc, char* argv[]) {
     const double charMs = baud > 0 ? 10000.0 / baud : 0.0;
     int failures = 0;
     const Figures status =
-        measure(n, [&] { return link.RequestStatus(cSelvik::kShortTimeout); }, clock, &failures);
+        measure(n, [&] { return link.RequestStatus(cSelvik::kShortTimeout).ok(); }, clock, &failures);
     const Figures totals = measure(
         n,
         [&] {
           bool ok = true;
-          for (int l = 0; l < 4; ++l) ok = link.RequestTotals("2" + QByteArray::number(l), cSelvik::kLongTimeout) && ok;
+          for (int l = 0; l < 4; ++l) ok = link.RequestTotals("2" + QByteArray::number(l), cSelvik::kLongTimeout).ok() && ok;
           return ok;
         },
         clock, &failures);
@@ -91,14 +91,14 @@ int main(int argc, char* argv[]) {
     if (baud == 0) {
       // Waiting for a reply that never comes: the processor time of the waiting thread.
       peer.with<SimBoard>([](SimBoard& b) { b.faults.noReply = true; });
-      link.SendLine("A0\r", cSelvik::Echo::PerCharacter);
+      if (!link.SendLine("A0\r", cSelvik::Echo::PerCharacter)) std::printf("the status request was not echoed\n");
       const double before = threadCpuMs();
       const qint64 start = clock.monotonicUs();
-      link.CollectReply(1157);  // about one second
+      if (link.CollectReply(1157).ok()) std::printf("a reply came after all\n");  // about one second
       const double wall = (clock.monotonicUs() - start) / 1000.0;
       std::printf("waiting %.0f ms for a reply cost %.2f ms of processor time\n", wall, threadCpuMs() - before);
     }
-    link.Close();
+    (void)link.Close();
     peer.stop();
   }
   std::printf("goal: less than 2 ms added per exchange\n");

@@ -39,16 +39,16 @@ int main(int argc, char* argv[]) {
     std::function<bool()> stop;
   };
   const std::vector<Test> tests = {
-      {"memorised net", [&] { return link.StartMemorisedTest(cSelvik::kMediumTimeout); },
-       [&] { for (int l = 1; l <= 4; ++l) link.GetMemorised(l); return 1; }, [&] { return link.StopMemorisedTest(); }},
-      {"encoder", [&] { return link.StartEncoderTest(cSelvik::kShortTimeout); }, [&] { link.GetEncoder(); return 1; },
-       [&] { return link.StopEncoderTest(); }},
-      {"empty cups", [&] { return link.StartEmptyCupTest("015"); },
-       [&] { int n = 0; while (link.NextEmptyCup()) ++n; return n; }, [&] { return link.StopEmptyCupTest(); }},
-      {"line calibration", [&] { return link.StartLineCalibration("200"); },
-       [&] { int n = 0; while (link.NextCalibration()) ++n; return n; }, [&] { return link.StopLineCalibration(); }},
-      {"trace", [&] { return link.StartTrace("1300"); }, [&] { int n = 0; while (link.NextTrace()) ++n; return n; },
-       [&] { return link.StopTrace(); }},
+      {"memorised net", [&] { return link.StartMemorisedTest(cSelvik::kMediumTimeout).ok(); },
+       [&] { for (int l = 1; l <= 4; ++l) link.GetMemorised(l); return 1; }, [&] { return link.StopMemorisedTest().ok(); }},
+      {"encoder", [&] { return link.StartEncoderTest(cSelvik::kShortTimeout).ok(); }, [&] { link.GetEncoder(); return 1; },
+       [&] { return link.StopEncoderTest().ok(); }},
+      {"empty cups", [&] { return link.StartEmptyCupTest("015").ok(); },
+       [&] { int n = 0; while (link.NextEmptyCup()) ++n; return n; }, [&] { return link.StopEmptyCupTest().ok(); }},
+      {"line calibration", [&] { return link.StartLineCalibration("200").ok(); },
+       [&] { int n = 0; while (link.NextCalibration()) ++n; return n; }, [&] { return link.StopLineCalibration().ok(); }},
+      {"trace", [&] { return link.StartTrace("1300").ok(); }, [&] { int n = 0; while (link.NextTrace()) ++n; return n; },
+       [&] { return link.StopTrace().ok(); }},
   };
   for (const Test& t : tests) {
     if (!t.start()) {
@@ -69,11 +69,11 @@ int main(int argc, char* argv[]) {
     const double cpu = processCpuMs() - cpu0;
     const int frames = link.reader()->frames();
     const int dropped = link.reader()->dropped();
-    t.stop();
+    if (!t.stop()) std::printf("%-17s did not stop\n", t.name);
     std::printf("%-17s %5d frames in %d s, %d taken, %d dropped, %d ticks behind; processor %.1f ms = %.2f%% of "
                 "one core (station, reader and simulator together)\n",
                 t.name, frames, seconds, taken, dropped, behind, cpu, 100.0 * cpu / wall.elapsed());
   }
-  link.Close();
+  (void)link.Close();
   return 0;
 }

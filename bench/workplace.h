@@ -38,11 +38,13 @@ struct Workplace {
     s.phaseMs = phaseMs;
     peer = std::make_unique<PtyPeer>(std::make_unique<SimBoard>(s));
     if (!peer->start()) fail("cannot start the simulated board");
-    PortMap::publish(store, 1, peer->devicePath());
+    if (!PortMap::publish(store, 1, peer->devicePath())) fail("cannot publish the simulated board");
     rejectPeer = std::make_unique<PtyPeer>(std::make_unique<SimKestin>());
     if (!rejectPeer->start()) fail("cannot start the simulated reject unit");
-    PortMap::publish(store, 3, rejectPeer->devicePath());
-    if (qEnvironmentVariableIsSet("BENCH_NO_REJECT")) store.writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("0"));
+    if (!PortMap::publish(store, 3, rejectPeer->devicePath())) fail("cannot publish the simulated reject unit");
+    if (qEnvironmentVariableIsSet("BENCH_NO_REJECT") &&
+        !store.writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("0")))
+      fail("cannot write the settings");
   }
   StationEnvironment environment(bool boardOnWorker) {
     return StationEnvironment{work, store, ui, clock, log, {}, boardOnWorker};

@@ -97,7 +97,9 @@ Configuration::Configuration(SettingsStore& store, const QDir& workDir)
     : store_(store), workDir_(workDir), line_(config_.baseLine()) {}
 
 Status Configuration::LoadConfiguration() {
-  store_.reload();
+  // A store that cannot be read gives the defaults here; the station told why once, at
+  // start-up (SettingsStore::fileState), and a save into it is refused.
+  (void)store_.reload();
   MachineConfig& c = config_;
   KeyReader r(store_);
   const auto key = [](const char* prefix, int n) { return QByteArray(prefix) + QByteArray::number(n); };
@@ -179,7 +181,10 @@ Status Configuration::SaveConfiguration() {
 
   const QString s = QString::fromLatin1(kSection);
   store_.beginBatch();
-  const auto put = [&](const QString& name, const QString& value) { store_.writeText(s, name, value); };
+  // Inside the batch a write only collects the value; the commit below writes them all or
+  // fails for all.
+  const auto put = [&](const QString& name, const QString& value) { (void)store_.writeText(s, name, value); };
+  const auto putInteger = [&](const QString& name, qint32 value) { (void)store_.writeInteger(s, name, value); };
   const auto putInt = [&](const QString& name, int value) { put(name, QString::number(value)); };
   const auto indexed = [](const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); };
 
@@ -233,19 +238,19 @@ Status Configuration::SaveConfiguration() {
     put(QStringLiteral("durata magneti"),
         c.durata_magneti > 100 ? QStringLiteral("255") : text::fixedRight(c.durata_magneti, 3));
   put(QStringLiteral("langinterface"), c.langinterface);
-  for (int n = 0; n < 4; ++n) store_.writeInteger(s, indexed("limpercq", n + 2), c.limpercq[n]);
-  store_.writeInteger(s, QStringLiteral("ritfc"), c.ritfc);
-  store_.writeInteger(s, QStringLiteral("ncopie"), c.ncopie);
+  for (int n = 0; n < 4; ++n) putInteger(indexed("limpercq", n + 2), c.limpercq[n]);
+  putInteger(QStringLiteral("ritfc"), c.ritfc);
+  putInteger(QStringLiteral("ncopie"), c.ncopie);
   put(QStringLiteral("direxp"), c.direxp);
-  store_.writeInteger(s, QStringLiteral("fine_part_auto"), c.fine_part_auto);
-  if (!store_.commit()) {
+  putInteger(QStringLiteral("fine_part_auto"), c.fine_part_auto);
+  if (Status written = store_.commit(); !written) {
     // The store's failure is the one told; putting the record back is the best that can
     // be done after it.
     if (previousRecord)
       sidefile::writeAtStart(recordPath, *previousRecord);
     else if (!hadRecord)
       QFile::remove(recordPath);
-    return Status::fail(store_.lastError());
+    return written;
   }
   line_ = c.baseLine();
   return {};
@@ -265,12 +270,12 @@ Status Configuration::SavePrintSettings(const PrintSettings& p) {
   if (p.underline) set += QStringLiteral(",fsUnderline");
   if (p.strikeOut) set += QStringLiteral(",fsStrikeout");
   set += QLatin1Char('.');
-  return statusOf(inifile::writeEntries(
+  return inifile::writeEntries(
       printSettingsPath(),
       {{QStringLiteral("print"), QStringLiteral("font_name"), p.fontName},
        {QStringLiteral("print"), QStringLiteral("font_size"), QString::number(p.fontSize)},
        {QStringLiteral("print"), QStringLiteral("font_set"), set},
-       {QStringLiteral("custom"), QStringLiteral("autorefresh"), QString::number(p.autorefresh)}}));
+       {QStringLiteral("custom"), QStringLiteral("autorefresh"), QString::number(p.autorefresh)}});
 }
 
 QStringList Configuration::LoadCompanyHeader() const { return sidefiles::loadCompanyHeader(workDir_); }

@@ -21,13 +21,11 @@ bool isEntry(const QString& line, const QString& name) {
   return eq > 0 && line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0;
 }
 
-QStringList readLines(const QString& path, QString* error) {
+// The file's lines; a missing file has none, one that cannot be read gives the reason.
+Result<QStringList> readLines(const QString& path) {
   QFile file(path);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = file.errorString();
-    return {};
-  }
+  if (!file.exists()) return QStringList();
+  if (!file.open(QIODevice::ReadOnly)) return Result<QStringList>::fail(file.errorString());
   QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
   for (QString& l : lines)
     if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
@@ -37,11 +35,12 @@ QStringList readLines(const QString& path, QString* error) {
 
 }  // namespace
 
-std::optional<QString> writeEntries(const QString& path, const QList<Write>& writes) {
-  QString error;
-  QStringList lines = readLines(path, &error);
-  if (!error.isEmpty())
-    return QCoreApplication::translate("inifile", "Impossibile leggere %1: %2").arg(path, error);
+Status writeEntries(const QString& path, const QList<Write>& writes) {
+  const Result<QStringList> read = readLines(path);
+  if (!read.ok())
+    return Status::fail(QCoreApplication::translate("inifile", "Impossibile leggere %1: %2").arg(path, read.error()),
+                        read.error());
+  QStringList lines = *read;
 
   for (const Write& w : writes) {
     int sectionStart = -1;
@@ -74,19 +73,18 @@ std::optional<QString> writeEntries(const QString& path, const QList<Write>& wri
   }
 
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly))
-    return QCoreApplication::translate("inifile", "Impossibile scrivere %1: %2")
-        .arg(path, file.errorString());
+  const auto failed = [&] {
+    return Status::fail(QCoreApplication::translate("inifile", "Impossibile scrivere %1: %2").arg(path, file.errorString()),
+                        file.errorString());
+  };
+  if (!file.open(QIODevice::WriteOnly)) return failed();
   file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-  if (!file.commit())
-    return QCoreApplication::translate("inifile", "Impossibile scrivere %1: %2")
-        .arg(path, file.errorString());
-  return std::nullopt;
+  if (!file.commit()) return failed();
+  return {};
 }
 
 std::optional<QString> readEntry(const QString& path, const QString& section, const QString& name) {
-  QString error;
-  const QStringList lines = readLines(path, &error);
+  const QStringList lines = readLines(path).value_or(QStringList());
   bool inSection = false;
   for (const QString& line : lines) {
     const QString s = sectionOf(line);

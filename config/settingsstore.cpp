@@ -36,32 +36,40 @@ SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {
   // A save killed between writing its temporary file and replacing the store left the
   // temporary file; the store itself is whole (the old or the new one).
   if (QFileInfo::exists(temporaryPath())) QFile::remove(temporaryPath());
-  reload();
+  // What the read found is kept for fileState().
+  (void)reload();
 }
 
-void SettingsStore::reload() {
+Status SettingsStore::reload() {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
   root_ = QJsonObject();
   damaged_ = false;
   unreadable_ = false;
+  readFailure_.reset();
   QFile file(path_);
-  if (!file.exists()) return;
+  if (!file.exists()) return {};
   if (!file.open(QIODevice::ReadOnly)) {
-    lastError_ = tr("Impossibile leggere il file delle impostazioni %1: %2").arg(path_, file.errorString());
+    readFailure_ = Failure(tr("Impossibile leggere il file delle impostazioni %1: %2").arg(path_, file.errorString()));
     unreadable_ = true;
-    return;
+    return *readFailure_;
   }
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-    lastError_ = tr("Il file delle impostazioni %1 non è valido: %2")
-                     .arg(path_, error.error != QJsonParseError::NoError
-                                     ? error.errorString()
-                                     : tr("non contiene un oggetto"));
+    readFailure_ = Failure(tr("Il file delle impostazioni %1 non è valido: %2")
+                               .arg(path_, error.error != QJsonParseError::NoError
+                                               ? error.errorString()
+                                               : tr("non contiene un oggetto")));
     damaged_ = true;
-    return;
+    return *readFailure_;
   }
   root_ = doc.object();
+  return {};
+}
+
+Status SettingsStore::fileState() const {
+  const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return readFailure_ ? Status(*readFailure_) : Status();
 }
 
 bool SettingsStore::contains(const QString& section, const QString& name) const {
@@ -122,20 +130,20 @@ QList<SettingsStore::Entry> SettingsStore::entries(const QString& section) const
   return result;
 }
 
-bool SettingsStore::writeText(const QString& section, const QString& name, const QString& value) {
+Status SettingsStore::writeText(const QString& section, const QString& name, const QString& value) {
   return write(section, name, QJsonValue(value));
 }
 
-bool SettingsStore::writeInteger(const QString& section, const QString& name, qint32 value) {
+Status SettingsStore::writeInteger(const QString& section, const QString& name, qint32 value) {
   return write(section, name, QJsonValue(static_cast<double>(value)));
 }
 
-bool SettingsStore::write(const QString& section, const QString& name, const QJsonValue& value) {
+Status SettingsStore::write(const QString& section, const QString& name, const QJsonValue& value) {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
   QJsonObject s = pending_.value(section).toObject();
   s.insert(name, value);
   pending_.insert(section, s);
-  if (inBatch_) return true;
+  if (inBatch_) return {};
   return flush();
 }
 
@@ -145,43 +153,36 @@ void SettingsStore::beginBatch() {
   inBatch_ = true;
 }
 
-QString SettingsStore::lastError() const {
-  const std::lock_guard<std::recursive_mutex> lock(mutex_);
-  return lastError_;
-}
-
-bool SettingsStore::commit() {
+Status SettingsStore::commit() {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
   const bool batch = inBatch_;
   inBatch_ = false;
-  const bool written = flush();
+  Status written = flush();
   if (batch) mutex_.unlock();  // the batch's own hold
   return written;
 }
 
-bool SettingsStore::flush() {
-  if (pending_.isEmpty()) return true;
+Status SettingsStore::flush() {
+  if (pending_.isEmpty()) return {};
   // Read the file again so that values written by another program since our last read
-  // (the simulator's port map, an installer's edit) are not lost.
-  reload();
+  // (the simulator's port map, an installer's edit) are not lost. What the read found is
+  // acted on below: an unreadable file refuses the write, a damaged one is set aside.
+  const Status read = reload();
   if (unreadable_) {
     // Writing now would replace values we cannot see.
     pending_ = QJsonObject();
-    lastError_ = tr("Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto").arg(path_);
-    return false;
+    return Status::fail(tr("Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto").arg(path_),
+                        read.failed() ? read.failure().text : QString());
   }
   if (damaged_ && QFileInfo::exists(path_)) {
     const QString aside = path_ + ".damaged";
     QFile::remove(aside);
     if (!QFile::rename(path_, aside)) {
-      lastError_ = tr("Il file delle impostazioni %1 non è valido e non può essere messo da "
-                      "parte; nessun valore è stato scritto")
-                       .arg(path_);
       pending_ = QJsonObject();
-      return false;
+      return Status::fail(tr("Il file delle impostazioni %1 non è valido e non può essere messo da "
+                             "parte; nessun valore è stato scritto")
+                              .arg(path_));
     }
-    lastError_ = tr("Il file delle impostazioni non era valido ed è stato conservato come %1")
-                     .arg(aside);
     damaged_ = false;
   }
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
@@ -199,11 +200,11 @@ bool SettingsStore::flush() {
   QFile file(temporary);
   const QByteArray bytes = QJsonDocument(root_).toJson(QJsonDocument::Indented);
   const auto failed = [&](const QString& why) {
-    lastError_ = tr("Impossibile scrivere %1: %2").arg(path_, why);
     file.close();
     QFile::remove(temporary);
-    reload();
-    return false;
+    // The store reads again as the file is: the values of this write are not in it.
+    (void)reload();
+    return Status::fail(tr("Impossibile scrivere %1: %2").arg(path_, why));
   };
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed(file.errorString());
   if (file.write(bytes) != bytes.size() || !file.flush()) return failed(file.errorString());
@@ -211,5 +212,5 @@ bool SettingsStore::flush() {
   file.close();
   if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path_).constData()) != 0)
     return failed(QString::fromLocal8Bit(std::strerror(errno)));
-  return true;
+  return {};
 }

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <optional>
 
+#include "base/result.h"
+
 // The keyed per-user store of the station: a root "Corvane elettronica snc" holding
 // sections of named values of two kinds, text and 32-bit integer. It is kept as one JSON
 // file: a section is a JSON object, a text value a JSON string, an integer value a JSON
@@ -38,10 +40,14 @@ class SettingsStore {
 
   // Rereads the file. A file that is not a valid store is set aside (renamed with the
   // suffix ".damaged") the first time something is written, so that no stored value is
-  // lost, and the store reads as empty; lastError() tells what happened. A file that
+  // lost, and the store reads as empty; the failure tells what happened. A file that
   // cannot be read at all (permissions) is never taken for damaged: it reads as empty and
-  // every write is refused, so it is neither renamed nor replaced.
-  void reload();
+  // every write is refused, so it is neither renamed nor replaced. A missing file is an
+  // empty store, no failure.
+  Status reload();
+  // What the last read of the file found (the one at construction, or the last reload):
+  // done, or why the store reads as empty. The station tells it once at start-up.
+  Status fileState() const;
   bool unreadable() const { return unreadable_; }
 
   // The temporary file a save writes before it replaces the store; one left by a save
@@ -65,22 +71,21 @@ class SettingsStore {
   // The names and kinds of every value of a section, in the store's order.
   QList<Entry> entries(const QString& section) const;
 
-  // Writes one value. Inside a batch the write is kept until commit(); otherwise it is on
-  // disk when the call returns. Returns false (and sets lastError) when the file could not
-  // be written.
-  bool writeText(const QString& section, const QString& name, const QString& value);
-  bool writeInteger(const QString& section, const QString& name, qint32 value);
+  // Writes one value. Inside a batch the write is kept until commit() and cannot fail;
+  // otherwise it is on disk when the call returns, or the failure says why the file could
+  // not be written (and nothing of it was).
+  Status writeText(const QString& section, const QString& name, const QString& value);
+  Status writeInteger(const QString& section, const QString& name, qint32 value);
 
   // Groups many writes into one replacement of the file; every beginBatch() is followed by
-  // commit() on the same thread.
+  // commit() on the same thread. The commit's failure is the batch's: none of its values
+  // was written.
   void beginBatch();
-  bool commit();
-
-  QString lastError() const;
+  Status commit();
 
  private:
-  bool write(const QString& section, const QString& name, const QJsonValue& value);
-  bool flush();
+  Status write(const QString& section, const QString& name, const QJsonValue& value);
+  Status flush();
 
   mutable std::recursive_mutex mutex_;
   QString path_;
@@ -89,5 +94,5 @@ class SettingsStore {
   bool inBatch_ = false;
   bool damaged_ = false;
   bool unreadable_ = false;
-  QString lastError_;
+  std::optional<Failure> readFailure_;  // what the last read found wrong
 };

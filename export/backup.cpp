@@ -25,15 +25,15 @@ QString section() { return QString::fromLatin1(Configuration::kSection); }
 
 ConfigBackup::ConfigBackup(SettingsStore& store, ModalUi& ui) : store_(store), ui_(ui) {}
 
-QByteArray ConfigBackup::backupText(const SettingsStore& store, int* skipped, QString* error) {
-  QByteArray out;
-  int others = 0;
+Result<ConfigBackup::Text> ConfigBackup::backupText(const SettingsStore& store) {
+  Text out;
+  std::optional<QString> error;
   const auto line = [&](const QString& text) {
     QChar unheld;
     if (const auto bytes = text::toCp1252(text, &unheld)) {
-      out += *bytes + "\r\n";
-    } else if (error && error->isEmpty()) {
-      *error = text::notSingleByteMessage(unheld, QString::fromLatin1(kFileName)) + QStringLiteral(" (%1)").arg(text);
+      out.bytes += *bytes + "\r\n";
+    } else if (!error) {
+      error = text::notSingleByteMessage(unheld, QString::fromLatin1(kFileName)) + QStringLiteral(" (%1)").arg(text);
     }
   };
   for (const SettingsStore::Entry& e : store.entries(section())) {
@@ -45,15 +45,15 @@ QByteArray ConfigBackup::backupText(const SettingsStore& store, int* skipped, QS
         line("Integer(" + e.name + ")=" + QString::number(*store.integer(section(), e.name)));
         break;
       case SettingsStore::Kind::Other:
-        ++others;
+        ++out.skipped;
         break;
     }
   }
-  if (skipped) *skipped = others;
+  if (error) return Result<Text>::fail(*error);
   return out;
 }
 
-int ConfigBackup::restoreText(SettingsStore& store, const QByteArray& text) {
+Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& text) {
   int written = 0;
   store.beginBatch();
   for (QByteArray raw : text.split('\n')) {
@@ -68,16 +68,17 @@ int ConfigBackup::restoreText(SettingsStore& store, const QByteArray& text) {
     const QString name = line.mid(open + 1, close - open - 1);
     const QString value = line.mid(close + 2);
     if (name.isEmpty()) continue;
+    // Inside the batch a write only collects the value; the commit writes them all or none.
     if (isText) {
-      store.writeText(section(), name, value);
+      (void)store.writeText(section(), name, value);
     } else {
       const auto number = text::strictInt(value);
       if (!number) continue;
-      store.writeInteger(section(), name, *number);
+      (void)store.writeInteger(section(), name, *number);
     }
     ++written;
   }
-  if (!store.commit()) return -1;
+  if (Status committed = store.commit(); !committed) return committed.failure();
   return written;
 }
 
@@ -92,15 +93,19 @@ bool ConfigBackup::backup() {
   const QFileInfo info(*chosen);
   if (!info.absoluteDir().exists()) return false;
 
-  store_.reload();
-  int skipped = 0;
-  QString error;
-  const QByteArray content = backupText(store_, &skipped, &error);
-  if (!error.isEmpty()) {
-    ui_.message(error, ModalUi::Icon::Error);
+  // A store that cannot be read holds nothing to save: an empty backup would be told as
+  // saved and later restore nothing.
+  if (Status read = store_.reload(); !read) {
+    ui_.tell(read.failure());
     return false;
   }
-  for (int i = 0; i < skipped; ++i) ui_.beep();
+  const Result<Text> text = backupText(store_);
+  if (!text.ok()) {
+    ui_.tell(text.failure());
+    return false;
+  }
+  const QByteArray& content = text->bytes;
+  for (int i = 0; i < text->skipped; ++i) ui_.beep();
 
   // Every byte on the stick, and every error of it seen, before the file takes its name:
   // the commit alone writes out the buffered bytes and syncs without looking at the result,
@@ -142,12 +147,12 @@ bool ConfigBackup::restore() {
                 ModalUi::Icon::Error);
     return false;
   }
-  const int written = restoreText(store_, file.readAll());
-  if (written < 0) {
-    ui_.message(store_.lastError(), ModalUi::Icon::Error);
+  const Result<int> written = restoreText(store_, file.readAll());
+  if (!written.ok()) {
+    ui_.tell(written.failure());
     return false;
   }
-  if (written == 0) return false;
+  if (*written == 0) return false;
   ui_.message(tr("Ripristino effettuato!"), ModalUi::Icon::Information);
   return true;
 }

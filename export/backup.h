@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/result.h"
+
 class ModalUi;
 class SettingsStore;
 
@@ -25,11 +27,15 @@ class ConfigBackup {
   // "Integer(name)=value", CR LF. Values of another kind are left out; `skipped` counts
   // them.
   // The file is Windows-1252, as the existing installations' backups: a value holding a
-  // character it cannot hold makes the backup fail (`error` says which), never a "?".
-  static QByteArray backupText(const SettingsStore& store, int* skipped = nullptr, QString* error = nullptr);
+  // character it cannot hold makes the backup fail (the failure says which), never a "?".
+  struct Text {
+    QByteArray bytes;
+    int skipped = 0;
+  };
+  static Result<Text> backupText(const SettingsStore& store);
   // Writes the values of the backup lines into the section; returns how many were
-  // written, or -1 when the store could not be written.
-  static int restoreText(SettingsStore& store, const QByteArray& text);
+  // written, or the store's failure (then none was).
+  static Result<int> restoreText(SettingsStore& store, const QByteArray& text);
 
  private:
   SettingsStore& store_;

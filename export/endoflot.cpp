@@ -276,11 +276,9 @@ void EndOfLot::ChiusuraBolla() {
 
 bool EndOfLot::handOver(CloseJournal::Entry& e) {
   if (e.phase < CloseJournal::Exported) {
-    QString why;
-    if (!exportLot(e, &why)) {
-      QString what = tr("la bolla %1 è archiviata ma non esportata").arg(e.num);
-      if (!why.isEmpty()) what += QStringLiteral(" (") + why + QLatin1Char(')');
-      stopped(what);
+    if (const Status exported = exportLot(e); !exported) {
+      stopped(tr("la bolla %1 è archiviata ma non esportata").arg(e.num) + QStringLiteral(" (") + exported.error() +
+              QLatin1Char(')'));
       return false;
     }
     if (const Status noted = d_.journal.setPhase(e.num, CloseJournal::Exported); !noted) {
@@ -366,22 +364,19 @@ Result<CloseJournal::Entry> EndOfLot::storeLot() {
   return e;
 }
 
-bool EndOfLot::exportLot(CloseJournal::Entry& e, QString* why) {
-  const std::optional<QString> folder = d_.lotExport.folder(why);
-  if (!folder) return false;
+Status EndOfLot::exportLot(CloseJournal::Entry& e) {
+  // A failure is told in the close's own message.
+  const Result<QString> folder = d_.lotExport.folder();
+  if (!folder.ok()) return folder.failure();
   const QString base = QDir(*folder).filePath(e.exportName);
   const QString partial = base + QStringLiteral(".t"), final = base + QStringLiteral(".txt");
   // The lot just stored, looked up by its number.
-  if (const Status written = d_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}); !written) {
-    // Told in the close's own message.
-    if (why) *why = written.error();
-    return false;
-  }
+  if (Status written = d_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}); !written) return written;
   if (QFileInfo(partial).size() == 0) {
     // The lot is no longer in the archive (deleted since it was stored): nothing to hand over.
     QFile::remove(partial);
     d_.log.append(QStringLiteral("bolla %1 non piu' in archivio: non esportata\r\n").arg(e.num));
-    return true;
+    return {};
   }
   step("scritta");
   const auto sameBytes = [](const QString& a, const QString& b) {
@@ -399,17 +394,16 @@ bool EndOfLot::exportLot(CloseJournal::Entry& e, QString* why) {
     d_.ui.message(why, ModalUi::Icon::Warning);
   }
   step("esportata");
-  return true;
+  return {};
 }
 
 void EndOfLot::print(int counter) {
   if (d_.configuration.config().stampa != 1) return;
   const QString command = QStringLiteral("P%1").arg(counter);
-  QString error;
-  if (d_.window.sendPrintCommand(command, &error)) {
+  if (const Status sent = d_.window.sendPrintCommand(command); sent) {
     d_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
   } else {
-    d_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, error));
+    d_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, sent.failure().logLine()));
     d_.view.showNotice(tr("Stampa non inviata"));
   }
 }

@@ -34,8 +34,8 @@ class EndOfLotWindow {
   // that took it is stored.
   virtual QString firstBarcode() = 0;
   virtual void dropFirstBarcode() = 0;
-  // Sends the command to the print server; false (with the reason) when it was not sent.
-  virtual bool sendPrintCommand(const QString& command, QString* error) = 0;
+  // Sends the command to the print server; the failure says why it was not sent.
+  virtual Status sendPrintCommand(const QString& command) = 0;
   // The lot data emptied for the next lot (quantity "0"), on the main window too.
   virtual void clearLotData() = 0;
 };
@@ -125,7 +125,7 @@ class EndOfLot {
   // The host steps of a close under way: its export, then its print command, each noted
   // in its record; false when it stopped (told).
   bool handOver(CloseJournal::Entry& e);
-  bool exportLot(CloseJournal::Entry& e, QString* why);
+  Status exportLot(CloseJournal::Entry& e);
   void print(int counter);
   // Whether the board still holds the lot of this close: its end standing (state 5) and
   // the final reading equal to the stored lot.

@@ -25,7 +25,7 @@ constexpr std::array<std::pair<int, int>, 11> kCells = {{{1, 1}, {2, 1}, {3, 1},
 
 namespace expfil {
 
-std::optional<QByteArray> exportLine(const ExportLot& lot, QChar separator, QString* error) {
+Result<QByteArray> exportLine(const ExportLot& lot, QChar separator) {
   calc::LotInput in;
   in.tot = lot.tot;
   in.totq5 = lot.totq5;
@@ -60,21 +60,19 @@ std::optional<QByteArray> exportLine(const ExportLot& lot, QChar separator, QStr
     put(begin, n, 10);
   };
   if (!text(lot.bolla, 8) || !text(lot.programma, 3) || !text(lot.codicebarre, 18) || !text(lot.produttore, 5)) {
-    if (error) {
-      // The field and the whole character (a character beyond U+FFFF has two halves).
-      const std::pair<const char*, const QString*> fields[] = {
-          {"bolla", &lot.bolla}, {"programma", &lot.programma}, {"codicebarre", &lot.codicebarre}, {"produttore", &lot.produttore}};
-      QString field, character = QString(unheld);
-      for (const auto& [name, value] : fields)
-        if (const auto c = text::firstUnheld(*value)) {
-          field = QString::fromLatin1(name);
-          character = *c;
-          break;
-        }
-      *error = QCoreApplication::translate("LotExport", "La bolla %1 contiene il carattere %2 in %3, che il file per l'AS400 non può contenere")
-                   .arg(lot.bolla.trimmed(), text::describeCharacter(character), field);
-    }
-    return std::nullopt;
+    // The field and the whole character (a character beyond U+FFFF has two halves).
+    const std::pair<const char*, const QString*> fields[] = {
+        {"bolla", &lot.bolla}, {"programma", &lot.programma}, {"codicebarre", &lot.codicebarre}, {"produttore", &lot.produttore}};
+    QString field, character = QString(unheld);
+    for (const auto& [name, value] : fields)
+      if (const auto c = text::firstUnheld(*value)) {
+        field = QString::fromLatin1(name);
+        character = *c;
+        break;
+      }
+    return Result<QByteArray>::fail(
+        QCoreApplication::translate("LotExport", "La bolla %1 contiene il carattere %2 in %3, che il file per l'AS400 non può contenere")
+            .arg(lot.bolla.trimmed(), text::describeCharacter(character), field));
   }
   if (lot.totpartita) number(static_cast<double>(*lot.totpartita));
   else put("", 0, 10);
@@ -108,14 +106,7 @@ QString selectColumns() {
 LotExport::LotExport(TDataModule1& data, const SettingsStore& store, const QDir& workDir, ModalUi& ui)
     : decimalSeparator([] { return text::decimalSeparator(); }), data_(data), store_(store), workDir_(workDir), ui_(ui) {}
 
-std::optional<QString> LotExport::folder() {
-  QString why;
-  const std::optional<QString> local = folder(&why);
-  if (!local) ui_.message(why, ModalUi::Icon::Error);
-  return local;
-}
-
-std::optional<QString> LotExport::folder(QString* why) {
+Result<QString> LotExport::folder() {
   const QString stored = exportFolder();
   const DriveMap drives = DriveMap::fromStore(store_, workDir_);
   const QString local = drives.localPath(stored);
@@ -124,10 +115,8 @@ std::optional<QString> LotExport::folder(QString* why) {
   const bool standard = stored.trimmed().compare(QStringLiteral("c:\\camp"), Qt::CaseInsensitive) == 0 &&
                         drives.isDefaultDrive(stored);
   if (standard && QDir().mkpath(local)) return local;
-  if (why)
-    *why = tr("La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati")
-               .arg(stored, local);
-  return std::nullopt;
+  return Result<QString>::fail(
+      tr("La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati").arg(stored, local));
 }
 
 Status LotExport::write(const QString& path, const QString& where, const QVariantList& binds) {
@@ -153,13 +142,12 @@ Status LotExport::write(const QString& path, const QString& where, const QVarian
     lot.totpartita = row.isNull(5) ? std::nullopt : std::optional<qint64>(row.integer(5));
     lot.totq5 = row.integer(6);
     for (int i = 0; i < static_cast<int>(lot.tot.size()); ++i) lot.tot[i] = row.integer(7 + i);
-    QString why;
-    const std::optional<QByteArray> line = expfil::exportLine(lot, separator, &why);
-    if (!line) {
+    const Result<QByteArray> line = expfil::exportLine(lot, separator);
+    if (!line.ok()) {
       // A lot another program stored with a character the host's file cannot hold: the
       // others are written all the same, and this one is named.
       leftOut_ << static_cast<int>(row.integer(0));
-      reasons << QStringLiteral("N. %1: %2").arg(row.integer(0)).arg(why);
+      reasons << QStringLiteral("N. %1: %2").arg(row.integer(0)).arg(line.error());
       return;
     }
     if (file.write(*line) != line->size()) error = file.errorString();
@@ -195,8 +183,8 @@ void LotExport::tellLeftOut(const QString& path, const QStringList& reasons) {
 }
 
 bool LotExport::exportRange(const QDateTime& from, const QDateTime& to) {
-  const std::optional<QString> dir = folder();
-  if (!dir) return false;
+  const Result<QString> dir = folder();
+  if (!dir.ok()) return told(dir.failure());
   return told(write(QDir(*dir).filePath(expfil::fileName(QDate::currentDate())), QStringLiteral("data >= ? AND data <= ?"),
                     {TDatabase::dateTimeText(from), TDatabase::dateTimeText(to)}));
 }

@@ -36,9 +36,9 @@ namespace expfil {
 // The line of one lot for the host computer: 29 fields right-aligned in their widths
 // (8, 3, 18, 5, then 25 numbers of 10 with two decimals and `decimalSeparator`), a value
 // wider than its field written whole, separated by ",", ended by CR LF, in the single-byte
-// set of the files. Nothing, and `error` saying which field holds what, when a character
-// cannot be written in that set.
-std::optional<QByteArray> exportLine(const ExportLot& lot, QChar decimalSeparator, QString* error = nullptr);
+// set of the files. The failure says which field holds what when a character cannot be
+// written in that set.
+Result<QByteArray> exportLine(const ExportLot& lot, QChar decimalSeparator);
 // The file name of an export made on `day`: day_month_year with a four-digit year, ".txt"
 // (05_03_2007.txt), whatever the regional settings.
 QString fileName(const QDate& day);
@@ -60,18 +60,16 @@ class LotExport {
   std::function<QString()> exportFolder = [] { return QStringLiteral("c:\\camp"); };
 
   // Both write the file of today's name; false when they could not (the operator is told
-  // why: the folder, the file, the archive).
+  // why: the folder, the file, the archive). These three are commands: they tell.
   bool exportRange(const QDateTime& from, const QDateTime& to);
   bool exportDaily();
   // The lots with these numbers, in ascending number, into a file the caller names.
   bool exportLots(const QList<int>& numbers, const QString& path);
 
   // The export folder on this machine; created when it is the default one and missing,
-  // otherwise a missing folder is told and nothing is returned.
-  std::optional<QString> folder();
-  // The same without telling: `why` says what is missing (the close of a lot tells it in
-  // its own message, once per close).
-  std::optional<QString> folder(QString* why);
+  // otherwise the failure says which folder is missing (the export commands tell it, the
+  // close of a lot in its own message, once per close).
+  Result<QString> folder();
 
   // Writes the lines of the lots a query selects (`where` on `bolle`, with its values)
   // into `path`: the failure, when anything failed, and then no file under that name.

@@ -67,8 +67,11 @@ void ExportCommands::esportagiornaliero1Click() {
 
 void ExportCommands::exportSearch(const QList<int>& lots) {
   if (!parts_.lotExport) return;
-  const std::optional<QString> folder = parts_.lotExport->folder();
-  if (!folder) return;
+  const Result<QString> folder = parts_.lotExport->folder();
+  if (!folder.ok()) {
+    door_.ui().tell(folder.failure());
+    return;
+  }
   ModalUi::FileRequest request;
   request.title = tr("Esporta le bolle trovate");
   request.initialFolder = *folder;

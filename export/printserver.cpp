@@ -138,11 +138,10 @@ void PrintServerClient::close() {
 
 bool PrintServerClient::isOpen() const { return fd_ >= 0; }
 
-bool PrintServerClient::send(const QString& command, QString* error) {
+Status PrintServerClient::send(const QString& command) {
   const auto fail = [&](const QString& why) {
-    if (error) *error = why;
     close();
-    return false;
+    return Status::fail(why);
   };
   const QString dropped = tr("server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)");
   const auto reason = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
@@ -176,5 +175,5 @@ bool PrintServerClient::send(const QString& command, QString* error) {
   if (peer == Peer::Closed) peer = watch(fd_, kAfterCloseMs, &code) == Peer::Reset ? Peer::Reset : Peer::Closed;
   if (peer == Peer::Reset) return fail(dropped.arg(port_).arg(reason(code)));
   if (peer == Peer::Closed) close();  // the next command opens a new connection
-  return true;
+  return {};
 }

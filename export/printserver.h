@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include "base/result.h"
+
 class SettingsStore;
 
 // The print server's client: a TCP connection to the print server on this machine
@@ -23,12 +25,12 @@ class PrintServerClient {
   void close();
   bool isOpen() const;
   quint16 port() const { return port_; }
-  // Sends the command; false, with the reason, when it could not be delivered. True only
-  // when the command was written to a connection that is still there: one the server
+  // Sends the command; the failure says why it could not be delivered. Done only when
+  // the command was written to a connection that is still there: one the server
   // closed or reset is opened again first, and a new connection is watched until it is
   // `kSettleMs` old, so a server that accepts and then drops the connection is told as
   // such. The waits are short (loopback): at most a second each.
-  bool send(const QString& command, QString* error);
+  Status send(const QString& command);
 
   static constexpr int kSettleMs = 150;
 

@@ -17,6 +17,17 @@ QByteArray body(const QByteArray& reply) {
   return reply.endsWith('\r') ? reply.left(reply.size() - 1) : reply;
 }
 
+Failure linkFailure(cSelvik::FailureKind kind, QString text, QString cause = {}) {
+  Failure f(std::move(text), std::move(cause));
+  f.kind = kind;
+  return f;
+}
+
+Failure interrupted() { return linkFailure(cSelvik::kInterrupted, QCoreApplication::translate("cSelvik", "La stazione si chiude: scambio con la centralina interrotto")); }
+
+// The line as the log and the operator read it: without its CR, control characters shown.
+QString shown(const QByteArray& line) { return text::visible(body(line)); }
+
 // A field of the machine parameters line: the value right-aligned, blanks as '0'.
 QByteArray paramField(int value, int width) {
   return text::fixedRight(value, width).replace(QLatin1Char(' '), QLatin1Char('0')).toLatin1();
@@ -35,27 +46,30 @@ cSelvik::~cSelvik() {
   if (reader_) reader_->Terminate();
 }
 
-bool cSelvik::Open() {
+Status cSelvik::Open() {
   wanted_ = true;
   openFailureLogged_ = false;
   return openPort();
 }
 
-bool cSelvik::openPort() {
-  if (port_->Open()) {
+Status cSelvik::openPort() {
+  Status opened = port_->Open();
+  if (opened) {
     openFailureLogged_ = false;
-    return true;
+    return opened;
   }
   // Told once until the port opens again; the polls keep trying.
   if (!openFailureLogged_)
     log(QStringLiteral("linea centralina: impossibile aprire COM%1 (%2)\r\n")
             .arg(port_->portNumber())
-            .arg(port_->lastError()));
+            .arg(opened.failure().logLine()));
   openFailureLogged_ = true;
-  return false;
+  Failure f = opened.failure();
+  f.kind = kLineClosed;
+  return f;
 }
 
-bool cSelvik::Close() {
+Status cSelvik::Close() {
   wanted_ = false;
   // A test still streaming: its reader ends, and ESC stops the board's stream (written
   // without waiting for its echo: the station is closing).
@@ -63,7 +77,8 @@ bool cSelvik::Close() {
     reader_->Terminate();
     reader_.reset();
     readerLetter_ = 0;
-    writeByte(kESC);
+    // The closing station does not wait for it: what the board makes of it is its own.
+    (void)writeByte(kESC);
   }
   return port_->Close();
 }
@@ -74,7 +89,7 @@ void cSelvik::log(const QString& message) {
 
 void cSelvik::checkLine() {
   if (!port_->isOpen() || !port_->lost()) return;
-  log(QStringLiteral("linea centralina persa (%1): chiusa, sara' riaperta\r\n").arg(port_->lastError()));
+  log(QStringLiteral("linea centralina persa (%1): chiusa, sara' riaperta\r\n").arg(port_->loss().logLine()));
   // The device is gone; the descriptor is released so the adapter can come back under
   // the same name. Its modem lines can no longer be dropped.
   port_->Release();
@@ -86,24 +101,31 @@ void cSelvik::reopenIfLost() {
     log(QStringLiteral("linea centralina riaperta: COM%1 (%2)\r\n").arg(port_->portNumber()).arg(port_->devicePath()));
 }
 
-bool cSelvik::hasLayout(const QByteArray& request, const QByteArray& reply, bool (*valid)(const QByteArray&)) {
+Status cSelvik::hasLayout(const QByteArray& request, const QByteArray& reply, bool (*valid)(const QByteArray&)) {
   if (valid(reply)) {
     badReplyLogged_ = false;
-    return true;
+    return {};
   }
   // The first bad reply of a run is logged; the next good one ends the run.
-  lastReplyBad_ = true;
   if (!badReplyLogged_)
     log(QStringLiteral("risposta non valida a %1: %2\r\n").arg(QString::fromLatin1(request), text::visible(reply)));
   badReplyLogged_ = true;
-  return false;
+  return linkFailure(kBadReply, QCoreApplication::translate("cSelvik", "La risposta della centralina a %1 non ha il formato atteso").arg(QString::fromLatin1(request)),
+                     text::visible(reply));
+}
+
+Failure cSelvik::lineClosed(const Status& write) const {
+  QString cause;
+  if (port_->lost()) cause = port_->loss().logLine();
+  else if (!write) cause = write.failure().logLine();
+  return linkFailure(kLineClosed, QCoreApplication::translate("cSelvik", "La linea verso la centralina (COM%1) è chiusa").arg(port_->portNumber()), cause);
 }
 
 qint64 cSelvik::deadline(int units) const { return clock_.monotonicUs() + Clock::unitsToUs(units); }
 
 qint64 cSelvik::remaining(qint64 deadlineUs) const { return deadlineUs - clock_.monotonicUs(); }
 
-bool cSelvik::writeByte(char c) { return port_->Write(QByteArray(1, c)); }
+Status cSelvik::writeByte(char c) { return port_->Write(QByteArray(1, c)); }
 
 bool cSelvik::waitEcho(char expected, qint64 deadlineUs) {
   QByteArray byte;
@@ -134,13 +156,14 @@ bool cSelvik::waitWholeLine(const QByteArray& line, qint64 deadlineUs) {
   }
 }
 
-bool cSelvik::SendLine(const QByteArray& line, Echo echo) {
+Status cSelvik::SendLine(const QByteArray& line, Echo echo) {
   // While a test streams, the line is its reader's: only the stop's ESC goes out.
-  if (readerLetter_ && !stopping_) return false;
+  if (readerLetter_ && !stopping_)
+    return linkFailure(kLineBusy, QCoreApplication::translate("cSelvik", "Un test di servizio occupa la linea: %1 non inviato").arg(shown(line)));
   leftover_.clear();
   const qsizetype n = line.size();
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-    if (clock_.interrupted()) return false;
+    if (clock_.interrupted()) return interrupted();
     // A late reply or noise left on the line would be taken for this command's echo or
     // reply; it goes before the command does.
     port_->Purge();
@@ -149,9 +172,10 @@ bool cSelvik::SendLine(const QByteArray& line, Echo echo) {
       const char c = line.at(i);
       // A character that cannot be written (port closed, device gone) fails the send: the
       // board never got the line, whatever later characters do.
-      if (!writeByte(c)) {
+      if (Status written = writeByte(c); !written) {
+        const Failure closed = lineClosed(written);
         checkLine();
-        return false;
+        return closed;
       }
       if (echo == Echo::PerCharacter) {
         if (c == kCR) continue;
@@ -163,28 +187,40 @@ bool cSelvik::SendLine(const QByteArray& line, Echo echo) {
         if (!waitWholeLine(line, deadline(kEchoWait))) failedAt = i;
       }
     }
-    checkLine();
-    if (!port_->isOpen()) return false;
-    if (failedAt < 0) return true;
-    if (clock_.interrupted()) return false;  // abandoned, not a missing last echo
-    // The CR ends the partial line at the board. A missing echo of the last character
-    // (or of the CR) needs no new attempt: that CR completes the line.
-    writeByte(kCR);
-    if (failedAt >= n - 2) return true;
+    if (port_->lost()) {
+      const Failure closed = lineClosed();
+      checkLine();
+      return closed;
+    }
+    if (!port_->isOpen()) return lineClosed();
+    if (failedAt < 0) return {};
+    if (clock_.interrupted()) return interrupted();  // abandoned, not a missing last echo
+    // The CR ends the partial line at the board (whatever the write gives: the next
+    // attempt or the failure tells). A missing echo of the last character (or of the CR)
+    // needs no new attempt: that CR completes the line.
+    (void)writeByte(kCR);
+    if (failedAt >= n - 2) return {};
   }
-  return false;
+  return linkFailure(kNotTaken, QCoreApplication::translate("cSelvik", "La centralina non ha ripetuto %1 (%2 tentativi)").arg(shown(line)).arg(kAttempts));
 }
 
-std::optional<QByteArray> cSelvik::CollectReply(int timeoutUnits, const QByteArray& marker) {
+Result<QByteArray> cSelvik::CollectReply(int timeoutUnits, const QByteArray& marker) {
   const qint64 end = deadline(timeoutUnits);
   QByteArray buffer, chunk;
   for (;;) {
     const qint64 left = remaining(end);
-    if (left <= 0 || clock_.interrupted()) return std::nullopt;
+    if (clock_.interrupted()) return interrupted();
+    if (left <= 0)
+      return linkFailure(kNoReply, QCoreApplication::translate("cSelvik", "Nessuna risposta dalla centralina"),
+                         buffer.isEmpty() ? QString() : QCoreApplication::translate("cSelvik", "arrivato solo %1").arg(text::visible(buffer)));
     if (!clock_.waitReadable(port_->handle(), left)) continue;
     if (port_->Read(chunk, cPort::kMaxBlock)) buffer += chunk;
-    checkLine();
-    if (!port_->isOpen()) return std::nullopt;
+    if (port_->lost()) {
+      const Failure closed = lineClosed();
+      checkLine();
+      return closed;
+    }
+    if (!port_->isOpen()) return lineClosed();
     // A board may echo the command's CR before its reply; a reply is never empty.
     while (buffer.startsWith('\r')) buffer.remove(0, 1);
     // The reply ends at its CR (the first one after the marker, when there is one);
@@ -203,32 +239,32 @@ std::optional<QByteArray> cSelvik::CollectReply(int timeoutUnits, const QByteArr
   }
 }
 
-std::optional<QByteArray> cSelvik::request(const QByteArray& line, int timeoutUnits,
-                                           bool beepOnSendFailure) {
-  if (!SendLine(line, Echo::PerCharacter)) {
+Result<QByteArray> cSelvik::request(const QByteArray& line, int timeoutUnits, bool beepOnSendFailure) {
+  if (Status sent = SendLine(line, Echo::PerCharacter); !sent) {
     if (beepOnSendFailure) ui_.beep();
-    return std::nullopt;
+    return sent.failure();
   }
   clock_.waitUnits(kReplyPause);
   auto reply = CollectReply(timeoutUnits);
-  if (!reply) ui_.beep();
+  if (!reply.ok()) ui_.beep();
   return reply;
 }
 
-bool cSelvik::RequestStatus(int timeoutUnits) {
-  lastReplyBad_ = false;
+Status cSelvik::RequestStatus(int timeoutUnits) {
   reopenIfLost();
-  if (!port_->isOpen()) return false;
+  if (!port_->isOpen()) return lineClosed();
   const QByteArray line = QByteArray(qualityAlarm ? "A1" : "A0") + kCR;
-  if (!SendLine(line, Echo::PerCharacter)) {
-    SendLine(QByteArray(1, kESC), Echo::PerCharacter);
-    return false;
+  if (Status sent = SendLine(line, Echo::PerCharacter); !sent) {
+    // The ESC only clears the board's line; the status request's failure is what counts.
+    (void)SendLine(QByteArray(1, kESC), Echo::PerCharacter);
+    return sent;
   }
   clock_.waitUnits(kReplyPause);
   const auto reply = CollectReply(timeoutUnits);
-  if (!reply || !hasLayout(line.left(2), *reply, validStatus)) return false;
+  if (!reply.ok()) return reply.failure();
+  if (Status layout = hasLayout(line.left(2), *reply, validStatus); !layout) return layout;
   status_ = parseStatus(*reply);
-  return true;
+  return {};
 }
 
 bool cSelvik::validStatus(const QByteArray& reply) {
@@ -312,62 +348,62 @@ void cSelvik::parseTareTable(const QByteArray& reply, const QByteArray& payload,
   }
 }
 
-bool cSelvik::QueryFour(const QByteArray& request, int timeoutUnits) {
+Status cSelvik::QueryFour(const QByteArray& request, int timeoutUnits) {
   port_->Purge();
-  if (!port_->Write(request + kCR)) {
+  if (Status written = port_->Write(request + kCR); !written) {
+    const Failure closed = lineClosed(written);
     checkLine();
     ui_.beep();
-    return false;
+    return closed;
   }
   const auto reply = CollectReply(timeoutUnits, request);
-  if (!reply) {
+  if (!reply.ok()) {
     ui_.beep();
-    return false;
+    return reply.failure();
   }
   cells_ = parseFour(*reply);
-  return true;
+  return {};
 }
 
-bool cSelvik::RequestTareTable(const QByteArray& payload, int timeoutUnits) {
+Status cSelvik::RequestTareTable(const QByteArray& payload, int timeoutUnits) {
   port_->Purge();
-  if (!port_->Write(QByteArray("R") + payload + kCR)) {
+  if (Status written = port_->Write(QByteArray("R") + payload + kCR); !written) {
+    const Failure closed = lineClosed(written);
     checkLine();
     ui_.beep();
-    return false;
+    return closed;
   }
   const auto reply = CollectReply(timeoutUnits, QByteArray("R"));
-  if (!reply) {
+  if (!reply.ok()) {
     ui_.beep();
-    ui_.message(QCoreApplication::translate("cSelvik", "Il comando R non ha ricevuto una risposta corretta"),
-                ModalUi::Icon::Error);
-    return false;
+    return reply.failure();
   }
   parseTareTable(*reply, payload, *tareTable_);
-  return true;
+  return {};
 }
 
-bool cSelvik::requestTotals(char letter, const QByteArray& code, int timeoutUnits, rcRichiestaTotali& into) {
-  lastReplyBad_ = false;
+Status cSelvik::requestTotals(char letter, const QByteArray& code, int timeoutUnits, rcRichiestaTotali& into) {
   const QByteArray line = QByteArray(1, letter) + code;
   const auto reply = request(line + kCR, timeoutUnits, true);
-  if (!reply || !hasLayout(line, *reply, validTotals)) return false;
+  if (!reply.ok()) return reply.failure();
+  if (Status layout = hasLayout(line, *reply, validTotals); !layout) return layout;
   into = parseTotals(*reply);
-  return true;
+  return {};
 }
 
-bool cSelvik::RequestTotals(const QByteArray& code, int timeoutUnits) {
+Status cSelvik::RequestTotals(const QByteArray& code, int timeoutUnits) {
   return requestTotals('V', code, timeoutUnits, totals_);
 }
 
-bool cSelvik::RequestMemorisedTotals(const QByteArray& code, int timeoutUnits) {
+Status cSelvik::RequestMemorisedTotals(const QByteArray& code, int timeoutUnits) {
   return requestTotals('v', code, timeoutUnits, memorisedTotals_);
 }
 
-bool cSelvik::RequestIdentity(int timeoutUnits) {
+Status cSelvik::RequestIdentity(int timeoutUnits) {
   const auto reply = request(QByteArray(">0") + kCR, timeoutUnits, false);
-  if (!reply) return false;
+  if (!reply.ok()) return reply.failure();
   identityReply_ = *reply;
-  return true;
+  return {};
 }
 
 QString cSelvik::GetIdentity() const {
@@ -375,12 +411,12 @@ QString cSelvik::GetIdentity() const {
   return latin1(identityReply_.left(identityReply_.size() - 1));
 }
 
-bool cSelvik::RequestModel(int timeoutUnits) {
-  lastReplyBad_ = false;
+Status cSelvik::RequestModel(int timeoutUnits) {
   const auto reply = request(QByteArray(">1") + kCR, timeoutUnits, false);
-  if (!reply || !hasLayout(">1", *reply, validModel)) return false;
+  if (!reply.ok()) return reply.failure();
+  if (Status layout = hasLayout(">1", *reply, validModel); !layout) return layout;
   modelReply_ = *reply;
-  return true;
+  return {};
 }
 
 int cSelvik::GetModel() const { return modelFromReply(modelReply_); }
@@ -391,26 +427,26 @@ int cSelvik::modelFromReply(const QByteArray& reply) {
   return (second - '0') + 1;
 }
 
-bool cSelvik::ReadEncoderDirection(int timeoutUnits) {
+Status cSelvik::ReadEncoderDirection(int timeoutUnits) {
   const auto reply = request(QByteArray("-2") + kCR, timeoutUnits, true);
-  if (!reply) return false;
+  if (!reply.ok()) return reply.failure();
   const QByteArray b = body(*reply);
   encoderDirection_ = (!b.isEmpty() && b.back() == '0') ? 0 : 1;
-  return true;
+  return {};
 }
 
-bool cSelvik::SetEncoderDirection(bool clockwise, int timeoutUnits) {
+Status cSelvik::SetEncoderDirection(bool clockwise, int timeoutUnits) {
   const auto reply = request(QByteArray(clockwise ? "-1" : "-0") + kCR, timeoutUnits, true);
-  if (!reply) return false;
+  if (!reply.ok()) return reply.failure();
   const QByteArray b = body(*reply);
   encoderDirection_ = (!b.isEmpty() && b.back() == '0') ? 0 : 1;
-  return true;
+  return {};
 }
 
-bool cSelvik::SendCommand(const QByteArray& letter, const QByteArray& payload) {
-  if (SendLine(letter + payload + kCR, Echo::PerCharacter)) return true;
-  ui_.beep();
-  return false;
+Status cSelvik::SendCommand(const QByteArray& letter, const QByteArray& payload) {
+  Status sent = SendLine(letter + payload + kCR, Echo::PerCharacter);
+  if (!sent) ui_.beep();
+  return sent;
 }
 
 QByteArray cSelvik::machineParametersLine(int delayTara, int distanzaFc, int pointGest, int ritfc) {
@@ -423,30 +459,32 @@ QByteArray cSelvik::machineParametersLine(int delayTara, int distanzaFc, int poi
   return QByteArray("-3") + delay + distance + point + delayFc + kCR;
 }
 
-bool cSelvik::SendMachineParameters(int delayTara, int distanzaFc, int pointGest, int ritfc) {
-  if (!SendLine(machineParametersLine(delayTara, distanzaFc, pointGest, ritfc), Echo::WholeLine)) {
+Status cSelvik::SendMachineParameters(int delayTara, int distanzaFc, int pointGest, int ritfc) {
+  Status sent = SendLine(machineParametersLine(delayTara, distanzaFc, pointGest, ritfc), Echo::WholeLine);
+  if (!sent) {
     ui_.beep();
-    return false;
+    return sent;
   }
   clock_.waitUnits(kReplyPause);
-  return true;
+  return sent;
 }
 
-bool cSelvik::SendMagnetOption(int flag) {
-  if (!SendLine(QByteArray(flag == 1 ? "-41" : "-40") + kCR, Echo::WholeLine)) {
+Status cSelvik::SendMagnetOption(int flag) {
+  Status sent = SendLine(QByteArray(flag == 1 ? "-41" : "-40") + kCR, Echo::WholeLine);
+  if (!sent) {
     ui_.beep();
-    return false;
+    return sent;
   }
   clock_.waitUnits(kReplyPause);
-  return true;
+  return sent;
 }
 
-bool cSelvik::SendCalibrationFactors(const QString& factors) {
+Status cSelvik::SendCalibrationFactors(const QString& factors) {
   QString t = factors;
   t.replace(QLatin1Char(' '), QLatin1Char('0'));
-  if (SendLine(QByteArray("(") + t.toLatin1() + kCR, Echo::PerCharacter)) return true;
-  ui_.beep();
-  return false;
+  Status sent = SendLine(QByteArray("(") + t.toLatin1() + kCR, Echo::PerCharacter);
+  if (!sent) ui_.beep();
+  return sent;
 }
 
 QString cSelvik::modelSuffix(int model) {
@@ -468,12 +506,12 @@ QString cSelvik::stateText(QChar state) {
   return digit >= 0 && digit <= 5 ? QCoreApplication::translate("cSelvik", kTexts[digit]) : QString();
 }
 
-bool cSelvik::startReader(char letter, std::unique_ptr<StreamReader> reader, bool accepted) {
+Status cSelvik::startReader(char letter, std::unique_ptr<StreamReader> reader, Status accepted) {
   if (!accepted) {
     ui_.beep();
-    // The board may stream already: ESC stops it.
-    SendLine(QByteArray(1, kESC), Echo::PerCharacter);
-    return false;
+    // The board may stream already: ESC stops it. The start's own failure is what counts.
+    (void)SendLine(QByteArray(1, kESC), Echo::PerCharacter);
+    return accepted;
   }
   reader_ = std::move(reader);
   readerLetter_ = letter;
@@ -483,10 +521,14 @@ bool cSelvik::startReader(char letter, std::unique_ptr<StreamReader> reader, boo
     priorityTold_ = true;
     log(QStringLiteral("lettore dei test con la priorità della stazione: priorità ridotta rifiutata (%1)").arg(why));
   }
-  return true;
+  return accepted;
 }
 
-bool cSelvik::stopReader(char letter) {
+Failure cSelvik::busyLine() const {
+  return linkFailure(kLineBusy, QCoreApplication::translate("cSelvik", "Un test di servizio occupa la linea: prima va fermato"));
+}
+
+Status cSelvik::stopReader(char letter) {
   const bool existed = readerLetter_ == letter && reader_;
   if (existed) {
     reader_->Terminate();
@@ -494,19 +536,20 @@ bool cSelvik::stopReader(char letter) {
     readerLetter_ = 0;
   }
   // ESC only for the test that runs (or, for the trace, always): never into another
-  // test's stream.
+  // test's stream. It is sent once: a board that missed it is stopped by the next
+  // command's own ESC, so its failure does not fail the stop.
   if (existed || (letter == 'O' && !readerLetter_)) {
     stopping_ = true;
-    SendLine(QByteArray(1, kESC), Echo::PerCharacter);
+    (void)SendLine(QByteArray(1, kESC), Echo::PerCharacter);
     stopping_ = false;
   }
-  return existed;
+  if (existed) return {};
+  return linkFailure(kNotRunning, QCoreApplication::translate("cSelvik", "Nessun test %1 in corso").arg(QLatin1Char(letter)));
 }
 
-bool cSelvik::StartTrace(const QByteArray& payload) {
-  if (readerLetter_) return false;
-  const bool sent = SendLine("O" + payload + kCR, Echo::WholeLine);
-  return startReader('O', std::make_unique<tTracciaGrafica>(*port_), sent);
+Status cSelvik::StartTrace(const QByteArray& payload) {
+  if (readerLetter_) return busyLine();
+  return startReader('O', std::make_unique<tTracciaGrafica>(*port_), SendLine("O" + payload + kCR, Echo::WholeLine));
 }
 
 std::optional<rcTracciaGrafica> cSelvik::NextTrace() {
@@ -527,12 +570,11 @@ QByteArray cSelvik::lastTraceFrame() const {
   return r ? r->lastFrame() : QByteArray();
 }
 
-bool cSelvik::StopTrace() { return stopReader('O'); }
+Status cSelvik::StopTrace() { return stopReader('O'); }
 
-bool cSelvik::StartEmptyCupTest(const QByteArray& payload) {
-  if (readerLetter_) return false;
-  const bool sent = SendLine("N" + payload + kCR, Echo::PerCharacter);
-  return startReader('N', std::make_unique<tControlloTazzeVuote>(*port_), sent);
+Status cSelvik::StartEmptyCupTest(const QByteArray& payload) {
+  if (readerLetter_) return busyLine();
+  return startReader('N', std::make_unique<tControlloTazzeVuote>(*port_), SendLine("N" + payload + kCR, Echo::PerCharacter));
 }
 
 std::optional<rcCOntrolloTazzeVuote> cSelvik::NextEmptyCup() {
@@ -540,10 +582,9 @@ std::optional<rcCOntrolloTazzeVuote> cSelvik::NextEmptyCup() {
   return r ? r->Take() : std::nullopt;
 }
 
-bool cSelvik::StartLineCalibration(const QByteArray& payload) {
-  if (readerLetter_) return false;
-  const bool sent = SendLine("P" + payload + kCR, Echo::PerCharacter);
-  return startReader('P', std::make_unique<tCalibrazioneLinee>(*port_), sent);
+Status cSelvik::StartLineCalibration(const QByteArray& payload) {
+  if (readerLetter_) return busyLine();
+  return startReader('P', std::make_unique<tCalibrazioneLinee>(*port_), SendLine("P" + payload + kCR, Echo::PerCharacter));
 }
 
 std::optional<rcCalibrazioneLinee> cSelvik::NextCalibration() {
@@ -551,15 +592,15 @@ std::optional<rcCalibrazioneLinee> cSelvik::NextCalibration() {
   return r ? r->Take() : std::nullopt;
 }
 
-bool cSelvik::StartMemorisedTest(int timeoutUnits) {
-  if (readerLetter_) return false;
+Status cSelvik::StartMemorisedTest(int timeoutUnits) {
+  if (readerLetter_) return busyLine();
   // A reply line (its content is not used) says the board took it.
-  bool accepted = SendLine(QByteArray("S") + kCR, Echo::PerCharacter);
+  Status accepted = SendLine(QByteArray("S") + kCR, Echo::PerCharacter);
   if (accepted) {
     clock_.waitUnits(kReplyPause);
-    accepted = CollectReply(timeoutUnits).has_value();
+    accepted = Status::of(CollectReply(timeoutUnits));
   }
-  return startReader('S', std::make_unique<tTestMemorizzato>(*port_), accepted);
+  return startReader('S', std::make_unique<tTestMemorizzato>(*port_), std::move(accepted));
 }
 
 rcTestMemorizzato cSelvik::GetMemorised(int line) const {
@@ -567,14 +608,14 @@ rcTestMemorizzato cSelvik::GetMemorised(int line) const {
   return r ? r->GetLine(line) : rcTestMemorizzato{};
 }
 
-bool cSelvik::StartEncoderTest(int timeoutUnits) {
-  if (readerLetter_) return false;
-  bool accepted = SendLine(QByteArray("T") + kCR, Echo::PerCharacter);
+Status cSelvik::StartEncoderTest(int timeoutUnits) {
+  if (readerLetter_) return busyLine();
+  Status accepted = SendLine(QByteArray("T") + kCR, Echo::PerCharacter);
   if (accepted) {
     clock_.waitUnits(kReplyPause);
-    accepted = CollectReply(timeoutUnits, "T").has_value();
+    accepted = Status::of(CollectReply(timeoutUnits, "T"));
   }
-  return startReader('T', std::make_unique<tTestEncoder>(*port_), accepted);
+  return startReader('T', std::make_unique<tTestEncoder>(*port_), std::move(accepted));
 }
 
 rcTestEncoder cSelvik::GetEncoder() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/result.h"
 #include "link/clPort.h"
 #include "link/testreaders.h"
 
@@ -43,10 +44,24 @@ struct rcTestTaraTazza {
 
 // The station's side of the controller board protocol: framed command lines sent
 // character by character with an echo check and up to five attempts, replies collected and
-// cut into records. Every operation is synchronous and waits through the clock.
+// cut into records. Every operation is synchronous and waits through the clock. Every
+// exchange returns its failure with its cause (the line closed, no echo, no reply, a reply
+// without its layout with what came); its `kind` is one of FailureKind. Success allocates
+// nothing beyond the exchange's own bytes.
 class cSelvik {
  public:
   enum class Echo { PerCharacter, WholeLine };
+
+  // Failure::kind of the link's failures.
+  enum FailureKind : int {
+    kLineClosed = 1,  // the port is closed or the device failed under the line
+    kNotTaken,        // the board did not echo the line, every attempt
+    kNoReply,         // the time-out passed before the reply ended
+    kBadReply,        // a reply came without its layout; the cause holds what came
+    kInterrupted,     // the station is closing: the exchange was abandoned
+    kLineBusy,        // a service test streams on the line
+    kNotRunning,      // a stop for a test that does not run
+  };
 
   // Times in the board unit of 0.864 ms.
   static constexpr int kEchoWait = 2000;        // 1728 ms
@@ -63,10 +78,11 @@ class cSelvik {
   cSelvik(int portNumber, int baudRate, const QString& devicePath, Clock& clock, ModalUi& ui);
   ~cSelvik();
 
-  // Open logs a port that cannot be opened with its device and the system's reason; the
-  // link then keeps trying at every status request, so a board plugged in later is found.
-  bool Open();
-  bool Close();
+  // Open logs a port that cannot be opened with its device and the system's reason (and
+  // returns that failure); the link then keeps trying at every status request, so a board
+  // plugged in later is found.
+  Status Open();
+  Status Close();
   bool isOpen() const { return port_->isOpen(); }
   cPort& port() { return *port_; }
   // Where the link writes what happens to its line (lost, opened again, bad replies).
@@ -76,39 +92,39 @@ class cSelvik {
   void setTraceLog(const QString& path) { traceLog_ = path; }
 
   // Line level.
-  bool SendLine(const QByteArray& line, Echo echo);
-  // The reply once it ends with CR (and holds the marker, when one is given), or nothing
+  Status SendLine(const QByteArray& line, Echo echo);
+  // The reply once it ends with CR (and holds the marker, when one is given); kNoReply
   // when the time-out passes first.
-  std::optional<QByteArray> CollectReply(int timeoutUnits, const QByteArray& marker = {});
+  Result<QByteArray> CollectReply(int timeoutUnits, const QByteArray& marker = {});
 
-  // Requests with a reply; true when the reply arrived and was stored.
-  bool RequestStatus(int timeoutUnits);
+  // Requests with a reply; done when the reply arrived and was stored.
+  Status RequestStatus(int timeoutUnits);
   rcStateMachine GetStatus() const { return status_; }
-  bool QueryFour(const QByteArray& request, int timeoutUnits);
+  Status QueryFour(const QByteArray& request, int timeoutUnits);
   rcTestCelle GetCells() const { return cells_; }
   // Payload: the first cup (3 digits) and the number of cups (3 digits).
-  bool RequestTareTable(const QByteArray& payload, int timeoutUnits);
+  Status RequestTareTable(const QByteArray& payload, int timeoutUnits);
   const rcTestTaraTazza& GetTareTable() const { return *tareTable_; }
-  bool RequestTotals(const QByteArray& code, int timeoutUnits);
+  Status RequestTotals(const QByteArray& code, int timeoutUnits);
   rcRichiestaTotali GetTotals() const { return totals_; }
-  bool RequestMemorisedTotals(const QByteArray& code, int timeoutUnits);
+  Status RequestMemorisedTotals(const QByteArray& code, int timeoutUnits);
   rcRichiestaTotali GetMemorisedTotals() const { return memorisedTotals_; }
-  bool RequestIdentity(int timeoutUnits);
+  Status RequestIdentity(int timeoutUnits);
   bool HasIdentity() const { return !identityReply_.isEmpty(); }
   QString GetIdentity() const;
   // A reply whose second character is not a digit (after a first character above '0')
-  // names no model: the request fails and the previous model reply stays.
-  bool RequestModel(int timeoutUnits);
+  // names no model: the request fails (kBadReply) and the previous model reply stays.
+  Status RequestModel(int timeoutUnits);
   int GetModel() const;
-  bool ReadEncoderDirection(int timeoutUnits);
-  bool SetEncoderDirection(bool clockwise, int timeoutUnits);
+  Status ReadEncoderDirection(int timeoutUnits);
+  Status SetEncoderDirection(bool clockwise, int timeoutUnits);
   int GetEncoderDirection() const { return encoderDirection_; }
 
-  // Commands without a reply.
-  bool SendCommand(const QByteArray& letter, const QByteArray& payload);
-  bool SendMachineParameters(int delayTara, int distanzaFc, int pointGest, int ritfc);
-  bool SendMagnetOption(int flag);
-  bool SendCalibrationFactors(const QString& factors);
+  // Commands without a reply; a command the board did not take has beeped.
+  Status SendCommand(const QByteArray& letter, const QByteArray& payload);
+  Status SendMachineParameters(int delayTara, int distanzaFc, int pointGest, int ritfc);
+  Status SendMagnetOption(int flag);
+  Status SendCalibrationFactors(const QString& factors);
 
   // The line "-3..." for the four machine parameters, with the out-of-range rules.
   static QByteArray machineParametersLine(int delayTara, int distanzaFc, int pointGest, int ritfc);
@@ -127,9 +143,6 @@ class cSelvik {
   static bool validStatus(const QByteArray& reply);
   static bool validTotals(const QByteArray& reply);
   static bool validModel(const QByteArray& reply);
-  // The last request failed because its reply arrived without its layout (as opposed to
-  // no reply at all).
-  bool lastReplyBad() const { return lastReplyBad_; }
   static rcTestCelle parseFour(const QByteArray& reply);
   static void parseTareTable(const QByteArray& reply, const QByteArray& payload, rcTestTaraTazza& table);
 
@@ -141,30 +154,32 @@ class cSelvik {
   // a start while a reader runs is refused. While a reader runs, the link refuses every
   // other exchange; a stop ends the reader (nobody reads the line after it) and sends ESC.
   // A start the board did not take sounds the beep and still sends ESC: the board may
-  // already stream.
-  bool StartTrace(const QByteArray& payload);
+  // already stream. A stop fails (kNotRunning) when its test did not run.
+  Status StartTrace(const QByteArray& payload);
   std::optional<rcTracciaGrafica> NextTrace();
   QByteArray lastTraceFrame() const;
-  bool StopTrace();
-  bool StartEmptyCupTest(const QByteArray& payload);
+  Status StopTrace();
+  Status StartEmptyCupTest(const QByteArray& payload);
   std::optional<rcCOntrolloTazzeVuote> NextEmptyCup();
-  bool StopEmptyCupTest() { return stopReader('N'); }
-  bool StartLineCalibration(const QByteArray& payload);
+  Status StopEmptyCupTest() { return stopReader('N'); }
+  Status StartLineCalibration(const QByteArray& payload);
   std::optional<rcCalibrazioneLinee> NextCalibration();
-  bool StopLineCalibration() { return stopReader('P'); }
-  bool StartMemorisedTest(int timeoutUnits);
+  Status StopLineCalibration() { return stopReader('P'); }
+  Status StartMemorisedTest(int timeoutUnits);
   rcTestMemorizzato GetMemorised(int line) const;
-  bool StopMemorisedTest() { return stopReader('S'); }
-  bool StartEncoderTest(int timeoutUnits);
+  Status StopMemorisedTest() { return stopReader('S'); }
+  Status StartEncoderTest(int timeoutUnits);
   rcTestEncoder GetEncoder() const;
-  bool StopEncoderTest() { return stopReader('T'); }
+  Status StopEncoderTest() { return stopReader('T'); }
   // The letter of the test whose reader runs; 0 when none.
   char streaming() const { return readerLetter_; }
   StreamReader* reader() const { return reader_.get(); }
 
  private:
-  bool startReader(char letter, std::unique_ptr<StreamReader> reader, bool accepted);
-  bool stopReader(char letter);
+  Status startReader(char letter, std::unique_ptr<StreamReader> reader, Status accepted);
+  // A start refused because another test streams.
+  Failure busyLine() const;
+  Status stopReader(char letter);
   template <typename R>
   R* readerOf(char letter) const {
     return readerLetter_ == letter ? static_cast<R*>(reader_.get()) : nullptr;
@@ -178,21 +193,23 @@ class cSelvik {
 
   // One request: send with per-character echo, pause, collect. A failed send beeps unless
   // told not to; a missing reply always beeps.
-  std::optional<QByteArray> request(const QByteArray& line, int timeoutUnits, bool beepOnSendFailure);
+  Result<QByteArray> request(const QByteArray& line, int timeoutUnits, bool beepOnSendFailure);
   bool waitEcho(char expected, qint64 deadlineUs);
   bool waitWholeLine(const QByteArray& line, qint64 deadlineUs);
   qint64 deadline(int units) const;
   qint64 remaining(qint64 deadlineUs) const;
-  bool writeByte(char c);
+  Status writeByte(char c);
+  // The failure of a line found closed (or lost under the exchange), with the port's cause.
+  Failure lineClosed(const Status& write = {}) const;
   // After every exchange: a device that failed under the link is closed and logged once.
   void checkLine();
   // Before a status request: a link that should be open and is not tries to open again.
   void reopenIfLost();
-  bool openPort();
+  Status openPort();
   // Whether the reply to `request` has its layout; one without is logged, once a run of
-  // bad replies, and marks the request as failed for lastReplyBad().
-  bool hasLayout(const QByteArray& request, const QByteArray& reply, bool (*valid)(const QByteArray&));
-  bool requestTotals(char letter, const QByteArray& code, int timeoutUnits, rcRichiestaTotali& into);
+  // bad replies, and fails the request (kBadReply, with what came).
+  Status hasLayout(const QByteArray& request, const QByteArray& reply, bool (*valid)(const QByteArray&));
+  Status requestTotals(char letter, const QByteArray& code, int timeoutUnits, rcRichiestaTotali& into);
   void log(const QString& message);
 
   std::unique_ptr<cPort> port_;
@@ -211,6 +228,5 @@ class cSelvik {
   QString traceLog_;
   bool wanted_ = false;        // opened by the station and not closed by it
   bool openFailureLogged_ = false;
-  bool lastReplyBad_ = false;
   bool badReplyLogged_ = false;
 };

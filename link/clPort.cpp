@@ -34,15 +34,14 @@ bool withoutModemLines(int err) { return err == ENOTTY || err == EINVAL; }
 cPort::cPort(int portNumber, int baudRate, QString devicePath)
     : port_(portNumber), baud_(baudRate), path_(std::move(devicePath)) {}
 
-bool cPort::fail(const char* what, int err) {
-  lastError_ = QStringLiteral("%1: %2: %3").arg(path_, QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(err)));
-  return false;
+Failure cPort::failure(const char* what, int err) const {
+  return Failure(QStringLiteral("%1: %2").arg(path_, QString::fromLatin1(what)), QString::fromLocal8Bit(std::strerror(err)));
 }
 
 void cPort::markLost(const char* what, int err) {
   if (lost_) return;
   lost_ = true;
-  fail(what, err);
+  loss_ = failure(what, err);
 }
 
 cPort::~cPort() {
@@ -51,27 +50,27 @@ cPort::~cPort() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool cPort::Open() {
-  lastError_.clear();
-  if (port_ < 1 || port_ > 99) return fail("numero di porta non valido", EINVAL);
-  if (fd_ >= 0) return fail("porta gia' aperta", EBUSY);
+Status cPort::Open() {
+  if (port_ < 1 || port_ > 99) return failure("numero di porta non valido", EINVAL);
+  if (fd_ >= 0) return failure("porta gia' aperta", EBUSY);
   const speed_t speed = speedFor(baud_);
-  if (speed == B0) return fail("velocita' non supportata", EINVAL);
-  if (path_.isEmpty()) return fail("nessun dispositivo", ENODEV);
+  if (speed == B0) return failure("velocita' non supportata", EINVAL);
+  if (path_.isEmpty()) return failure("nessun dispositivo", ENODEV);
 
   // Non-blocking open, so a device waiting for carrier does not hang the station.
   const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail("apertura", errno);
+  if (fd < 0) return failure("apertura", errno);
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     ::close(fd);
-    return fail("in uso da un altro programma", err);
+    return failure("in uso da un altro programma", err);
   }
   fd_ = fd;
   lost_ = false;
+  loss_ = Failure();
 
   termios tio{};
-  if (::tcgetattr(fd_, &tio) != 0) return fail("tcgetattr", errno);
+  if (::tcgetattr(fd_, &tio) != 0) return failure("tcgetattr", errno);
   ::cfmakeraw(&tio);
   tio.c_cflag &= ~(CSTOPB | PARENB | CRTSCTS | CSIZE);
   tio.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -79,25 +78,28 @@ bool cPort::Open() {
   // A read returns at once with what is there; the callers wait on the descriptor.
   tio.c_cc[VMIN] = 0;
   tio.c_cc[VTIME] = 0;
-  if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0) return fail("velocita'", errno);
-  if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return fail("tcsetattr", errno);
+  if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0) return failure("velocita'", errno);
+  if (::tcsetattr(fd_, TCSANOW, &tio) != 0) return failure("tcsetattr", errno);
 
   // Writes block until the bytes are with the driver; reads never block (VMIN 0, VTIME 0).
   const int flags = ::fcntl(fd_, F_GETFL);
-  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return fail("fcntl", errno);
+  if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return failure("fcntl", errno);
 
-  if (!setLine(TIOCM_DTR, true) || !setLine(TIOCM_RTS, true)) return fail("linee DTR/RTS", errno);
-  return true;
+  if (!setLine(TIOCM_DTR, true) || !setLine(TIOCM_RTS, true)) return failure("linee DTR/RTS", errno);
+  return {};
 }
 
-bool cPort::Close() {
-  if (fd_ < 0) return false;
+Status cPort::Close() {
+  if (fd_ < 0) return failure("chiusura", EBADF);
   const bool rtsDropped = setLine(TIOCM_RTS, false);
+  const int rtsErr = errno;
   const bool dtrDropped = setLine(TIOCM_DTR, false);
-  if (!rtsDropped || !dtrDropped) return false;
+  if (!rtsDropped || !dtrDropped) return failure("linee DTR/RTS", rtsDropped ? errno : rtsErr);
   const int r = ::close(fd_);
+  const int err = errno;
   fd_ = -1;
-  return r == 0;
+  if (r != 0) return failure("chiusura", err);
+  return {};
 }
 
 void cPort::Release() {
@@ -128,16 +130,19 @@ bool cPort::lineState(int line) const {
 bool cPort::dtr() const { return lineState(TIOCM_DTR); }
 bool cPort::rts() const { return lineState(TIOCM_RTS); }
 
-bool cPort::Write(const QByteArray& data) {
-  if (fd_ < 0) return false;
+Status cPort::Write(const QByteArray& data) {
+  if (fd_ < 0) return failure("scrittura", EBADF);
   const qsizetype n = data.size() > kMaxBlock ? kMaxBlock : data.size();
-  if (n == 0) return true;
+  if (n == 0) return {};
   ssize_t written;
   do {
     written = ::write(fd_, data.constData(), static_cast<size_t>(n));
   } while (written < 0 && errno == EINTR);
-  if (written < 0 && errno != EAGAIN) markLost("scrittura", errno);
-  return written == n;
+  if (written == n) return {};
+  if (written >= 0) return failure("scrittura incompleta", EAGAIN);
+  const int err = errno;
+  if (err != EAGAIN) markLost("scrittura", err);
+  return failure("scrittura", err);
 }
 
 void cPort::Purge() {

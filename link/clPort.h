@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "base/result.h"
+
 // One serial line of the station: opens a numbered port (COM n) with the fixed settings
 // (the given speed, 8 data bits, 1 stop bit, no parity, raw, no flow control), writes
 // blocks of bytes and performs short reads. No framing, no locking: everything above bytes
@@ -21,21 +23,24 @@ class cPort {
   cPort(const cPort&) = delete;
   cPort& operator=(const cPort&) = delete;
 
-  // Opens and configures the device, then raises DTR and RTS. True only when every step
-  // succeeded; when a step after the device was opened fails, the device stays open and
+  // Opens and configures the device, then raises DTR and RTS. Done only when every step
+  // succeeded; the failure names the device and the step, its cause is the system's
+  // reason. When a step after the device was opened fails, the device stays open and
   // Close releases it.
-  bool Open();
+  Status Open();
   // Drops RTS and DTR and closes the device. A device without modem lines (a
-  // pseudo-terminal) counts the line commands as done. False when the port is not open.
-  bool Close();
+  // pseudo-terminal) counts the line commands as done. Fails when the port is not open.
+  Status Close();
   // Releases the descriptor without touching the modem lines: for a device that is gone.
   void Release();
-  // Sends at most the first 600 bytes in one write call; true when all of them were
-  // written. An empty block writes nothing and succeeds.
-  bool Write(const QByteArray& data);
+  // Sends at most the first 600 bytes in one write call; done when all of them were
+  // written. An empty block writes nothing and succeeds. Success costs no allocation: the
+  // polling writes through here character by character.
+  Status Write(const QByteArray& data);
   // One read of up to maxBytes (1 to 600) bytes: waits at most about 1 ms for the first
   // byte, then returns what has arrived, NUL bytes included. True when at least one byte
-  // was read; `out` is emptied first.
+  // was read; `out` is emptied first. Nothing arriving is no failure: a device that fails
+  // under the read marks the line lost (see loss()).
   bool Read(QByteArray& out, int maxBytes);
 
   // Drops whatever has arrived and was not read yet (a late reply, line noise).
@@ -46,9 +51,9 @@ class cPort {
   // gave an error other than a time-out. The port stays open until closed; only a new
   // open clears this.
   bool lost() const { return lost_; }
-  // Why the last open failed or the line was lost: the device path and the system's
-  // reason. Empty when nothing failed.
-  QString lastError() const { return lastError_; }
+  // Why the line was lost: the device path, the step and the system's reason. Only
+  // meaningful while lost().
+  const Failure& loss() const { return loss_; }
   // The open device's descriptor, for waiting on it through the clock; -1 when closed.
   int handle() const { return fd_; }
   int portNumber() const { return port_; }
@@ -62,7 +67,7 @@ class cPort {
 
  private:
   bool setLine(int line, bool high);
-  bool fail(const char* what, int err);
+  Failure failure(const char* what, int err) const;
   void markLost(const char* what, int err);
   bool lineState(int line) const;
 
@@ -72,7 +77,7 @@ class cPort {
   int fd_ = -1;
   bool noModemLines_ = false;
   bool lost_ = false;
-  QString lastError_;
+  Failure loss_;
   bool dtr_ = false;
   bool rts_ = false;
 };

@@ -57,6 +57,6 @@ QString PortMap::enumerate() const {
   return numbers.join(QLatin1Char(','));
 }
 
-bool PortMap::publish(SettingsStore& store, int port, const QString& devicePath) {
+Status PortMap::publish(SettingsStore& store, int port, const QString& devicePath) {
   return store.writeText(QString::fromLatin1(kSection), QStringLiteral("COM%1").arg(port), devicePath);
 }

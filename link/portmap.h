@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 
+#include "base/result.h"
+
 class SettingsStore;
 
 // Where each COM number of the station is on this machine: the section "ports" of the
@@ -24,7 +26,7 @@ class PortMap {
   QString enumerate() const;
 
   // Publishes a device as COM n in the store (the simulated machine does this).
-  static bool publish(SettingsStore& store, int port, const QString& devicePath);
+  static Status publish(SettingsStore& store, int port, const QString& devicePath);
 
  private:
   bool hasHardware(int ttySIndex) const;

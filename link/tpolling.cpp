@@ -52,13 +52,16 @@ bool tPolling::start() {
 }
 
 bool tPolling::openLine() {
-  if (line_->Open()) {
+  const Status opened = line_->Open();
+  if (opened) {
     if (openFailureLogged_ && log_) log_->append(QStringLiteral("linea ausiliaria COM%1 aperta\r\n").arg(port_));
     openFailureLogged_ = false;
     return true;
   }
-  logOnce(openFailureLogged_, QStringLiteral("linea ausiliaria: impossibile aprire COM%1 (%2)").arg(port_).arg(line_->lastError()));
-  if (line_->isOpen()) line_->Close();
+  logOnce(openFailureLogged_,
+          QStringLiteral("linea ausiliaria: impossibile aprire COM%1 (%2)").arg(port_).arg(opened.failure().logLine()));
+  // A device that opened and then refused a setting is let go again; its failure is told above.
+  if (line_->isOpen()) (void)line_->Close();
   return false;
 }
 
@@ -112,13 +115,14 @@ void tPolling::run() {
     open_ = line_->isOpen();
   }
   lock.unlock();
-  if (line_->isOpen()) line_->Close();
+  // The scanner's line ends with the thread; a close the device refuses leaves nothing to do.
+  if (line_->isOpen()) (void)line_->Close();
 }
 
 void tPolling::pass() {
   if (line_->isOpen() && line_->lost()) {
     // The scanner was unplugged: its descriptor goes, and the next passes open it again.
-    if (log_) log_->append(QStringLiteral("linea ausiliaria COM%1 persa: %2\r\n").arg(port_).arg(line_->lastError()));
+    if (log_) log_->append(QStringLiteral("linea ausiliaria COM%1 persa: %2\r\n").arg(port_).arg(line_->loss().logLine()));
     line_->Release();
     openFailureLogged_ = false;
   }

@@ -61,7 +61,10 @@ void LotEditor::prepareNewLot() {
 }
 
 void LotEditor::showProgram(int n) {
-  const bool loaded = n >= 1 && n <= 99 && programs_.LoadProgram(program::code(n));
+  const Result<bool> read = n >= 1 && n <= 99 ? programs_.LoadProgram(program::code(n)) : Result<bool>(false);
+  // A program that cannot be read shows no class either; the operator is told why.
+  if (!read.ok()) ui_.tell(read.failure());
+  const bool loaded = read == true;
   const int m = multiplier();
   for (int q = 1; q <= LotEditorModel::kQualities; ++q)
     for (int c = 1; c <= LotEditorModel::kClasses; ++c) {
@@ -87,10 +90,13 @@ Result<bool> LotEditor::openLotInEditor(int n, LotArchive& archive) {
   model_.programLabel = record_.programma;
   std::optional<int> number = text::strictInt(record_.programma.trimmed());
   if (number) {
-    if (!(*number >= 1 && *number <= 99 && programs_.LoadProgram(program::code(*number)))) {
+    const Result<bool> held =
+        *number >= 1 && *number <= 99 ? programs_.LoadProgram(program::code(*number)) : Result<bool>(false);
+    if (!held.ok()) return held.failure();
+    if (!*held) {
       // The lot's program is no longer in the archive: the operator picks the one to
       // show it with, and the lot is stored with that program's code.
-      programs_.RefreshProgramList();
+      if (Status listed = programs_.RefreshProgramList(); !listed) return listed.failure();
       model_.programs = programs_.programList();
       if (model_.programs.isEmpty()) {
         ui_.message(tr("Archivio Programmi Vuoto, Rilavorazione impossibile."), ModalUi::Icon::Information);

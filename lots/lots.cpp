@@ -82,8 +82,12 @@ Lots::Lots(TDataModule1& data, Programs& programs, const MachineConfig& config, 
   }
 }
 
+void Lots::refreshPrograms() {
+  if (const Status listed = programs_.RefreshProgramList(); !listed) ui_.tell(listed.failure());
+}
+
 void Lots::NuovaBollaClick() {
-  programs_.RefreshProgramList();
+  refreshPrograms();
   const Result<int> next = archive.nextLotNumber();
   if (next.failed()) return ui_.tell(next.failure());
   editor.prepareNewLot();
@@ -152,12 +156,12 @@ bool Lots::writable(const QList<text::TypedField>& fields) {
 }
 
 void Lots::ModificaBollaClick() {
-  programs_.RefreshProgramList();
+  refreshPrograms();
   if (const auto n = pickLot()) editLot(*n);
 }
 
 void Lots::editLot(int n) {
-  programs_.RefreshProgramList();
+  refreshPrograms();
   const Result<bool> opened = editor.openLotInEditor(n, archive);
   if (opened.failed()) return ui_.tell(opened.failure());
   if (!*opened) {
@@ -200,7 +204,7 @@ void Lots::AzzeramentoBolleClick() {
 
 void Lots::OpzioniArchivioClick() {
   TRicercaBolle& w = *windows_.search;
-  programs_.RefreshProgramList();
+  refreshPrograms();
   QStringList codes, texts;
   for (const ProgramEntry& e : programs_.programList()) {
     codes << e.code;

@@ -98,6 +98,8 @@ class Lots {
  private:
   void searchArchive();
   // The producer the operator picks in its list; nothing when cancelled.
+  // The program list read again for the lot windows; a failure of the archive told.
+  void refreshPrograms();
   std::optional<QString> pickProducer();
   // The producer window's code must be a whole number (the operator is told otherwise).
   bool codeIsWhole(const TProduttori& w);

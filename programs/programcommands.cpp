@@ -25,21 +25,41 @@ void ProgramCommands::showEditorModel() { editor_.showModel(); }
 
 void ProgramCommands::showProgramList(const QList<ProgramEntry>& entries) { list_.setEntries(entries); }
 
+bool ProgramCommands::toldStore(ModalUi& ui, const Result<Programs::Stored>& stored) {
+  if (!stored.ok()) {
+    ui.tell(stored.failure());
+    return false;
+  }
+  if (!stored->notice.isEmpty()) ui.message(stored->notice, ModalUi::Icon::Information);
+  return true;
+}
+
+void ProgramCommands::refreshTold(Programs& programs, ModalUi& ui) {
+  if (const Status listed = programs.RefreshProgramList(); !listed) ui.tell(listed.failure());
+}
+
+bool ProgramCommands::openTold(const QString& code) {
+  const Result<bool> opened = programs_.ShowProgramInEditor(code);
+  if (!opened.ok()) {
+    ui_.tell(opened.failure());
+    return false;
+  }
+  // Deleted by another station since the list was read.
+  if (!*opened) ui_.message(Programs::notInArchiveMessage(code), ModalUi::Icon::Error);
+  return *opened;
+}
+
 void ProgramCommands::Modifica1Click() {
   const QString savedTitle = editor_.windowTitle();
-  programs_.RefreshProgramList();
+  refreshTold(programs_, ui_);
   list_.clearChoice();
   if (ui_.exec(list_) == QDialog::Accepted && list_.chosenIndex() >= 0) {
     const QString code = list_.chosenCode();
     const auto n = text::strictInt(code.trimmed());
-    if (!programs_.ShowProgramInEditor(code)) {
-      // Deleted by another station since the list was read.
-      ui_.message(Programs::notInArchiveMessage(code), ModalUi::Icon::Error);
-      return;
-    }
+    if (!openTold(code)) return;
     // The title names the program by its code, whatever its place in the list.
     editor_.setWindowTitle(editorTitle(n.value_or(list_.chosenIndex() + 1)));
-    editor_.setSaveAction([this] { return programs_.StoreProgram(programs_.editing.code); });
+    editor_.setSaveAction([this] { return toldStore(ui_, programs_.StoreProgram(programs_.editing.code)); });
     if (ui_.exec(editor_) == QDialog::Accepted && editor_.saved() && n && *n == currentProgram() &&
         onCurrentProgramEdited)
       onCurrentProgramEdited(*n, programs_.editing);
@@ -49,7 +69,7 @@ void ProgramCommands::Modifica1Click() {
 }
 
 void ProgramCommands::Nuovo1Click() {
-  programs_.RefreshProgramList();
+  refreshTold(programs_, ui_);
   programs_.ClearEditor();
   // The new program goes under the number the title announces; when that code is taken
   // (a gap in the list), under the smallest free one. A stored program is never replaced.
@@ -64,14 +84,15 @@ void ProgramCommands::Nuovo1Click() {
   editor_.showModel();
   // Another station may take the code while the operator types: the save then picks the
   // smallest free code and says so.
-  editor_.setSaveAction([this] { return programs_.StoreProgram(programs_.editing.code, Programs::StoreMode::New); });
+  editor_.setSaveAction(
+      [this] { return toldStore(ui_, programs_.StoreProgram(programs_.editing.code, Programs::StoreMode::New)); });
   ui_.exec(editor_);
   editor_.setSaveAction({});
   editor_.setWindowTitle(savedTitle);
 }
 
 void ProgramCommands::Cancella1Click(int currentProgram) {
-  programs_.RefreshProgramList();
+  refreshTold(programs_, ui_);
   const QString savedTitle = list_.windowTitle();
   list_.setWindowTitle(tr(" Cancella Programma "));
   list_.clearChoice();
@@ -82,11 +103,13 @@ void ProgramCommands::Cancella1Click(int currentProgram) {
       ui_.message(tr("'%1' non è un valore intero valido").arg(code), ModalUi::Icon::Error);
     } else if (*n == currentProgram) {
       ui_.message(tr("Il programma è quello corrente; non è possibile cancellarlo!"), ModalUi::Icon::Error);
-    } else {
-      programs_.DeleteProgram(code);
+    } else if (const Status deleted = programs_.DeleteProgram(code); !deleted) {
+      ui_.tell(deleted.failure());
     }
   }
   list_.setWindowTitle(savedTitle);
 }
 
-void ProgramCommands::Controldbase1Click() { programs_.DeleteProgram(QStringLiteral("  ")); }
+void ProgramCommands::Controldbase1Click() {
+  if (const Status deleted = programs_.DeleteProgram(QStringLiteral("  ")); !deleted) ui_.tell(deleted.failure());
+}

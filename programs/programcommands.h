@@ -31,7 +31,16 @@ class ProgramCommands : public ProgramViews {
   void Cancella1Click(int currentProgram);
   void Controldbase1Click();
 
+  // A store the editor asked for: its failure, or the notice of a code that changed, told;
+  // whether the program was stored. The station's run menu saves through it as well.
+  static bool toldStore(ModalUi& ui, const Result<Programs::Stored>& stored);
+  // The program list read again; a failure of the archive told (the list is then empty).
+  static void refreshTold(Programs& programs, ModalUi& ui);
+
  private:
+  // Opens the program in the editor: a failure of the archive, or a program deleted
+  // meanwhile, told; whether it opened.
+  bool openTold(const QString& code);
   void showEditorModel() override;
   void showProgramList(const QList<ProgramEntry>& entries) override;
 

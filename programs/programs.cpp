@@ -5,7 +5,6 @@
 #include <QSet>
 
 #include "base/eventlog.h"
-#include "base/modalui.h"
 #include "base/text.h"
 #include "config/machineconfig.h"
 #include "db/databaseacc.h"
@@ -21,23 +20,17 @@ constexpr int kMaxPrograms = 999;
 
 }  // namespace
 
-Programs::Programs(TDataModule1& data, const MachineConfig& config, ModalUi& ui)
-    : data_(data), config_(config), ui_(ui) {}
+Programs::Programs(TDataModule1& data, const MachineConfig& config) : data_(data), config_(config) {}
 
-bool Programs::LoadProgram(const QString& code) { return loadRow(code, nullptr); }
+Result<bool> Programs::LoadProgram(const QString& code) { return loadRow(code, nullptr); }
 
-bool Programs::told(const Failure& failure) {
-  ui_.tell(failure, quietRepeats_);
-  return false;
-}
-
-bool Programs::loadRow(const QString& code, QVector<QVariant>* row) {
+Result<bool> Programs::loadRow(const QString& code, QVector<QVariant>* row) {
   TTable& t = data_.Table1;
-  if (Status o = t.Open(); !o) return told(o.failure());
+  if (Status o = t.Open(); !o) return o.failure();
   const Result<bool> lookup = t.FindKey(code);
   if (lookup.failed()) {
     t.Close();
-    return told(lookup.failure());
+    return lookup;
   }
   const bool found = *lookup;
   if (found) {
@@ -73,9 +66,10 @@ ProgramEditorModel Programs::editorModelOf(const ProgramBuffer& program, int m) 
   return e;
 }
 
-bool Programs::ShowProgramInEditor(const QString& code) {
+Result<bool> Programs::ShowProgramInEditor(const QString& code) {
   QVector<QVariant> row;
-  if (!loadRow(code, &row)) return false;
+  const Result<bool> found = loadRow(code, &row);
+  if (!found.ok() || !*found) return found;
   // The row as the editor opened on it: a save compares with this, not with a row read
   // again just before it, so another station's change meanwhile is not overwritten.
   openedCode_ = buffer.code;
@@ -85,7 +79,8 @@ bool Programs::ShowProgramInEditor(const QString& code) {
   return true;
 }
 
-bool Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
+Result<Programs::Stored> Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
+  Stored result;
   QString code = requestedCode;
   const int m = config_.xmoltiply;
   const ProgramEditorModel& e = editing;
@@ -100,42 +95,36 @@ bool Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
       std::optional<QString> stored = m >= 2 ? program::toStoredUnits(typed, m) : std::optional<QString>(typed);
       // Every weight must be a whole number of 0 or more before anything is written.
       const auto value = stored ? text::strictInt(stored->trimmed()) : std::nullopt;
-      if (!stored || (!stored->isEmpty() && (!value || *value < 0))) {
-        ui_.message(tr("'%1' non è un valore intero valido (peso %2 della qualità %3)").arg(typed).arg(bb).arg(q),
-                    ModalUi::Icon::Error);
-        return false;
-      }
+      if (!stored || (!stored->isEmpty() && (!value || *value < 0)))
+        return Result<Stored>::fail(tr("'%1' non è un valore intero valido (peso %2 della qualità %3)").arg(typed).arg(bb).arg(q));
       b.boundary(bb, q) = *stored;
     }
   }
   buffer = b;
 
   TTable& t = data_.Table1;
-  if (Status o = t.Open(); !o) return told(o.failure());
+  if (Status o = t.Open(); !o) return o.failure();
   const Result<bool> lookup = t.FindKey(code);
   if (lookup.failed()) {
     t.Close();
-    return told(lookup.failure());
+    return lookup.failure();
   }
   bool found = *lookup;
   if (found && mode == StoreMode::New) {
     // Another station took the announced code meanwhile: a new program never replaces a
     // stored one; it goes under the smallest free code, and the operator is told.
     t.Close();
-    RefreshProgramList();
+    if (Status listed = RefreshProgramList(); !listed) return listed.failure();
     const QString free = freeCode();
-    if (free.isEmpty()) {
-      ui_.message(allCodesUsedMessage(), ModalUi::Icon::Error);
-      return false;
-    }
-    ui_.message(tr("Il codice %1 è stato usato nel frattempo da un'altra stazione: il programma è salvato con il codice %2.")
-                    .arg(code, free),
-                ModalUi::Icon::Information);
+    if (free.isEmpty()) return Result<Stored>::fail(allCodesUsedMessage());
+    result.notice =
+        tr("Il codice %1 è stato usato nel frattempo da un'altra stazione: il programma è salvato con il codice %2.")
+            .arg(code, free);
     code = free;
     editing.code = free;
     buffer.code = free;
     if (views_) views_->showEditorModel();
-    if (Status o = t.Open(); !o) return told(o.failure());
+    if (Status o = t.Open(); !o) return o.failure();
     found = false;
   }
   // The first failure stops the store: nothing is written, and it is told once.
@@ -160,7 +149,7 @@ bool Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
   if (!stored) {
     t.Cancel();
     t.Close();
-    return told(stored.failure());
+    return stored.failure();
   }
   {
     // What is stored now is what a next save compares with.
@@ -168,7 +157,8 @@ bool Programs::StoreProgram(const QString& requestedCode, StoreMode mode) {
     openedRow_ = t.currentRow();
   }
   t.Close();
-  return true;
+  result.code = code;
+  return result;
 }
 
 QString Programs::freeCode(int announced) const {
@@ -201,7 +191,7 @@ void Programs::ClearEditor() {
   if (views_) views_->showEditorModel();
 }
 
-void Programs::RefreshProgramList() {
+Status Programs::RefreshProgramList() {
   list_.clear();
   TTable& t = data_.Table1;
   // No table of programs is an empty list.
@@ -218,23 +208,27 @@ void Programs::RefreshProgramList() {
     if (read) read = Status::of(row);
     t.Close();
   }
-  if (!read) told(read.failure());
   if (views_) views_->showProgramList(list_);
   if (onProgramListChanged) onProgramListChanged(list_);
+  return read;
 }
 
-bool Programs::ShowCurrentProgram(int currentProgram) {
+Result<bool> Programs::ShowCurrentProgram(int currentProgram) {
   if (!display_) return true;
   if (currentProgram < 1) {
     display_->showNoProgram();
     return true;
   }
   // The editor and what the operator may be typing in it are not touched.
-  if (currentProgram > 99 || !LoadProgram(program::code(currentProgram))) {
-    // Never the data of another program: the board's program is not in the archive.
+  const Result<bool> loaded = currentProgram > 99 ? Result<bool>(false) : LoadProgram(program::code(currentProgram));
+  if (!loaded.ok() || !*loaded) {
+    // Never the data of another program: the board's program is not in the archive, or
+    // cannot be read from it.
     display_->showMissingProgram(currentProgram, missingText(currentProgram));
-    log(QStringLiteral("programma %1 non presente in archivio\r\n").arg(currentProgram));
-    return false;
+    log(QStringLiteral("programma %1 non presente in archivio%2\r\n")
+            .arg(currentProgram)
+            .arg(loaded.ok() ? QString() : QStringLiteral(" (") + loaded.failure().logLine() + QLatin1Char(')')));
+    return loaded;
   }
   display_->showProgramDescription(buffer.description);
   const int m = config_.xmoltiply;
@@ -250,16 +244,13 @@ void Programs::log(const QString& message) {
   if (log_) log_->append(message);
 }
 
-void Programs::DeleteProgram(const QString& code) {
+Status Programs::DeleteProgram(const QString& code) {
   TTable& t = data_.Table1;
-  if (Status o = t.Open(); !o) {
-    told(o.failure());
-    return;
-  }
+  if (Status o = t.Open(); !o) return o;
   const Result<bool> found = t.FindKey(code);
-  const Status deleted = found.failed() ? Status(found.failure()) : *found ? t.Delete() : Status();
+  Status deleted = found.failed() ? Status(found.failure()) : *found ? t.Delete() : Status();
   t.Close();
-  if (!deleted) told(deleted.failure());
+  return deleted;
 }
 
 std::optional<int> Programs::weightValue(const ProgramEditorModel& program, int b, int q) const {
@@ -325,25 +316,32 @@ std::optional<QString> Programs::PrepareProgramLines(int programNumber, const Pr
 
 Programs::BoardLoad Programs::LoadProgramForBoard(int n, int lastBoardState) {
   // Only a program the archive holds, whole and in the board's layouts, is ever sent.
-  if (n < 1 || n > 99 || !LoadProgram(program::code(n))) {
+  const Result<bool> loaded = n < 1 || n > 99 ? Result<bool>(false) : LoadProgram(program::code(n));
+  if (!loaded.ok()) {
+    log(QStringLiteral("programma %1 non letto dall'archivio: non inviato (%2)\r\n").arg(n).arg(loaded.failure().logLine()));
+    if (display_) display_->showMissingProgram(n, missingText(n));
+    return {BoardLoad::Unreadable, loaded.error(), loaded.failure()};
+  }
+  if (!*loaded) {
     log(QStringLiteral("programma %1 non presente in archivio: non inviato\r\n").arg(n));
     if (display_) display_->showMissingProgram(n, missingText(n));
     return {BoardLoad::Missing, tr("Il programma %1 non è presente nell'archivio: non è stato inviato alla centralina.")
-                                    .arg(program::code(n))};
+                                    .arg(program::code(n)),
+            std::nullopt};
   }
   if (const auto error = PrepareProgramLines(n, editorModelOf(buffer, config_.xmoltiply))) {
     log(QStringLiteral("programma %1 non inviato: %2\r\n").arg(n).arg(*error));
-    return {BoardLoad::Refused, *error};
+    return {BoardLoad::Refused, *error, std::nullopt};
   }
   if (lastBoardState > 0) transfer.StartProgramTransfer();
-  return {BoardLoad::Loaded, {}};
+  return {BoardLoad::Loaded, {}, std::nullopt};
 }
 
-std::optional<QString> Programs::SendEditedProgram(int n, int lastBoardState, const ProgramEditorModel& edited) {
-  ShowCurrentProgram(n);
-  if (auto error = PrepareProgramLines(n, edited)) return error;
+Status Programs::SendEditedProgram(int n, int lastBoardState, const ProgramEditorModel& edited) {
+  const Result<bool> shown = ShowCurrentProgram(n);
+  if (auto error = PrepareProgramLines(n, edited)) return Status::fail(*error);
   if (lastBoardState > 0) transfer.StartProgramTransfer();
-  return std::nullopt;
+  return Status::of(shown);
 }
 
 void ProgramTransfer::StartProgramTransfer() {
@@ -356,7 +354,7 @@ void ProgramTransfer::StartProgramTransfer() {
 }
 
 bool ProgramTransfer::send(cSelvik& link, const QByteArray& letter, const QByteArray& payload) {
-  if (!link.SendCommand(letter, payload)) {
+  if (Status sent = link.SendCommand(letter, payload); !sent) {
     failedLine = letter + payload;
     running = false;
     return false;

@@ -16,7 +16,6 @@
 
 class cSelvik;
 class EventLog;
-class ModalUi;
 class TDataModule1;
 struct MachineConfig;
 
@@ -80,12 +79,14 @@ class ProgramViews {
 
 // The grading programs: the program buffer and its storage in `programmi`, the editor's
 // filling and reading, the program list, the current program on the main window, and the
-// preparation of the board's program lines.
+// preparation of the board's program lines. A failure of the archive is returned, never
+// told here: the commands tell it (ProgramCommands, RunMenu, Lots, Reports), the board's
+// side once while it repeats.
 class Programs {
  public:
   // The window's side has the editor and the program list show it (setViews); the board's
   // side (the worker's copy, with its own archive connection) has none.
-  Programs(TDataModule1& data, const MachineConfig& config, ModalUi& ui);
+  Programs(TDataModule1& data, const MachineConfig& config);
 
   ProgramBuffer buffer;
   ProgramTransfer transfer;
@@ -98,31 +99,35 @@ class Programs {
   void setDisplay(ProgramDisplay* display) { display_ = display; }
   void setViews(ProgramViews* views) { views_ = views; }
   void setEventLog(EventLog* log) { log_ = log; }
-  // The board's side meets the archive by itself (at every program change): an archive
-  // still out of reach for the same reason is told once.
-  void setQuietRepeats(bool quiet) { quietRepeats_ = quiet; }
   // Further users of the program list (the lot editor's program choice).
   std::function<void(const QList<ProgramEntry>&)> onProgramListChanged;
 
   // Reads the program with that code into the buffer; false (and the buffer as it was)
   // when the archive does not hold it.
-  bool LoadProgram(const QString& code);
+  Result<bool> LoadProgram(const QString& code);
   // Loads the program into the buffer and the editor's model, and shows it in the editor;
   // false, and the editor as it was, when the archive does not hold it.
-  bool ShowProgramInEditor(const QString& code);
+  Result<bool> ShowProgramInEditor(const QString& code);
   // Edit: stores what the editor holds under the code, over the row the editor opened on
   // (a column another station changed meanwhile is refused with the conflict message).
-  // New: never over a stored program; a code taken meanwhile gives the smallest free one
-  // and the operator is told. Returns whether the program was stored; a failure of the archive
-  // is told by this command class.
+  // New: never over a stored program; a code taken meanwhile gives the smallest free one,
+  // and `notice` says so for the operator. A weight that is not a whole number, all codes
+  // taken, or the archive's failure: nothing is stored.
   enum class StoreMode { Edit, New };
-  bool StoreProgram(const QString& code, StoreMode mode = StoreMode::Edit);
+  struct Stored {
+    QString code;
+    QString notice;
+  };
+  Result<Stored> StoreProgram(const QString& code, StoreMode mode = StoreMode::Edit);
   void ClearEditor();
-  void RefreshProgramList();
+  // The list as the archive holds it, shown; an archive that cannot be read gives an empty
+  // list and its failure.
+  Status RefreshProgramList();
   const QList<ProgramEntry>& programList() const { return list_; }
   // Shows the board's current program on the main window (never in the editor); false
-  // when the archive does not hold it, which is then shown and logged.
-  bool ShowCurrentProgram(int currentProgram);
+  // when the archive does not hold it, which is then shown and logged. A program that
+  // cannot be read (the archive out of reach) is shown the same way and gives the failure.
+  Result<bool> ShowCurrentProgram(int currentProgram);
   static QString missingText(int n);
   // What the operator is told when a program is not in the archive, or all codes are used.
   static QString notInArchiveMessage(const QString& code);
@@ -131,7 +136,7 @@ class Programs {
   // free one; empty when all 99 are taken. Reads the list as RefreshProgramList left it.
   QString freeCode(int announced = 0) const;
   // Removes the row with that code, if there is one.
-  void DeleteProgram(const QString& code);
+  Status DeleteProgram(const QString& code);
 
   // Builds the 52 lines of program n from a program as the editor shows it. A weight that
   // is not a whole number of 0 to 999 board units, or an exit that is not two digits, on
@@ -144,33 +149,33 @@ class Programs {
   // Loads program n, prepares its lines and, when the board's last state is above '0',
   // starts the transfer. The editor and what it holds are not touched. A program the
   // archive does not hold, or one that does not fit the board, is not sent: the result
-  // says why (the caller tells the operator when the command was theirs).
+  // says why (the caller tells the operator when the command was theirs); an archive that
+  // cannot be read is Unreadable, with its failure.
   struct BoardLoad {
-    enum Result { Loaded, Missing, Refused } result;
+    enum Result { Loaded, Missing, Refused, Unreadable } result;
     QString message;
+    std::optional<Failure> failure;
   };
   BoardLoad LoadProgramForBoard(int n, int lastBoardState);
 
   // After the board's current program n was edited and stored: shows it, prepares its
   // lines from the editor and, with the board in a state above '0', starts the transfer.
-  // A program that does not fit the board is not sent: the text says why.
-  std::optional<QString> SendEditedProgram(int n, int lastBoardState, const ProgramEditorModel& edited);
+  // A program that does not fit the board is not sent: the failure says why. One that
+  // could not be shown (the archive out of reach) is sent all the same, from the editor,
+  // and the failure tells the archive's.
+  Status SendEditedProgram(int n, int lastBoardState, const ProgramEditorModel& edited);
 
  private:
   std::optional<int> weightValue(const ProgramEditorModel& program, int b, int q) const;
-  bool loadRow(const QString& code, QVector<QVariant>* row);
+  Result<bool> loadRow(const QString& code, QVector<QVariant>* row);
   void log(const QString& message);
-  // Tells a failure of the archive; false, for the caller to return.
-  bool told(const Failure& failure);
 
   TDataModule1& data_;
   ProgramViews* views_ = nullptr;
   const MachineConfig& config_;
-  ModalUi& ui_;
   ProgramDisplay* display_ = nullptr;
   EventLog* log_ = nullptr;
   QList<ProgramEntry> list_;
   QString openedCode_;
   QVector<QVariant> openedRow_;
-  bool quietRepeats_ = false;
 };

@@ -74,12 +74,13 @@ cKestin::cKestin(int portNumber, const QString& devicePath, Clock& clock)
 
 cKestin::~cKestin() { Close(); }
 
-bool cKestin::Open() { return port_->Open(); }
+Status cKestin::Open() { return port_->Open(); }
 void cKestin::Close() {
-  if (port_->isOpen()) port_->Close();
+  // The unit has no modem lines to keep: a close whose lines could not be dropped still
+  // releases the device with the port.
+  if (port_->isOpen()) (void)port_->Close();
 }
 bool cKestin::isOpen() const { return port_->isOpen(); }
-QString cKestin::lastError() const { return port_->lastError(); }
 
 void cKestin::SetError(int code) {
   if (code >= 0 && code < kestin::kErrorCodes) errors_[code] = true;
@@ -88,7 +89,7 @@ void cKestin::SetError(int code) {
 std::optional<kestin::Reply> cKestin::exchange(char command) {
   if (!port_->isOpen()) return std::nullopt;
   port_->Purge();
-  if (!port_->Write(QByteArray(1, command) + '\r')) return std::nullopt;
+  if (!port_->Write(QByteArray(1, command) + '\r')) return std::nullopt;  // lost() tells the line
   clock_.waitUnits(kPauseUnits);
   // The reply up to its CR, at most 600 bytes, within the time-out.
   QByteArray reply;

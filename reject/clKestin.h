@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/result.h"
+
 class Clock;
 class cPort;
 
@@ -49,10 +51,10 @@ class cKestin {
   cKestin(int portNumber, const QString& devicePath, Clock& clock);
   ~cKestin();
 
-  bool Open();
+  // Opens the line; the failure names the device, the step and the system's reason.
+  Status Open();
   void Close();
   bool isOpen() const;
-  QString lastError() const;
 
   // Each writes its command and reads the reply; false when the unit did not answer in
   // its layout (an error reply sets its code's flag).

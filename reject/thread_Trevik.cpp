@@ -31,9 +31,10 @@ bool tTrevik::start() {
     stop_ = false;
   }
   link_ = std::make_unique<cKestin>(port_, devicePath_, clock_);
-  const bool open = link_->Open();
+  const Status opened = link_->Open();
+  const bool open = opened.ok();
   if (!open && log_)
-    log_->append(QStringLiteral("linea scarti: impossibile aprire COM%1 (%2)\r\n").arg(port_).arg(link_->lastError()));
+    log_->append(QStringLiteral("linea scarti: impossibile aprire COM%1 (%2)\r\n").arg(port_).arg(opened.failure().logLine()));
   {
     std::lock_guard<std::mutex> lock(mutex_);
     results_.lineOpen = open;
@@ -114,8 +115,9 @@ void tTrevik::run() {
     }
     // A line that did not open, or that failed, is opened again at each pass.
     const bool wasOpen = link_->isOpen();
-    if (!wasOpen && !link_->Open()) {
-      if (!lostTold && log_) log_->append(QStringLiteral("linea scarti: %1\r\n").arg(link_->lastError()));
+    const Status reopened = wasOpen ? Status() : link_->Open();
+    if (!reopened) {
+      if (!lostTold && log_) log_->append(QStringLiteral("linea scarti: %1\r\n").arg(reopened.failure().logLine()));
       lostTold = true;
     } else if (lostTold) {
       lostTold = false;

@@ -63,9 +63,10 @@ QString Reports::now() const {
   return text::formatShortDate(t.date()) + QLatin1Char(' ') + text::formatLongTime(t.time());
 }
 
-bool Reports::programInto(const QString& code, std::array<QString, LotSheet::kCells>& names,
-                          std::array<QString, LotSheet::kCells>& ranges, QString* description) {
-  if (!programs_.LoadProgram(code)) return false;
+Result<bool> Reports::programInto(const QString& code, std::array<QString, LotSheet::kCells>& names,
+                                  std::array<QString, LotSheet::kCells>& ranges, QString* description) {
+  const Result<bool> loaded = programs_.LoadProgram(code);
+  if (!loaded.ok() || !*loaded) return loaded;
   const ProgramBuffer& p = programs_.buffer;
   for (int q = 1; q <= machine::kQualities; ++q)
     for (int c = 1; c <= machine::kClasses; ++c) {
@@ -113,7 +114,9 @@ std::optional<LotSheet> Reports::storedLotSheet(int n, bool projected) {
   s.grandTotal = whole(t, QStringLiteral("totale_gen"));
   s.lotQuantity = shown(t, QStringLiteral("totpartita"));
   const QString code = programOfLot(s.programCode);
-  if (!programInto(code, s.names, s.ranges, &s.programDescription)) {
+  const Result<bool> program = programInto(code, s.names, s.ranges, &s.programDescription);
+  if (!program.ok()) return told(program.failure());
+  if (!*program) {
     ui_.message(tr("Il programma %1 della bolla %2 non è in archivio: la bolla non può essere stampata").arg(code).arg(n),
                 ModalUi::Icon::Information);
     return std::nullopt;
@@ -131,7 +134,11 @@ std::optional<LotSheet> Reports::lotInProgressSheet(int currentProgram, const Lo
   LotSheet s;
   s.layout = LotSheet::Layout::QuickRep_temp;
   const QString code = program::code(currentProgram);
-  if (currentProgram < 1 || currentProgram > 99 || !programInto(code, s.names, s.ranges, &s.programDescription)) {
+  const Result<bool> program = currentProgram < 1 || currentProgram > 99
+                                   ? Result<bool>(false)
+                                   : programInto(code, s.names, s.ranges, &s.programDescription);
+  if (!program.ok()) return told(program.failure());
+  if (!*program) {
     ui_.message(tr("errore programma in stampa"), ModalUi::Icon::Information);
     return std::nullopt;
   }
@@ -168,7 +175,9 @@ std::optional<LotSheet> Reports::lotInProgressSheet(int currentProgram, const Lo
 
 std::optional<ProgramSheet> Reports::programSheet(const QString& code) {
   ProgramSheet s;
-  if (!programInto(code, s.names, s.ranges, &s.description)) {
+  const Result<bool> program = programInto(code, s.names, s.ranges, &s.description);
+  if (!program.ok()) return told(program.failure());
+  if (!*program) {
     ui_.message(Programs::notInArchiveMessage(code), ModalUi::Icon::Information);
     return std::nullopt;
   }
@@ -244,7 +253,7 @@ InstallationSheet Reports::installationSheet(const MachineConfig& c) const {
 }
 
 void Reports::StampaBollaClick() {
-  programs_.RefreshProgramList();
+  if (const Status listed = programs_.RefreshProgramList(); !listed) ui_.tell(listed.failure());
   const QCheckBox* partita = nullptr;
   const std::optional<int> n = lots_.pickLot([&partita](TListaBolla& list) {
     list.Partita->setChecked(false);
@@ -275,7 +284,7 @@ void Reports::printLotInProgress(int currentProgram, const QString& production, 
 }
 
 void Reports::StampaProgrammaClick() {
-  programs_.RefreshProgramList();
+  if (const Status listed = programs_.RefreshProgramList(); !listed) ui_.tell(listed.failure());
   TListaProgrammi& list = *windows_.programList;
   list.borrow(tr(" Stampa Programma "), tr("Numero  Programmi"), list.Label2->text());
   list.clearChoice();

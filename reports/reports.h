@@ -79,7 +79,7 @@ class Reports {
   std::nullopt_t told(const Failure& failure);
   QString now() const;
   // Names and weight ranges of a program into a sheet's arrays; false when it is missing.
-  bool programInto(const QString& code, std::array<QString, LotSheet::kCells>& names,
+  Result<bool> programInto(const QString& code, std::array<QString, LotSheet::kCells>& names,
                    std::array<QString, LotSheet::kCells>& ranges, QString* description);
 
   TDataModule1& data_;

@@ -28,12 +28,11 @@ BoardSide::BoardSide(const Env& e, RunView& view, ProgramDisplay& display)
     : env(e),
       configuration(e.store, e.workDir),
       data(TDatabase::resolve(e.store, e.workDir)),
-      programs(data, configuration.config(), e.ui),
+      programs(data, configuration.config()),
       runCommands(context(view)),
       mainCycle(context(view), runCommands) {
   programs.setDisplay(&display);
   programs.setEventLog(&e.log);
-  programs.setQuietRepeats(true);
   data.Database1.setEventLog(&e.log);
 }
 
@@ -70,7 +69,8 @@ QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
 
 void BoardSide::closeLinks() {
   if (link) {
-    link->Close();
+    // The port is released with the link whatever its modem lines answer.
+    (void)link->Close();
     link.reset();
   }
   if (reject) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "base/eventlog.h"
+#include "base/modalui.h"
 #include "base/text.h"
 #include "config/configuration.h"
 #include "link/cSelvik.h"
@@ -46,6 +47,7 @@ void MainCycle::Timer1Timer() {
 
   if (cSelvik* link = c_.link()) {
     bool transferStep = false;
+    // Factors the board did not take stay requested and go again at the next tick.
     if (s.calibrationRequest && link->SendCalibrationFactors(s.calibrationFactors)) s.calibrationRequest = false;
     ProgramTransfer& transfer = c_.programs.transfer;
     if (transfer.running) {
@@ -136,7 +138,9 @@ void MainCycle::statusPoll() {
 
   if (const auto p = text::strictInt(st.program); p && *p != s.currentProgram) {
     s.currentProgram = *p;
-    c_.programs.ShowCurrentProgram(*p);
+    // Met by the cycle itself at every program change: an archive still out of reach for
+    // the same reason is told once.
+    if (const Result<bool> shown = c_.programs.ShowCurrentProgram(*p); !shown.ok()) c_.ui.tell(shown.failure(), true);
     if (*p < 1) c_.totals.zero();  // no program: the running totals start from zero
     commands_.Totali1Click();
     c_.log.append(QStringLiteral("update program  vis ") + QString::number(*p) + QStringLiteral("\r\n"));
@@ -162,6 +166,7 @@ void MainCycle::workingChecks() {
     } else {
       c_.log.append(QStringLiteral("reload prog (") + QString::number(s.rememberedProgram) +
                     QStringLiteral(") non eseguito: ") + load.message + QStringLiteral("\r\n"));
+      if (load.failure) c_.ui.tell(*load.failure, true);
       s.rememberedProgram = 0;
     }
   }
@@ -179,6 +184,7 @@ void MainCycle::identify() {
   cSelvik* link = c_.link();
   const MachineConfig& config = c_.configuration.config();
   Busy busy(c_.view);
+  // A board that does not answer the identity is an old one: it keeps the model it had.
   if (link->RequestIdentity(cSelvik::kShortTimeout)) {
     s.currentProgram = 999;
     s.boardIdentified = true;
@@ -207,7 +213,9 @@ void MainCycle::identify() {
       hideCupFields();
       break;
     case 1:
-      link->SendMachineParameters(config.delay_tara, 0, 94, 0);
+      // A parameter line the board did not take has beeped; the next initialisation
+      // (state 0) sends it again.
+      (void)link->SendMachineParameters(config.delay_tara, 0, 94, 0);
       c_.view.setTareTableEnabled(false);
       hideCupFields();
       break;
@@ -216,13 +224,13 @@ void MainCycle::identify() {
     case 4:
       c_.view.setTareTableEnabled(!s.oldBoard);
       c_.view.setCupVisible(true);
-      link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
+      (void)link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
       if (link->HasIdentity() && link->ReadEncoderDirection(cSelvik::kShortTimeout)) {
         const int direction = link->GetEncoderDirection();
         c_.view.showNotice(direction == 1 ? QStringLiteral("set Encoder orario") : QStringLiteral("set Encoder antiorario"));
         // The board gets the direction the installation chose, never its own one back.
         if (direction != (config.rotdirectionRight ? 1 : 0))
-          link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);
+          (void)link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);
       }
       break;
     default:
@@ -235,14 +243,16 @@ void MainCycle::initialise() {
   cSelvik* link = c_.link();
   const MachineConfig& config = c_.configuration.config();
   Busy busy(c_.view);
+  // Each line the board does not take has beeped; a board that stays in state 0 is
+  // initialised again at the next poll, so none is retried here.
   if (s.boardModel > 0)
-    link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
-  if (s.boardModel > 1) link->SendMagnetOption(s.magnetOption >= 1 ? 1 : 0);
-  link->SendCommand("C", c_.configuration.configurationLine().toLatin1());
+    (void)link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
+  if (s.boardModel > 1) (void)link->SendMagnetOption(s.magnetOption >= 1 ? 1 : 0);
+  (void)link->SendCommand("C", c_.configuration.configurationLine().toLatin1());
   s.reinitRequest = false;
-  if (link->HasIdentity()) link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);
+  if (link->HasIdentity()) (void)link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);
   if (s.resetRequested) {
-    link->SendCommand("Z", "");
+    (void)link->SendCommand("Z", "");
     s.resetRequested = false;
   }
   c_.totals.ShowTotals(c_.view, config.totaligrammi == 1);

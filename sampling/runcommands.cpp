@@ -112,11 +112,11 @@ RunCommands::Reading RunCommands::readTotals(bool memorised) {
   QStringList missing;
   for (int l = 1; l <= machine::kWeighingLines && !bad; ++l) {
     const QByteArray code = "2" + QByteArray::number(l - 1);
-    const bool answered = !c_.clock.interrupted() &&
-                          (memorised ? link->RequestMemorisedTotals(code, cSelvik::kLongTimeout)
-                                     : link->RequestTotals(code, cSelvik::kLongTimeout));
+    const Status answered = c_.clock.interrupted() ? Status::fail(tr("la stazione si chiude"))
+                            : memorised            ? link->RequestMemorisedTotals(code, cSelvik::kLongTimeout)
+                                                   : link->RequestTotals(code, cSelvik::kLongTimeout);
     if (!answered) {
-      bad = link->lastReplyBad();
+      bad = answered.failure().kind == cSelvik::kBadReply;
       if (bad) result.problem = tr("la risposta della linea %1 non ha il formato dei totali").arg(l);
       else missing << QString::number(l);
       continue;

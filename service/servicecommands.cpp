@@ -126,7 +126,7 @@ void ServiceCommands::calibrationStart() {
   const QByteArray payload = QByteArray::number(w->perLine).rightJustified(3, '0');
   auto started = std::make_shared<bool>(false);
   door_.onBoard(tr("Calibrazione"), [payload, started](BoardSide& b) {
-    if (b.link) *started = b.link->StartLineCalibration(payload);
+    if (b.link) *started = b.link->StartLineCalibration(payload).ok();
   }, [this, started] {
     // A start the board did not take leaves the dialog idle.
     calibration_->running = *started;
@@ -138,7 +138,8 @@ void ServiceCommands::calibrationStop() {
   if (!calibration_->running) return;
   calibration_->running = false;
   door_.onBoard(tr("Fine calibrazione"), [](BoardSide& b) {
-    if (b.link) b.link->StopLineCalibration();
+    // A calibration the board already ended needs no stop: nothing to tell.
+    if (b.link) (void)b.link->StopLineCalibration();
   });
   windows_.calibration->showModel();
 }
@@ -247,7 +248,7 @@ void ServiceCommands::Memorizzato1Click() {
       b.state.serviceMode = 2;
       if (!b.link) return;
       if (b.link->QueryFour("R", cSelvik::kMediumTimeout)) *tares = b.link->GetCells();
-      *started = b.link->StartMemorisedTest(cSelvik::kMediumTimeout);
+      *started = b.link->StartMemorisedTest(cSelvik::kMediumTimeout).ok();
     }, [this, tares, started, m] {
       TTestMem& w = *windows_.memorised;
       if (*tares)
@@ -255,7 +256,7 @@ void ServiceCommands::Memorizzato1Click() {
       if (*started) door_.ui().exec(w);
       auto stopped = std::make_shared<bool>(false);
       door_.onBoard(tr("Fine test"), [stopped](BoardSide& b) {
-        if (b.link) *stopped = b.link->StopMemorisedTest();
+        if (b.link) *stopped = b.link->StopMemorisedTest().ok();
         b.state.serviceMode = 0;
       }, [this, stopped] {
         if (!*stopped) {
@@ -272,7 +273,7 @@ void ServiceCommands::Encoder1Click() {
     if (!windows_.encoder || !boardOnOrTell()) return;
     auto started = std::make_shared<bool>(false);
     door_.onBoard(tr("Test encoder"), [started](BoardSide& b) {
-      *started = b.link && b.link->StartEncoderTest(cSelvik::kShortTimeout);
+      *started = b.link && b.link->StartEncoderTest(cSelvik::kShortTimeout).ok();
       b.state.serviceMode = *started ? 4 : 0;
     }, [this, started] {
       if (!*started) return;  // the link beeped
@@ -300,7 +301,7 @@ void ServiceCommands::TestMagneti1Click() {
       const QList<QByteArray> commands = machinetests::magnetCommands(magnetGroup_, group, exit);
       door_.onBoard(tr("Test magneti"), [commands](BoardSide& b) {
         for (const QByteArray& c : commands)
-          if (b.link) b.link->SendCommand(c.left(1), c.mid(1));
+          if (b.link) (void)b.link->SendCommand(c.left(1), c.mid(1));  // one not taken has beeped
       });
     };
     door_.ui().exec(*windows_.magnets);
@@ -308,7 +309,7 @@ void ServiceCommands::TestMagneti1Click() {
     // never did, so no magnet stays energised unseen.
     door_.onBoard(tr("Fine test magneti"), [this](BoardSide& b) {
       bool off = false;
-      for (int attempt = 0; attempt < 3 && !off && b.link; ++attempt) off = b.link->SendCommand("U", "000");
+      for (int attempt = 0; attempt < 3 && !off && b.link; ++attempt) off = b.link->SendCommand("U", "000").ok();
       if (!off) {
         door_.log().append(QStringLiteral("test magneti: U000 non accettato\r\n"));
         door_.ui().message(tr("La centralina non ha spento i magneti (U000): spegnere la macchina"), ModalUi::Icon::Error);
@@ -338,15 +339,15 @@ void ServiceCommands::ControlloTazze1Click() {
       auto started = std::make_shared<bool>(false);
       door_.onBoard(tr("Controllo tazze"), [this, restart, limit, started](BoardSide& b) {
         if (!b.link) return;
-        if (restart) b.link->StopEmptyCupTest();
+        if (restart) (void)b.link->StopEmptyCupTest();  // a test already ended is no obstacle
         b.env.clock.waitUs(172800);
-        *started = b.link->StartEmptyCupTest(limit);
+        *started = b.link->StartEmptyCupTest(limit).ok();
       }, [this, started] { emptyCupsRunning_ = *started; });
     };
     door_.ui().exec(w);
     emptyCupsRunning_ = false;
     door_.onBoard(tr("Fine controllo tazze"), [](BoardSide& b) {
-      if (b.link) b.link->StopEmptyCupTest();
+      if (b.link) (void)b.link->StopEmptyCupTest();  // a test already ended is no obstacle
       b.state.serviceMode = 0;
     });
     door_.log().append(QStringLiteral("fine controllo tazze\r\n"));
@@ -465,7 +466,7 @@ void ServiceCommands::oscilloscopeCapture() {
   auto started = std::make_shared<bool>(false);
   oscilloscopeStarting_ = true;
   door_.onBoard(tr("Oscilloscopio"), [payload, started](BoardSide& b) {
-    *started = b.link && b.link->StartTrace(payload);  // a start not taken has beeped
+    *started = b.link && b.link->StartTrace(payload).ok();  // a start not taken has beeped
   }, [this, started] {
     oscilloscopeStarting_ = false;
     oscilloscope_->capturing = *started;
@@ -533,7 +534,15 @@ void ServiceCommands::TabellaTara1Click() {
       auto table = std::make_shared<std::optional<rcTestTaraTazza>>();
       door_.onBoard(tr("Lettura tabella tara"), [request, cups, table, service](BoardSide& b) {
         if (service) b.state.serviceMode = RunState::kBusy;
-        if (b.link && b.link->RequestTareTable(request, cups * cSelvik::kTarePerCup)) *table = b.link->GetTareTable();
+        if (b.link) {
+          if (Status read = b.link->RequestTareTable(request, cups * cSelvik::kTarePerCup); read) {
+            *table = b.link->GetTareTable();
+          } else {
+            b.env.log.append(QStringLiteral("tabella tara: %1\r\n").arg(read.failure().logLine()));
+            b.env.ui.message(QCoreApplication::translate("cSelvik", "Il comando R non ha ricevuto una risposta corretta"),
+                             ModalUi::Icon::Error);
+          }
+        }
         if (service) b.state.serviceMode = 0;
       }, [this, table, cups, done] {
         if (*table) {

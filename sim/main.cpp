@@ -206,9 +206,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   SettingsStore store(settingsPath);
-  if (!PortMap::publish(store, port, peer.devicePath())) {
+  if (Status published = PortMap::publish(store, port, peer.devicePath()); !published) {
     std::fprintf(stderr, "campionatrice-sim: cannot write the port map into %s: %s\n",
-                 settingsPath.toLocal8Bit().constData(), store.lastError().toLocal8Bit().constData());
+                 settingsPath.toLocal8Bit().constData(), published.failure().logLine().toLocal8Bit().constData());
     return 1;
   }
   std::printf("campionatrice-sim: controller board on COM%d = %s (port map in %s)\n", port,

@@ -624,6 +624,10 @@
 <context>
     <name>RunCommands</name>
     <message>
+        <source>la stazione si chiude</source>
+        <translation>die Station wird geschlossen</translation>
+    </message>
+    <message>
         <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Die Steuerung ist aus, bitte einschalten!</translation>
@@ -2988,6 +2992,42 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
 </context>
 <context>
     <name>cSelvik</name>
+    <message>
+        <source>La stazione si chiude: scambio con la centralina interrotto</source>
+        <translation>Die Station wird geschlossen: Austausch mit der Steuerung abgebrochen</translation>
+    </message>
+    <message>
+        <source>La risposta della centralina a %1 non ha il formato atteso</source>
+        <translation>Die Antwort der Steuerung auf %1 hat nicht das erwartete Format</translation>
+    </message>
+    <message>
+        <source>Nessun test %1 in corso</source>
+        <translation>Kein Test %1 läuft</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: %1 non inviato</source>
+        <translation>Ein Servicetest belegt die Leitung: %1 nicht gesendet</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dalla centralina</source>
+        <translation>Keine Antwort von der Steuerung</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: prima va fermato</source>
+        <translation>Ein Servicetest belegt die Leitung: zuerst beenden</translation>
+    </message>
+    <message>
+        <source>La linea verso la centralina (COM%1) è chiusa</source>
+        <translation>Die Leitung zur Steuerung (COM%1) ist geschlossen</translation>
+    </message>
+    <message>
+        <source>La centralina non ha ripetuto %1 (%2 tentativi)</source>
+        <translation>Die Steuerung hat %1 nicht wiederholt (%2 Versuche)</translation>
+    </message>
+    <message>
+        <source>arrivato solo %1</source>
+        <translation>nur %1 ist angekommen</translation>
+    </message>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>

@@ -624,6 +624,10 @@
 <context>
     <name>RunCommands</name>
     <message>
+        <source>la stazione si chiude</source>
+        <translation>ο σταθμός κλείνει</translation>
+    </message>
+    <message>
         <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
@@ -2988,6 +2992,42 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 </context>
 <context>
     <name>cSelvik</name>
+    <message>
+        <source>La stazione si chiude: scambio con la centralina interrotto</source>
+        <translation>Ο σταθμός κλείνει: η επικοινωνία με τη μονάδα ελέγχου διακόπηκε</translation>
+    </message>
+    <message>
+        <source>La risposta della centralina a %1 non ha il formato atteso</source>
+        <translation>Η απάντηση της μονάδας ελέγχου στο %1 δεν έχει την αναμενόμενη μορφή</translation>
+    </message>
+    <message>
+        <source>Nessun test %1 in corso</source>
+        <translation>Καμία δοκιμή %1 σε εξέλιξη</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: %1 non inviato</source>
+        <translation>Μια δοκιμή σέρβις χρησιμοποιεί τη γραμμή: το %1 δεν στάλθηκε</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dalla centralina</source>
+        <translation>Καμία απάντηση από τη μονάδα ελέγχου</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: prima va fermato</source>
+        <translation>Μια δοκιμή σέρβις χρησιμοποιεί τη γραμμή: σταματήστε την πρώτα</translation>
+    </message>
+    <message>
+        <source>La linea verso la centralina (COM%1) è chiusa</source>
+        <translation>Η γραμμή προς τη μονάδα ελέγχου (COM%1) είναι κλειστή</translation>
+    </message>
+    <message>
+        <source>La centralina non ha ripetuto %1 (%2 tentativi)</source>
+        <translation>Η μονάδα ελέγχου δεν επανέλαβε το %1 (%2 προσπάθειες)</translation>
+    </message>
+    <message>
+        <source>arrivato solo %1</source>
+        <translation>έφτασε μόνο %1</translation>
+    </message>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>

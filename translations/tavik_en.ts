@@ -624,6 +624,10 @@
 <context>
     <name>RunCommands</name>
     <message>
+        <source>la stazione si chiude</source>
+        <translation>the station is closing</translation>
+    </message>
+    <message>
         <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>The controller is off, please switch it on!</translation>
@@ -2988,6 +2992,42 @@ above or below, are fired on exit 1</translation>
 </context>
 <context>
     <name>cSelvik</name>
+    <message>
+        <source>La stazione si chiude: scambio con la centralina interrotto</source>
+        <translation>The station is closing: exchange with the control board abandoned</translation>
+    </message>
+    <message>
+        <source>La risposta della centralina a %1 non ha il formato atteso</source>
+        <translation>The control board's reply to %1 does not have the expected layout</translation>
+    </message>
+    <message>
+        <source>Nessun test %1 in corso</source>
+        <translation>No test %1 running</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: %1 non inviato</source>
+        <translation>A service test is using the line: %1 not sent</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dalla centralina</source>
+        <translation>No reply from the control board</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: prima va fermato</source>
+        <translation>A service test is using the line: stop it first</translation>
+    </message>
+    <message>
+        <source>La linea verso la centralina (COM%1) è chiusa</source>
+        <translation>The line to the control board (COM%1) is closed</translation>
+    </message>
+    <message>
+        <source>La centralina non ha ripetuto %1 (%2 tentativi)</source>
+        <translation>The control board did not echo %1 (%2 attempts)</translation>
+    </message>
+    <message>
+        <source>arrivato solo %1</source>
+        <translation>only %1 arrived</translation>
+    </message>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>

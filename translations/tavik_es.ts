@@ -624,6 +624,10 @@
 <context>
     <name>RunCommands</name>
     <message>
+        <source>la stazione si chiude</source>
+        <translation>la estación se está cerrando</translation>
+    </message>
+    <message>
         <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>¡La centralita está apagada, enciéndala por favor!</translation>
@@ -2988,6 +2992,42 @@ positivo como en negativo, se activarán en la salida 1</translation>
 </context>
 <context>
     <name>cSelvik</name>
+    <message>
+        <source>La stazione si chiude: scambio con la centralina interrotto</source>
+        <translation>La estación se cierra: intercambio con la centralita interrumpido</translation>
+    </message>
+    <message>
+        <source>La risposta della centralina a %1 non ha il formato atteso</source>
+        <translation>La respuesta de la centralita a %1 no tiene el formato esperado</translation>
+    </message>
+    <message>
+        <source>Nessun test %1 in corso</source>
+        <translation>Ninguna prueba %1 en curso</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: %1 non inviato</source>
+        <translation>Una prueba de servicio ocupa la línea: %1 no enviado</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dalla centralina</source>
+        <translation>Ninguna respuesta de la centralita</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: prima va fermato</source>
+        <translation>Una prueba de servicio ocupa la línea: hay que detenerla antes</translation>
+    </message>
+    <message>
+        <source>La linea verso la centralina (COM%1) è chiusa</source>
+        <translation>La línea hacia la centralita (COM%1) está cerrada</translation>
+    </message>
+    <message>
+        <source>La centralina non ha ripetuto %1 (%2 tentativi)</source>
+        <translation>La centralita no ha repetido %1 (%2 intentos)</translation>
+    </message>
+    <message>
+        <source>arrivato solo %1</source>
+        <translation>solo llegó %1</translation>
+    </message>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>

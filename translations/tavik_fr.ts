@@ -624,6 +624,10 @@
 <context>
     <name>RunCommands</name>
     <message>
+        <source>la stazione si chiude</source>
+        <translation>la station se ferme</translation>
+    </message>
+    <message>
         <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
@@ -2988,6 +2992,42 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 </context>
 <context>
     <name>cSelvik</name>
+    <message>
+        <source>La stazione si chiude: scambio con la centralina interrotto</source>
+        <translation>La station se ferme : échange avec la centrale interrompu</translation>
+    </message>
+    <message>
+        <source>La risposta della centralina a %1 non ha il formato atteso</source>
+        <translation>La réponse de la centrale à %1 n'a pas le format attendu</translation>
+    </message>
+    <message>
+        <source>Nessun test %1 in corso</source>
+        <translation>Aucun test %1 en cours</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: %1 non inviato</source>
+        <translation>Un test de service occupe la ligne : %1 non envoyé</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dalla centralina</source>
+        <translation>Aucune réponse de la centrale</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: prima va fermato</source>
+        <translation>Un test de service occupe la ligne : il faut d'abord l'arrêter</translation>
+    </message>
+    <message>
+        <source>La linea verso la centralina (COM%1) è chiusa</source>
+        <translation>La ligne vers la centrale (COM%1) est fermée</translation>
+    </message>
+    <message>
+        <source>La centralina non ha ripetuto %1 (%2 tentativi)</source>
+        <translation>La centrale n'a pas répété %1 (%2 tentatives)</translation>
+    </message>
+    <message>
+        <source>arrivato solo %1</source>
+        <translation>seulement %1 est arrivé</translation>
+    </message>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>

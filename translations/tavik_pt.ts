@@ -624,6 +624,10 @@
 <context>
     <name>RunCommands</name>
     <message>
+        <source>la stazione si chiude</source>
+        <translation>a estação está a fechar</translation>
+    </message>
+    <message>
         <location filename="../sampling/runcommands.cpp" line="27"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>A central está desligada, ligue-a por favor!</translation>
@@ -2988,6 +2992,42 @@ positivo como em negativo, serão ativados na saída 1</translation>
 </context>
 <context>
     <name>cSelvik</name>
+    <message>
+        <source>La stazione si chiude: scambio con la centralina interrotto</source>
+        <translation>A estação está a fechar: troca com a central interrompida</translation>
+    </message>
+    <message>
+        <source>La risposta della centralina a %1 non ha il formato atteso</source>
+        <translation>A resposta da central a %1 não tem o formato esperado</translation>
+    </message>
+    <message>
+        <source>Nessun test %1 in corso</source>
+        <translation>Nenhum teste %1 em curso</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: %1 non inviato</source>
+        <translation>Um teste de serviço ocupa a linha: %1 não enviado</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dalla centralina</source>
+        <translation>Nenhuma resposta da central</translation>
+    </message>
+    <message>
+        <source>Un test di servizio occupa la linea: prima va fermato</source>
+        <translation>Um teste de serviço ocupa a linha: pare-o primeiro</translation>
+    </message>
+    <message>
+        <source>La linea verso la centralina (COM%1) è chiusa</source>
+        <translation>A linha para a central (COM%1) está fechada</translation>
+    </message>
+    <message>
+        <source>La centralina non ha ripetuto %1 (%2 tentativi)</source>
+        <translation>A central não repetiu %1 (%2 tentativas)</translation>
+    </message>
+    <message>
+        <source>arrivato solo %1</source>
+        <translation>só chegou %1</translation>
+    </message>
     <message>
         <location filename="../link/cSelvik.cpp" line="341"/>
         <source>Il comando R non ha ricevuto una risposta corretta</source>

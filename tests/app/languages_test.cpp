@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ struct LanguageFixture : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(PortMap::publish(*env.store, 1, env.path(QStringLiteral("no-board"))));
     env.noDevices();
-    env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0"));
+    EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0")));
     TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
     ASSERT_TRUE(data.Database1.createTables());
   }
@@ -194,9 +195,50 @@ TEST_F(LanguageFixture, OnlyModulesThatArePresentCanBeChosenAndAMissingOneChange
   main->close();
 }
 
+TEST_F(LanguageFixture, APrintSettingsFileThatCannotBeWrittenIsToldWithItsCauseAndTheLanguageStays) {
+  installModules({QStringLiteral("tavik.DEU")});
+  auto main = start();
+  const QString ini = main->configuration().printSettingsPath();
+  ASSERT_TRUE(QDir().mkpath(ini));  // a folder in the file's way: it can be neither read nor replaced
+  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the totals shown again: the board is off
+  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the refusal
+  const qsizetype shown = env.ui.shown().size();
+  main->own<QAction>(QStringLiteral("Tedesco2"))->trigger();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  const QStringList told = env.ui.shownTexts().mid(shown).filter(ini);
+  ASSERT_EQ(told.size(), 1) << env.ui.shownTexts().mid(shown).join('\n').toStdString();
+  // Told in the language just taken, with the system's reason.
+  EXPECT_NE(told.first(), ini) << told.first().toStdString();
+  EXPECT_EQ(env.ui.shown().last().icon, ModalUi::Icon::Error);
+  EXPECT_TRUE(QFileInfo(ini).isDir()) << "nothing written over what stands there";
+  EXPECT_EQ(main->station().languages().language(), 5) << "the switch itself is done";
+  EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("langinterface"), QString()), QStringLiteral("de"));
+  main->close();
+}
+
+TEST_F(LanguageFixture, ALanguageTheStoreRefusesIsToldAndNotTakenForSaved) {
+  installModules({QStringLiteral("tavik.DEU")});
+  auto main = start();
+  ASSERT_TRUE(QDir().mkpath(env.store->temporaryPath()));  // the store cannot be replaced
+  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the totals shown again: the board is off
+  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the refusal
+  const qsizetype shown = env.ui.shown().size();
+  main->own<QAction>(QStringLiteral("Tedesco2"))->trigger();
+  QDir(env.store->temporaryPath()).removeRecursively();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  // Told in the language just taken, naming the store's file.
+  const QStringList told = env.ui.shownTexts().mid(shown).filter(env.store->path());
+  EXPECT_EQ(told.size(), 1) << env.ui.shownTexts().mid(shown).join('\n').toStdString();
+  EXPECT_EQ(env.ui.shown().last().icon, ModalUi::Icon::Error);
+  EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("langinterface"), QStringLiteral("none")),
+            QStringLiteral("none"))
+      << "the next start comes up as before";
+  main->close();
+}
+
 TEST_F(LanguageFixture, TheStartUpTakesTheChosenLanguageThenTheInstallersOne) {
   installModules();
-  env.store->writeText(QStringLiteral("sarnel"), QStringLiteral("langinterface"), QStringLiteral("pt"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("sarnel"), QStringLiteral("langinterface"), QStringLiteral("pt")));
   {
     auto main = start();
     EXPECT_EQ(main->station().languages().language(), 2) << "the installer's setting when none was chosen";
@@ -210,7 +252,7 @@ TEST_F(LanguageFixture, TheStartUpTakesTheChosenLanguageThenTheInstallersOne) {
   EXPECT_EQ(main->station().languages().language(), 4) << "the language chosen at the station";
   main->close();
   main.reset();
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("langinterface"), QStringLiteral("xx"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("langinterface"), QStringLiteral("xx")));
   auto other = start();
   EXPECT_EQ(other->station().languages().language(), 0) << "a code outside the table switches nothing";
   for (const Language& l : kLanguages) EXPECT_FALSE(other->own<QAction>(QString::fromLatin1(l.item))->isChecked());

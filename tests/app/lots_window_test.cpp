@@ -396,7 +396,7 @@ TEST_F(LotsWindowFixture, TheExitCommandExportsTheDayAndClosesOrStaysOpenWhenThe
   ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO bolle (num, data, bolla, produttore) VALUES (1, '%1', 'OGGI', '1')")
                          .arg(TDatabase::dateTimeText(QDateTime::currentDateTime()))));
   // An export folder that is not there: told, and the station stays open.
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("direxp"), QStringLiteral("d:\\host"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("direxp"), QStringLiteral("d:\\host")));
   start();
   const QString question = QStringLiteral("Vuoi esportare i dati verso AS400 ?");
   env.ui.expectMessage(question, ModalUi::Answer::Yes);
@@ -409,7 +409,7 @@ TEST_F(LotsWindowFixture, TheExitCommandExportsTheDayAndClosesOrStaysOpenWhenThe
   EXPECT_TRUE(main->isVisible());
 
   // The default folder: the day's lots are exported and the station closes.
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("direxp"), QStringLiteral("c:\\camp"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("direxp"), QStringLiteral("c:\\camp")));
   main->ApplyConfiguration();
   env.ui.expectMessage(question, ModalUi::Answer::Yes);
   menu("fine2");

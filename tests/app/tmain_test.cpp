@@ -136,8 +136,8 @@ TEST_F(MainFixture, TheMainWindowHasEveryNamedControl) {
 }
 
 TEST_F(MainFixture, TheConfigurationShapesTheWindow) {
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("totaligrammi"), QStringLiteral("0"));
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("v_tazzebad"), QStringLiteral("si"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("totaligrammi"), QStringLiteral("0")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("v_tazzebad"), QStringLiteral("si")));
   QImage logo(40, 20, QImage::Format_RGB32);
   logo.fill(Qt::blue);
   ASSERT_TRUE(logo.save(env.path(QStringLiteral("customer.bmp")), "BMP"));
@@ -162,7 +162,7 @@ TEST_F(MainFixture, OldBoardModeKeepsTheLineWithoutSuffix) {
 }
 
 TEST_F(MainFixture, AFaultyConfigurationIsReportedAndStartUpGoesOn) {
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("numtazze"), QStringLiteral("cento"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("numtazze"), QStringLiteral("cento")));
   env.ui.expectMessage(QStringLiteral("'cento' non è un valore intero valido (numtazze)"));
   expectNoArchive();
   TMain main(station);
@@ -200,7 +200,7 @@ TEST_F(MainFixture, TheControllerLinkOpensOnTheConfiguredPortAndClosesWithTheWin
   PtyPeer peer{std::make_unique<SimBoard>()};
   ASSERT_TRUE(peer.start());
   ASSERT_TRUE(PortMap::publish(*env.store, 12, peer.devicePath()));
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("12"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("12")));
   station.boardOnWorker = false;  // the test talks to the board on the station's link itself
   {
     station.arguments = {QStringLiteral("-o")};
@@ -226,7 +226,7 @@ TEST_F(MainFixture, TheControllerLinkOpensOnTheConfiguredPortAndClosesWithTheWin
   EXPECT_TRUE(ports.contains("12"));
   EXPECT_TRUE(env.readFile(QStringLiteral("morvel.log")).contains(" | " + ports)) << "the ports found, COM12 among them";
 
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("99"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("99")));
   station.arguments = {};
   expectNoArchive();
   TMain noLink(station);

@@ -29,7 +29,7 @@ struct UpdateFixture : ::testing::Test {
     station.programPath = folder + QStringLiteral("/campionatrice");
     ASSERT_TRUE(PortMap::publish(*env.store, 1, env.path(QStringLiteral("no-board"))));
     env.noDevices();
-    env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0"));
+    EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0")));
     TDataModule1 data(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir));
     ASSERT_TRUE(data.Database1.createTables());
   }

@@ -46,7 +46,7 @@ struct WorkerFixture : ::testing::Test {
     ASSERT_TRUE(peer->start());
     ASSERT_TRUE(PortMap::publish(*env.store, 5, peer->devicePath()));
     env.noDevices();
-    env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("5"));
+    EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("5")));
     env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
     main = std::make_unique<TMain>(station);
     main->show();
@@ -154,8 +154,8 @@ TEST_F(WorkerFixture, TheRejectUnitReachesTheWindowInTheSnapshotWhileTheInstalla
   runFor(3000, [&] { return main->station().closed(); });
   main.reset();
   ASSERT_TRUE(PortMap::publish(*env.store, 6, rejectPeer.devicePath()));
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("6"));
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("6")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_aux"), QStringLiteral("0")));
   env.ui.expectMessage(QStringLiteral("Bolla temporanea non presente!"));
   main = std::make_unique<TMain>(station);
   main->show();

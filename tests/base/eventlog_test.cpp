@@ -19,9 +19,9 @@ QByteArray stamp(const Clock& clock) {
 
 TEST(EventLog, EntriesAreAppendedAsDateTimeBarMessageWithoutTerminator) {
   TestEnv env;
-  EXPECT_TRUE(env.log->append(QStringLiteral(">START<")));
-  EXPECT_TRUE(env.log->append(QStringLiteral("1,12")));
-  EXPECT_TRUE(env.log->append(QStringLiteral("start Pilto\r\n")));
+  EXPECT_TRUE(env.log->write(QStringLiteral(">START<")));
+  EXPECT_TRUE(env.log->write(QStringLiteral("1,12")));
+  EXPECT_TRUE(env.log->write(QStringLiteral("start Pilto\r\n")));
   const QByteArray s = stamp(env.clock);
   EXPECT_EQ(env.readFile(QStringLiteral("morvel.log")),
             s + ">START<" + s + "1,12" + s + "start Pilto\r\n");
@@ -45,11 +45,13 @@ TEST(EventLog, AFailingWriteIsReportedButNeverThrows) {
     // Root writes through permissions; a log path that is a folder fails for everyone.
     TestEnv env;
     env.workDir.mkdir(QStringLiteral("morvel.log"));
-    EXPECT_FALSE(env.log->append(QStringLiteral("lost")));
+    EXPECT_FALSE(env.log->write(QStringLiteral("lost")));
     return;
   }
   TestEnv env;
   ::chmod(QFile::encodeName(env.workDir.path()).constData(), 0500);
-  EXPECT_FALSE(env.log->append(QStringLiteral("lost")));
+  const Status lost = env.log->write(QStringLiteral("lost"));
+  EXPECT_FALSE(lost);
+  EXPECT_FALSE(lost.error().isEmpty()) << "the system's reason";
   ::chmod(QFile::encodeName(env.workDir.path()).constData(), 0700);
 }

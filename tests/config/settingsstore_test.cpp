@@ -42,21 +42,21 @@ TEST(SettingsStore, AWriteKeepsWhatAnotherProgramWroteMeanwhile) {
 TEST(SettingsStore, ADamagedFileIsSetAsideNotOverwritten) {
   TestEnv env;
   env.writeSettings("{ \"morvel\": { \"porta_com\": \"2\", ");
-  EXPECT_FALSE(env.store->lastError().isEmpty());
+  EXPECT_FALSE(env.store->fileState()) << "the damaged file is told";
   EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("porta_com"), QStringLiteral("1")),
             QStringLiteral("1"));
   ASSERT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("numlinee"), QStringLiteral("3")));
   EXPECT_EQ(env.readFile(env.settingsPath() + ".damaged"), QByteArray("{ \"morvel\": { \"porta_com\": \"2\", "));
   SettingsStore check(env.settingsPath());
-  EXPECT_TRUE(check.lastError().isEmpty());
+  EXPECT_TRUE(check.fileState()) << check.fileState().error().toStdString();
   EXPECT_EQ(check.readText(QStringLiteral("morvel"), QStringLiteral("numlinee"), {}), QStringLiteral("3"));
 }
 
 TEST(SettingsStore, ABatchIsWrittenOnceOnCommit) {
   TestEnv env;
   env.store->beginBatch();
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("a"), QStringLiteral("1"));
-  env.store->writeInteger(QStringLiteral("morvel"), QStringLiteral("b"), 2);
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("a"), QStringLiteral("1")));
+  EXPECT_TRUE(env.store->writeInteger(QStringLiteral("morvel"), QStringLiteral("b"), 2));
   EXPECT_FALSE(QFileInfo::exists(env.settingsPath()));
   ASSERT_TRUE(env.store->commit());
   SettingsStore check(env.settingsPath());
@@ -67,13 +67,14 @@ TEST(SettingsStore, AFileThatCannotBeReadIsReportedAndNeverReplaced) {
   TestEnv env;
   // A store in the way that cannot be read, also by root: a folder under its name.
   QDir().mkpath(env.settingsPath());
-  env.store->reload();
+  const Status read = env.store->reload();
   EXPECT_TRUE(env.store->unreadable());
-  EXPECT_TRUE(env.store->lastError().startsWith(QStringLiteral("Impossibile leggere il file delle impostazioni ")))
-      << env.store->lastError().toStdString();
-  EXPECT_FALSE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("numlinee"), QStringLiteral("3")));
-  EXPECT_EQ(env.store->lastError(),
+  EXPECT_TRUE(read.error().startsWith(QStringLiteral("Impossibile leggere il file delle impostazioni "))) << read.error().toStdString();
+  EXPECT_EQ(env.store->fileState().error(), read.error());
+  const Status written = env.store->writeText(QStringLiteral("morvel"), QStringLiteral("numlinee"), QStringLiteral("3"));
+  EXPECT_EQ(written.error(),
             QStringLiteral("Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto").arg(env.settingsPath()));
+  EXPECT_EQ(written.failure().cause, read.error()) << "the cause is why the file could not be read";
   EXPECT_TRUE(QFileInfo(env.settingsPath()).isDir()) << "neither renamed nor replaced";
   EXPECT_FALSE(QFileInfo::exists(env.settingsPath() + ".damaged"));
 }
@@ -89,9 +90,9 @@ TEST(SettingsStore, ASaveThatCannotWriteSaysSoAndALeftoverTemporaryFileGoes) {
 
   // The temporary file cannot be made (a folder in its way): the store stays as it was.
   QDir().mkpath(next.temporaryPath());
-  EXPECT_FALSE(next.writeText(QStringLiteral("morvel"), QStringLiteral("numlinee"), QStringLiteral("4")));
-  EXPECT_TRUE(next.lastError().startsWith(QStringLiteral("Impossibile scrivere %1: ").arg(env.settingsPath())))
-      << next.lastError().toStdString();
+  const Status written = next.writeText(QStringLiteral("morvel"), QStringLiteral("numlinee"), QStringLiteral("4"));
+  EXPECT_TRUE(written.error().startsWith(QStringLiteral("Impossibile scrivere %1: ").arg(env.settingsPath())))
+      << written.error().toStdString();
   QDir().rmdir(next.temporaryPath());
   EXPECT_EQ(SettingsStore(env.settingsPath()).readText(QStringLiteral("morvel"), QStringLiteral("numlinee"), {}),
             QStringLiteral("2"));
@@ -115,7 +116,7 @@ TEST(SettingsStore, AReaderOnAnotherThreadNeverSeesTheStoreHalfWritten) {
   for (int i = 0; i < 40; ++i) {
     store.beginBatch();
     for (int k = 0; k < 20; ++k)
-      store.writeInteger(QStringLiteral("morvel"), QStringLiteral("uscita%1").arg(k + 1), i);
+      EXPECT_TRUE(store.writeInteger(QStringLiteral("morvel"), QStringLiteral("uscita%1").arg(k + 1), i));
     EXPECT_TRUE(store.commit());
   }
   done = true;

@@ -24,7 +24,7 @@ TEST(Backup, ABackupFollowedByARestoreGivesBackEveryValueWithItsKind) {
   cfg.config().numlinee = 4;
   cfg.config().ncopie = 3;
   ASSERT_TRUE(cfg.SaveConfiguration());
-  env.store->writeText(kMorvel, QStringLiteral("note"), QStringLiteral("a)=b"));
+  EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("note"), QStringLiteral("a)=b")));
   const auto before = env.store->entries(kMorvel);
 
   ConfigBackup backup(*env.store, env.ui);
@@ -44,8 +44,8 @@ TEST(Backup, ABackupFollowedByARestoreGivesBackEveryValueWithItsKind) {
   cfg.config().numlinee = 1;
   cfg.config().ncopie = 9;
   ASSERT_TRUE(cfg.SaveConfiguration());
-  env.store->writeText(kMorvel, QStringLiteral("note"), QStringLiteral("other"));
-  env.store->writeInteger(kMorvel, QStringLiteral("added_later"), 77);
+  EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("note"), QStringLiteral("other")));
+  EXPECT_TRUE(env.store->writeInteger(kMorvel, QStringLiteral("added_later"), 77));
   env.ui.queueFile(usb.filePath(QStringLiteral("morvelinst")));
   env.ui.expectMessage(QStringLiteral("Ripristino effettuato!"));
   ASSERT_TRUE(backup.restore());
@@ -72,6 +72,14 @@ TEST(Backup, RestoreSkipsLinesOfAnotherFormAndTakesTheNameUpToTheFirstMarker) {
       "Float(f)=1.5\r\n"
       "\r\n";
   EXPECT_EQ(ConfigBackup::restoreText(*env.store, text), 3);
+  // A store that refuses the batch: nothing restored, the store's own failure.
+  const QString blocked = env.store->temporaryPath();
+  QDir().mkpath(blocked);
+  const Result<int> refused = ConfigBackup::restoreText(*env.store, "Integer(later)=1\r\n");
+  QDir().rmdir(blocked);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Impossibile scrivere "))) << refused.error().toStdString();
+  EXPECT_FALSE(env.store->contains(kMorvel, QStringLiteral("later")));
   EXPECT_EQ(env.store->text(kMorvel, QStringLiteral("a")), QStringLiteral("b)=c"));
   EXPECT_EQ(env.store->integer(kMorvel, QStringLiteral("n")), 12);
   EXPECT_EQ(env.store->integer(kMorvel, QStringLiteral("neg")), -4);
@@ -106,9 +114,10 @@ TEST(Backup, CancelledOrFruitlessCommandsSayWhatHappened) {
 
   // A value of another kind is not written, with a beep.
   env.writeSettings(R"({"morvel": {"a": "1", "f": 1.5, "l": [1]}})");
-  int skipped = 0;
-  EXPECT_EQ(ConfigBackup::backupText(*env.store, &skipped), QByteArray("String(a)=1\r\n"));
-  EXPECT_EQ(skipped, 2);
+  const Result<ConfigBackup::Text> text = ConfigBackup::backupText(*env.store);
+  ASSERT_TRUE(text.ok());
+  EXPECT_EQ(text->bytes, QByteArray("String(a)=1\r\n"));
+  EXPECT_EQ(text->skipped, 2);
   env.ui.queueFile(env.path(QStringLiteral("a")));
   env.ui.expectMessage(QStringLiteral("Salvataggio effettuato!"));
   EXPECT_TRUE(backup.backup());
@@ -184,12 +193,12 @@ TEST(Backup, TheRestoreDialogFindsTheFileTheBackupWrote) {
 TEST(Backup, TheFileIsWindows1252AndAValueItCannotHoldStopsTheBackup) {
   TestEnv env;
   ConfigBackup backup(*env.store, env.ui);
-  env.store->writeText(kMorvel, QStringLiteral("copyrigth"), QStringLiteral("Frutta € srl"));
-  EXPECT_EQ(ConfigBackup::backupText(*env.store), QByteArray("String(copyrigth)=Frutta \x80 srl\r\n"));
+  EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("copyrigth"), QStringLiteral("Frutta € srl")));
+  EXPECT_EQ(ConfigBackup::backupText(*env.store)->bytes, QByteArray("String(copyrigth)=Frutta \x80 srl\r\n"));
   ASSERT_EQ(ConfigBackup::restoreText(*env.store, "String(copyrigth)=\x80 2\r\n"), 1);
   EXPECT_EQ(env.store->readText(kMorvel, QStringLiteral("copyrigth"), {}), QStringLiteral("€ 2"));
 
-  env.store->writeText(kMorvel, QStringLiteral("copyrigth"), QStringLiteral("果园"));
+  EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("copyrigth"), QStringLiteral("果园")));
   env.ui.queueFile(env.path(QStringLiteral("a")));
   env.ui.expectMessage(QStringLiteral("Il carattere '果' non può essere scritto in morvelinst: usare solo lettere, cifre e "
                                       "segni dell'alfabeto latino (String(copyrigth)=果园)"));
@@ -197,10 +206,23 @@ TEST(Backup, TheFileIsWindows1252AndAValueItCannotHoldStopsTheBackup) {
   EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("morvelinst")))) << "no backup with a value turned into '?'";
 }
 
+TEST(Backup, AStoreThatCannotBeReadIsNotSavedAsAnEmptyBackup) {
+  TestEnv env;
+  ConfigBackup backup(*env.store, env.ui);
+  QDir().mkpath(env.settingsPath());  // in the way of the store, unreadable also for root
+  env.ui.queueFile(env.path(QStringLiteral("a")));
+  env.ui.queueAnswer(ModalUi::Answer::Ok);
+  EXPECT_FALSE(backup.backup());
+  ASSERT_EQ(env.ui.shown().size(), 1);
+  EXPECT_TRUE(env.ui.shown().first().text.startsWith(QStringLiteral("Impossibile leggere il file delle impostazioni ")))
+      << env.ui.shown().first().text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("morvelinst"))));
+}
+
 TEST(Backup, AStickThatTakesTooLittleLeavesNoBackupThatCountsAsSaved) {
   TestEnv env;
   ConfigBackup backup(*env.store, env.ui);
-  for (int i = 0; i < 40; ++i) env.store->writeText(kMorvel, QStringLiteral("valore%1").arg(i), QStringLiteral("x").repeated(20));
+  for (int i = 0; i < 40; ++i) EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("valore%1").arg(i), QStringLiteral("x").repeated(20)));
   const QString path = env.path(QStringLiteral("morvelinst"));
   env.writeFile(QStringLiteral("morvelinst"), "String(old)=1\r\n");
   env.ui.queueFile(env.path(QStringLiteral("a")));

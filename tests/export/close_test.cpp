@@ -44,7 +44,7 @@ struct CloseFixture : ::testing::Test {
     env.noDevices();
     setKey("porta_com", "5");
     ASSERT_TRUE(printServer.start(0));
-    env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port());
+    EXPECT_TRUE(env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port()));
     sim([](SimBoard& b) {
       std::array<int, 16> limits{};
       for (int i = 0; i < 16; ++i) limits[i] = 80 + 20 * i;
@@ -57,7 +57,7 @@ struct CloseFixture : ::testing::Test {
   }
 
   void setKey(const char* key, const QString& value) {
-    env.store->writeText(QStringLiteral("morvel"), QString::fromLatin1(key), value);
+    EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QString::fromLatin1(key), value));
   }
   void sim(const std::function<void(SimBoard&)>& f) { peer->with<SimBoard>(f); }
   bool waitFor(const std::function<bool()>& done, int ms = 15000) {
@@ -174,7 +174,7 @@ TEST_F(CloseFixture, AStatusWithoutItsLayoutNeverEndsALot) {
 TEST_F(CloseFixture, AnExportThatFailedIsFinishedAfterARestartAndTheNextLotIsStoredFirst) {
   // The export folder is the host's share, not mounted.
   setKey("direxp", QStringLiteral("d:\\host"));
-  env.store->writeText(QStringLiteral("drives"), QStringLiteral("D"), env.path(QStringLiteral("share")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("drives"), QStringLiteral("D"), env.path(QStringLiteral("share"))));
   start();
   lots().lotData.numero = QStringLiteral("A1");
   env.ui.queueAnswer(ModalUi::Answer::Ok);  // the close stopped: the folder is missing
@@ -362,7 +362,7 @@ TEST_F(CloseFixture, APrintServerThatNeverAnswersNeverHoldsTheWindow) {
   constexpr qint64 kStallMs = 400;
   DeafServer deaf;
   ASSERT_NE(deaf.port, 0);
-  env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), deaf.port);
+  EXPECT_TRUE(env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), deaf.port));
   setKey("stampa", QStringLiteral("1"));
   start();
   lots().lotData.numero = QStringLiteral("L1");

@@ -25,7 +25,7 @@ struct EndOfLotFixture : RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
     ASSERT_TRUE(printServer.start(0));
-    env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port());
+    EXPECT_TRUE(env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port()));
     storeProgram(7, QStringLiteral("Pesche gialle"));
   }
   void working() {

@@ -58,7 +58,7 @@ TEST(ExportLine, TheExampleLotByteForByteInBothDecimalSeparators) {
     for (int i = 0; i < 24; ++i) expected += ",      0" + QByteArray(1, char(sep.unicode())) + "00";
     expected += "\r\n";
     const auto line = expfil::exportLine(example(), sep);
-    ASSERT_TRUE(line.has_value());
+    ASSERT_TRUE(line.ok()) << line.error().toStdString();
     EXPECT_EQ(*line, expected) << QString(sep).toStdString();
     EXPECT_EQ(line->size(), 312 + 2);
   }
@@ -88,9 +88,9 @@ TEST(ExportLine, WideValuesAreWrittenWholeAndSharesFollowTheLot) {
 
   // A character the file cannot hold is refused, never written as "?".
   lot.bolla = QStringLiteral("B\u4e2d");
-  QString error;
-  EXPECT_FALSE(expfil::exportLine(lot, QLatin1Char('.'), &error).has_value());
-  EXPECT_TRUE(error.contains(QStringLiteral("B\u4e2d"))) << error.toStdString();
+  const Result<QByteArray> refused = expfil::exportLine(lot, QLatin1Char('.'));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_TRUE(refused.error().contains(QStringLiteral("B\u4e2d"))) << refused.error().toStdString();
 }
 
 TEST(DriveMapping, StoredPathsFindTheirFoldersOnThisMachine) {

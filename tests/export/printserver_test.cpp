@@ -115,7 +115,7 @@ bool waitFor(const std::function<bool()>& check, int ms = 5000) {
 }
 
 void usePort(TestEnv& env, quint16 port) {
-  env.store->writeInteger(QString::fromLatin1(PrintServerClient::kSection), QStringLiteral("port"), port);
+  EXPECT_TRUE(env.store->writeInteger(QString::fromLatin1(PrintServerClient::kSection), QStringLiteral("port"), port));
 }
 
 }  // namespace
@@ -131,8 +131,9 @@ TEST(PrintServer, AServerThatAcceptsAndResetsIsNeverTakenForOneThatReceived) {
     client.open();
     ASSERT_TRUE(waitFor([&] { return server.accepted() == 1; }));
     for (const char* command : {"P1", "P2"}) {
-      QString error;
-      EXPECT_FALSE(client.send(QString::fromLatin1(command), &error)) << command << " reset after " << resetAfterMs;
+      const Status sent = client.send(QString::fromLatin1(command));
+      const QString error = sent.error();
+      EXPECT_FALSE(sent) << command << " reset after " << resetAfterMs;
       EXPECT_TRUE(error.contains(QStringLiteral("connessione interrotta dal server, comando non ricevuto")))
           << error.toStdString();
       EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ECONNRESET))) ||
@@ -150,15 +151,17 @@ TEST(PrintServer, ACommandIsSentOnTheKeptConnectionAndAfterTheServerRestartsOnAN
   LoopbackServer server(LoopbackServer::Mode::Keep);
   usePort(env, server.port());
   PrintServerClient client(*env.store);
-  QString error;
-  ASSERT_TRUE(client.send(QStringLiteral("P1"), &error)) << error.toStdString();
-  ASSERT_TRUE(client.send(QStringLiteral("P2"), &error)) << error.toStdString();
+  for (const char* command : {"P1", "P2"}) {
+    const Status sent = client.send(QString::fromLatin1(command));
+    ASSERT_TRUE(sent) << sent.error().toStdString();
+  }
   ASSERT_TRUE(waitFor([&] { return server.received() == "P1P2"; })) << server.received().toStdString();
   EXPECT_EQ(server.accepted(), 1) << "one connection, kept";
 
   server.closeKept();
   ASSERT_TRUE(waitFor([&] { return server.kept() == 0; }));
-  ASSERT_TRUE(client.send(QStringLiteral("P3"), &error)) << error.toStdString();
+  const Status third = client.send(QStringLiteral("P3"));
+  ASSERT_TRUE(third) << third.error().toStdString();
   ASSERT_TRUE(waitFor([&] { return server.received().endsWith("P3"); })) << server.received().toStdString();
   EXPECT_EQ(server.accepted(), 2) << "the closed connection was opened again";
 }
@@ -172,8 +175,9 @@ TEST(PrintServer, NoServerIsToldWithTheSystemsReason) {
   }
   usePort(env, port);
   PrintServerClient client(*env.store);
-  QString error;
-  EXPECT_FALSE(client.send(QStringLiteral("P1"), &error));
+  const Status sent = client.send(QStringLiteral("P1"));
+  const QString error = sent.error();
+  EXPECT_FALSE(sent);
   EXPECT_TRUE(error.startsWith(QStringLiteral("server di stampa 127.0.0.1:%1 non raggiungibile: ").arg(port)))
       << error.toStdString();
 }

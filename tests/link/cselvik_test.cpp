@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "base/text.h"
 #include "link/cSelvik.h"
 #include <QElapsedTimer>
 #include <QThread>
@@ -118,9 +119,11 @@ TEST(cSelvikParse, StatusTotalsAndFourValueLayouts) {
 
 TEST_F(LinkFixture, ABoardThatEchoesNothingIsTriedFiveTimesThenAborted) {
   board_([](SimBoard& b) { b.faults.noEcho = true; });
-  bool ok = true;
+  Status ok;
   const qint64 ms = elapsedMs([&] { ok = link->RequestStatus(cSelvik::kShortTimeout); });
-  EXPECT_FALSE(ok);
+  ASSERT_FALSE(ok);
+  EXPECT_EQ(ok.failure().kind, cSelvik::kNotTaken) << ok.error().toStdString();
+  EXPECT_TRUE(ok.error().contains(QStringLiteral("A0"))) << "names the line: " << ok.error().toStdString();
   // Five attempts of 1728 ms for the first character, then the ESC's own echo wait.
   EXPECT_GE(ms, 6 * 1728);
   EXPECT_LT(ms, 6 * 1728 + 500);
@@ -129,9 +132,9 @@ TEST_F(LinkFixture, ABoardThatEchoesNothingIsTriedFiveTimesThenAborted) {
 
 TEST_F(LinkFixture, AMissingLastEchoCostsOneWaitAndNoSecondAttempt) {
   board_([](SimBoard& b) { b.faults.noLastEcho = true; });
-  bool ok = false;
+  Status ok = Status::fail(QStringLiteral("not sent"));
   const qint64 ms = elapsedMs([&] { ok = link->SendCommand("V", "1"); });
-  EXPECT_TRUE(ok);
+  EXPECT_TRUE(ok) << ok.error().toStdString();
   EXPECT_GE(ms, 1728);
   EXPECT_LT(ms, 2 * 1728);
   // The status request still gets its reply after the one wait.
@@ -143,13 +146,16 @@ TEST_F(LinkFixture, MissingShortAndGarbledRepliesAreHandled) {
   board_([](SimBoard& b) { b.faults.noReply = true; });
   EXPECT_FALSE(link->RequestStatus(cSelvik::kShortTimeout));
   EXPECT_EQ(env.ui.beepCount(), 0);
-  EXPECT_FALSE(link->RequestTotals("20", cSelvik::kLongTimeout));
+  const Status none = link->RequestTotals("20", cSelvik::kLongTimeout);
+  ASSERT_FALSE(none);
   EXPECT_EQ(env.ui.beepCount(), 1) << "other requests beep";
-  EXPECT_FALSE(link->lastReplyBad()) << "no reply is not a bad reply";
+  EXPECT_EQ(none.failure().kind, cSelvik::kNoReply) << "no reply is not a bad reply";
 
   board_([](SimBoard& b) { b.faults = {}; b.faults.garbledReply = true; });
-  EXPECT_FALSE(link->RequestStatus(cSelvik::kShortTimeout)) << "a program field without its digits is no status";
-  EXPECT_TRUE(link->lastReplyBad());
+  const Status garbled = link->RequestStatus(cSelvik::kShortTimeout);
+  ASSERT_FALSE(garbled) << "a program field without its digits is no status";
+  EXPECT_EQ(garbled.failure().kind, cSelvik::kBadReply);
+  EXPECT_FALSE(garbled.failure().cause.isEmpty()) << "what came is the cause";
 
   board_([](SimBoard& b) { b.faults = {}; b.faults.slowCharMs = 3; });
   ASSERT_TRUE(link->RequestStatus(cSelvik::kShortTimeout));
@@ -169,8 +175,10 @@ TEST_F(LinkFixture, RepliesWithoutTheirLayoutAreRefusedAndTheLastGoodOneStays) {
                          {"blank field", QByteArray(8, ' ') + digits.mid(8) + "\r"}};
   for (const Case& c : totals) {
     board_([&](SimBoard& b) { b.faults.replyWith = c.reply; });
-    EXPECT_FALSE(link->RequestTotals("20", cSelvik::kLongTimeout)) << c.what;
-    EXPECT_TRUE(link->lastReplyBad()) << c.what;
+    const Status read = link->RequestTotals("20", cSelvik::kLongTimeout);
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_EQ(read.failure().kind, cSelvik::kBadReply) << c.what;
+    EXPECT_EQ(read.failure().cause, text::visible(c.reply)) << c.what;
     EXPECT_EQ(link->GetTotals().classValue[0], QStringLiteral("00004321")) << c.what;
   }
   board_([](SimBoard& b) { b.faults.replyWith = "   1234567890\r"; });
@@ -280,10 +288,12 @@ TEST_F(LinkFixture, FourValuesAndTheTareTable) {
   EXPECT_TRUE(t.tare[3].isEmpty());
 
   board_([](SimBoard& b) { b.faults.noReply = true; });
-  env.ui.expectMessage(QStringLiteral("Il comando R non ha ricevuto una risposta corretta"));
-  EXPECT_FALSE(link->RequestTareTable("001003", 3 * cSelvik::kTarePerCup));
-  ASSERT_EQ(env.ui.shownTexts(), QStringList{QStringLiteral("Il comando R non ha ricevuto una risposta corretta")});
+  const Status none = link->RequestTareTable("001003", 3 * cSelvik::kTarePerCup);
+  ASSERT_FALSE(none);
+  EXPECT_EQ(none.failure().kind, cSelvik::kNoReply);
+  EXPECT_TRUE(env.ui.shownTexts().isEmpty()) << "the link tells nobody: the service command does";
   EXPECT_EQ(env.ui.beepCount(), 1);
+  EXPECT_EQ(t.tare[0], QString::number(SimBoard::tareOf(1, 1)).rightJustified(4, '0')) << "the last table stays";
 }
 
 TEST(cSelvikParse, TareTableBeyond512CupsIsNotStored) {
@@ -299,7 +309,7 @@ TEST(cSelvikParse, TareTableBeyond512CupsIsNotStored) {
 
 TEST_F(LinkFixture, ALineThatGoesAwayFailsItsCommandsAndIsOpenedAgainWhenItComesBack) {
   // The station reaches the board through a device name, as through a USB adapter's.
-  link->Close();
+  ASSERT_TRUE(link->Close());
   const QString device = env.path(QStringLiteral("ttyUSB0"));
   ASSERT_TRUE(QFile::link(peer.devicePath(), device));
   cSelvik usb(1, 19200, device, env.clock, env.ui);
@@ -308,9 +318,13 @@ TEST_F(LinkFixture, ALineThatGoesAwayFailsItsCommandsAndIsOpenedAgainWhenItComes
   ASSERT_TRUE(usb.RequestStatus(cSelvik::kShortTimeout));
 
   peer.stop();  // unplugged
-  EXPECT_FALSE(usb.SendCommand("Z", "")) << "a line that cannot be written is no success";
+  const Status lost = usb.SendCommand("Z", "");
+  ASSERT_FALSE(lost) << "a line that cannot be written is no success";
+  EXPECT_EQ(lost.failure().kind, cSelvik::kLineClosed);
+  EXPECT_TRUE(lost.failure().cause.startsWith(device)) << "the device and the system's reason: "
+                                                       << lost.failure().cause.toStdString();
   EXPECT_FALSE(usb.isOpen()) << "the lost device is released";
-  EXPECT_FALSE(usb.RequestStatus(cSelvik::kShortTimeout));
+  EXPECT_EQ(usb.RequestStatus(cSelvik::kShortTimeout).failure().kind, cSelvik::kLineClosed);
   EXPECT_FALSE(usb.RequestStatus(cSelvik::kShortTimeout));
 
   PtyPeer again{std::make_unique<SimBoard>()};  // plugged back in
@@ -330,8 +344,10 @@ TEST(cSelvikOpen, APortThatCannotBeOpenedIsLoggedWithItsDeviceAndReason) {
   TestEnv env;
   cSelvik link(3, 19200, env.path(QStringLiteral("no-such-device")), env.clock, env.ui);
   link.setEventLog(env.log.get());
-  EXPECT_FALSE(link.Open());
-  EXPECT_FALSE(link.SendCommand("Z", ""));
+  const Status opened = link.Open();
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.failure().cause, QStringLiteral("No such file or directory"));
+  EXPECT_EQ(link.SendCommand("Z", "").failure().kind, cSelvik::kLineClosed);
   EXPECT_TRUE(env.readFile(QStringLiteral("morvel.log"))
                   .contains("linea centralina: impossibile aprire COM3 (" + env.path(QStringLiteral("no-such-device")).toLocal8Bit() +
                             ": apertura: No such file or directory)"));
@@ -411,7 +427,7 @@ TEST_F(LinkFixture, TheTraceLogTakesEachTraceHandedOutOnlyWhileTheFileExists) {
 
 TEST_F(LinkFixture, ClosingTheLinkWithATestStreamingStopsItsReaderAndTheBoard) {
   ASSERT_TRUE(link->StartEncoderTest(cSelvik::kShortTimeout));
-  link->Close();
+  EXPECT_TRUE(link->Close());
   EXPECT_EQ(link->streaming(), 0);
   EXPECT_TRUE(eventually([](SimBoard& b) { return b.streaming() == 0; }));
 }

@@ -21,8 +21,8 @@ TEST(PortMap, MappedDevicesAndRealUartsAreListedInOrder) {
 TEST(PortMap, TheStoreSectionPublishesPorts) {
   TestEnv env;
   ASSERT_TRUE(PortMap::publish(*env.store, 3, QStringLiteral("/dev/pts/9")));
-  env.store->writeText(QStringLiteral("ports"), QStringLiteral("junk"), QStringLiteral("/dev/x"));
-  env.store->writeText(QStringLiteral("ports"), QStringLiteral("COM100"), QStringLiteral("/dev/y"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("ports"), QStringLiteral("junk"), QStringLiteral("/dev/x")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("ports"), QStringLiteral("COM100"), QStringLiteral("/dev/y")));
   const PortMap map = PortMap::fromStore(*env.store);
   EXPECT_EQ(map.devicePath(3), QStringLiteral("/dev/pts/9"));
   EXPECT_EQ(map.devicePath(4), QStringLiteral("/dev/ttyS3"));

@@ -118,7 +118,7 @@ TEST(StreamReaders, ReadersKeepTheirFramesFromTheLine) {
     EXPECT_FALSE(cups.Take().has_value()) << "the short frame N9 is dropped";
     EXPECT_EQ(cups.dropped(), 1);
   }
-  port.Close();
+  EXPECT_TRUE(port.Close());
 }
 
 namespace {

@@ -30,7 +30,7 @@ struct LotsFixture : ::testing::Test {
   MachineConfig config;
   TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
   TListaProgrammi programList;
-  Programs programs{data, config, env.ui};
+  Programs programs{data, config};
   TNewBolla editorWindow;
   TListaBolla lotList;
   TModDati lotDataWindow;
@@ -61,7 +61,7 @@ struct LotsFixture : ::testing::Test {
         e.min(c, q) = QString::number(first + 30 * (c - 1));
         e.max(c, q) = QString::number(first + 30 * c);
       }
-    ASSERT_TRUE(programs.StoreProgram(code, Programs::StoreMode::New));
+    ASSERT_TRUE(programs.StoreProgram(code, Programs::StoreMode::New).ok());
   }
   LotEditorModel& m() { return lots->model; }
   LotRecord& r() { return lots->record; }
@@ -73,7 +73,7 @@ QString trimmed(const QString& s) { return s.trimmed(); }
 
 TEST_F(LotsFixture, TotalsShowTheirSharesAndProjectOntoTheLotQuantity) {
   storeProgram(QStringLiteral("01"));
-  programs.RefreshProgramList();
+  ASSERT_TRUE(programs.RefreshProgramList());
   lots->editor.prepareNewLot();
   r().t(1, 1) = QStringLiteral("1000");
   r().t(2, 1) = QStringLiteral("3000");

@@ -38,7 +38,7 @@ struct ProgramsFixture : ::testing::Test {
   TDataModule1 data{TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), env.workDir)};
   TNewProgram editor{env.ui};
   TListaProgrammi list;
-  Programs programs{data, config, env.ui};
+  Programs programs{data, config};
   ProgramCommands commands{programs, editor, list, env.ui};
   Display display;
 
@@ -52,7 +52,7 @@ struct ProgramsFixture : ::testing::Test {
     programs.setDisplay(&display);
     commands.currentProgram = [this] { return currentProgram; };
     commands.onCurrentProgramEdited = [this](int n, const ProgramEditorModel& edited) {
-      EXPECT_FALSE(programs.SendEditedProgram(n, lastBoardState, edited).has_value());
+      EXPECT_TRUE(programs.SendEditedProgram(n, lastBoardState, edited));
     };
   }
 
@@ -76,7 +76,8 @@ struct ProgramsFixture : ::testing::Test {
     programs.ClearEditor();
     fill(description, bounds);
     editor.codprog->setText(code);
-    return programs.StoreProgram(code);
+    // As the editor's save does: what the store refuses or changes is told.
+    return ProgramCommands::toldStore(env.ui, programs.StoreProgram(code));
   }
 };
 
@@ -101,20 +102,20 @@ TEST_F(ProgramsFixture, StoredProgramsComeBackAndShowOnTheMainWindow) {
   QList<int> bounds = rising(120, 30);
   ASSERT_TRUE(store(QStringLiteral("05"), QStringLiteral("Mele Golden"), bounds));
   for (int x = 0; x < 4; ++x) editor.uscita(1, x, 1)->setText(x < 2 ? QStringLiteral("0%1").arg(x + 1) : QStringLiteral("00"));
-  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("05")));
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("05")));
+  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("05")).ok());
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("05"))));
   EXPECT_EQ(programs.buffer.exit(1, 1).trimmed(), QStringLiteral("01020000"));
   EXPECT_EQ(programs.buffer.boundary(1, 1), QStringLiteral("120"));
   EXPECT_EQ(programs.buffer.boundary(16, 1), QStringLiteral("570"));
   EXPECT_EQ(programs.buffer.boundary(16, 2), QStringLiteral("0")) << "empty weights are stored as 0";
-  EXPECT_FALSE(programs.LoadProgram(QStringLiteral("77")));
+  EXPECT_EQ(programs.LoadProgram(QStringLiteral("77")), false);
   EXPECT_EQ(programs.buffer.description, QStringLiteral("Mele Golden")) << "the buffer keeps the last program";
 
   struct Case { int m; QString range1; QString range2; };
   for (const Case& c : {Case{0, "120-150", "150-180"}, Case{1, "0120-0150", "0150-0180"},
                         Case{10, "1200-1500", "1500-1800"}}) {
     config.xmoltiply = c.m;
-    programs.ShowCurrentProgram(5);
+    EXPECT_TRUE(programs.ShowCurrentProgram(5).ok());
     EXPECT_EQ(display.description, QStringLiteral("Mele Golden"));
     EXPECT_EQ((display.classes[{1, 1}].second), c.range1) << c.m;
     EXPECT_EQ((display.classes[{2, 1}].second), c.range2) << c.m;
@@ -122,19 +123,19 @@ TEST_F(ProgramsFixture, StoredProgramsComeBackAndShowOnTheMainWindow) {
   }
   config.xmoltiply = 0;
   EXPECT_EQ((display.classes[{15, 1}].second), QStringLiteral("5400-5700")) << "class 15: boundaries 15 and 16";
-  programs.ShowCurrentProgram(0);
+  EXPECT_TRUE(programs.ShowCurrentProgram(0).ok());
   EXPECT_EQ(display.noProgram, 1);
 
   // m = 10: the editor shows grams; 1205 and 1.5 kg are stored as 120 and 150.
   config.xmoltiply = 10;
   editor.setMultiplier(10);
-  programs.ShowProgramInEditor(QStringLiteral("05"));
+  ASSERT_TRUE(found(programs.ShowProgramInEditor(QStringLiteral("05"))));
   EXPECT_EQ(editor.pesoCalMin(1, 1)->text(), QStringLiteral("1200"));
   editor.setNeighbourLink(false);
   editor.pesoCalMin(1, 1)->setText(QStringLiteral("1205"));
   editor.pesoCalMin(2, 1)->setText(QStringLiteral("1.5"));
-  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("05")));
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("05")));
+  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("05")).ok());
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("05"))));
   EXPECT_EQ(programs.buffer.boundary(1, 1), QStringLiteral("120"));
   EXPECT_EQ(programs.buffer.boundary(2, 1), QStringLiteral("150"));
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
@@ -148,17 +149,16 @@ TEST_F(ProgramsFixture, ProgramsMissingRequiredValuesOrWithBadWeightsAreNotStore
   programs.ClearEditor();
   fill(QStringLiteral("Pere"), rising(100, 10));
   editor.nomeCal(2, 1)->clear();
-  env.ui.expectMessage(QStringLiteral("Il campo 'nomecal2q1' della tabella programmi deve avere un valore"));
-  EXPECT_FALSE(programs.StoreProgram(QStringLiteral("01")));
+  EXPECT_EQ(programs.StoreProgram(QStringLiteral("01")).error(),
+            QStringLiteral("Il campo 'nomecal2q1' della tabella programmi deve avere un valore"));
 
-  env.ui.clearRecord();
   fill(QStringLiteral("Pere"), rising(100, 10));
   editor.setNeighbourLink(false);
   editor.pesoCalMin(4, 2)->setText(QStringLiteral("1x"));
-  env.ui.expectMessage(QStringLiteral("'1x' non è un valore intero valido (peso 4 della qualità 2)"));
-  EXPECT_FALSE(programs.StoreProgram(QStringLiteral("01")));
-  ASSERT_EQ(env.ui.shown().size(), 1);
-  programs.RefreshProgramList();
+  EXPECT_EQ(programs.StoreProgram(QStringLiteral("01")).error(),
+            QStringLiteral("'1x' non è un valore intero valido (peso 4 della qualità 2)"));
+  EXPECT_TRUE(env.ui.shown().isEmpty()) << "the store tells nobody: its command does";
+  ASSERT_TRUE(programs.RefreshProgramList());
   EXPECT_TRUE(programs.programList().isEmpty()) << "nothing stored";
 }
 
@@ -172,7 +172,7 @@ TEST_F(ProgramsFixture, ProgramLinesCarryTheQualityOfEachWeighingLine) {
   const QStringList exits = {QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("08")};
   for (int x = 0; x < 4; ++x) editor.uscita(2, x, 1)->setText(exits[x]);
   editor.uscita(3, 0, 2)->setText(QStringLiteral("11"));
-  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("07")));
+  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("07")).ok());
   config.qualitaL = {0, 0, 1, 4};  // line 3 grades quality 2, line 4 the reject
 
   programs.PrepareProgramLines(7);
@@ -277,7 +277,7 @@ TEST_F(ProgramsFixture, ListCommandsEditCreateAndDelete) {
   ASSERT_TRUE(store(QStringLiteral("01"), QStringLiteral("Uno"), rising(100, 10)));
   ASSERT_TRUE(store(QStringLiteral("02"), QStringLiteral("Due"), rising(100, 10)));
   ASSERT_TRUE(store(QStringLiteral("04"), QStringLiteral("Quattro"), rising(100, 10)));
-  programs.RefreshProgramList();
+  ASSERT_TRUE(programs.RefreshProgramList());
   EXPECT_EQ(list.NumMax->text(), QStringLiteral("   3"));
   EXPECT_EQ(list.ListaBox->model()->index(2, 0).data().toString(), QStringLiteral("04  Quattro"));
   EXPECT_TRUE(list.ListaBox->font().fixedPitch() || QFontInfo(list.ListaBox->font()).fixedPitch());
@@ -291,10 +291,10 @@ TEST_F(ProgramsFixture, ListCommandsEditCreateAndDelete) {
   });
   commands.Nuovo1Click();
   EXPECT_EQ(editor.windowTitle(), QStringLiteral("Programma"));
-  programs.RefreshProgramList();
+  ASSERT_TRUE(programs.RefreshProgramList());
   ASSERT_EQ(programs.programList().size(), 4);
   EXPECT_EQ(programs.programList()[2].text, QStringLiteral("03  Tre"));
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("04")));
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("04"))));
   EXPECT_EQ(programs.buffer.description, QStringLiteral("Quattro")) << "no program was replaced";
 
   // Edit the program at position 2 while the board runs program 2: stored, shown, sent.
@@ -310,7 +310,7 @@ TEST_F(ProgramsFixture, ListCommandsEditCreateAndDelete) {
   currentProgram = 2;
   lastBoardState = 4;
   commands.Modifica1Click();
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("02")));
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("02"))));
   EXPECT_EQ(programs.buffer.description, QStringLiteral("Due bis"));
   EXPECT_EQ(display.description, QStringLiteral("Due bis"));
   EXPECT_TRUE(programs.transfer.running);
@@ -327,7 +327,7 @@ TEST_F(ProgramsFixture, ListCommandsEditCreateAndDelete) {
   });
   currentProgram = 9;
   commands.Modifica1Click();
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("01")));
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("01"))));
   EXPECT_EQ(programs.buffer.description, QStringLiteral("Uno"));
   EXPECT_FALSE(programs.transfer.running);
 
@@ -340,24 +340,24 @@ TEST_F(ProgramsFixture, ListCommandsEditCreateAndDelete) {
   });
   env.ui.expectMessage(QStringLiteral("Il programma è quello corrente; non è possibile cancellarlo!"));
   commands.Cancella1Click(2);
-  EXPECT_TRUE(programs.LoadProgram(QStringLiteral("02")));
+  EXPECT_TRUE(found(programs.LoadProgram(QStringLiteral("02"))));
   EXPECT_EQ(list.windowTitle(), QStringLiteral("Lista Programmi"));
   env.ui.queueDialog([&](QDialog& d) {
     static_cast<TListaProgrammi&>(d).choose(0);
     return d.result();
   });
   commands.Cancella1Click(7);
-  EXPECT_FALSE(programs.LoadProgram(QStringLiteral("01")));
+  EXPECT_EQ(programs.LoadProgram(QStringLiteral("01")), false);
 
   // A program stored under a blank code is removed by "Control dbase".
   ASSERT_TRUE(store(QStringLiteral("  "), QStringLiteral("Guasto"), rising(100, 10)));
-  programs.RefreshProgramList();
+  ASSERT_TRUE(programs.RefreshProgramList());
   const int before = programs.programList().size();
   commands.Controldbase1Click();
-  programs.RefreshProgramList();
+  ASSERT_TRUE(programs.RefreshProgramList());
   EXPECT_EQ(programs.programList().size(), before - 1);
   commands.Controldbase1Click();
-  programs.RefreshProgramList();
+  ASSERT_TRUE(programs.RefreshProgramList());
   EXPECT_EQ(programs.programList().size(), before - 1);
 }
 
@@ -419,7 +419,7 @@ TEST_F(ProgramsFixture, AProgramTypedWithTheKeyboardIsStoredAndReadBackUnchanged
   EXPECT_EQ(editor.result(), QDialog::Accepted);
   QTest::qWait(0);
   EXPECT_TRUE(editor.grab().save(QStringLiteral(SCREENSHOT_DIR) + QStringLiteral("/program-editor.png")));
-  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("09")));
+  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("09")).ok());
 
   ASSERT_TRUE(data.Table1.Open());
   ASSERT_TRUE(found(data.Table1.FindKey(QStringLiteral("09"))));
@@ -435,7 +435,7 @@ TEST_F(ProgramsFixture, AProgramTypedWithTheKeyboardIsStoredAndReadBackUnchanged
       typed << editor.nomeCal(c, q)->text() << editor.pesoCalMin(c, q)->text() << editor.pesoCalMax(c, q)->text();
   programs.ClearEditor();
   editor.codprog->clear();
-  programs.ShowProgramInEditor(QStringLiteral("09"));
+  ASSERT_TRUE(found(programs.ShowProgramInEditor(QStringLiteral("09"))));
   QStringList back;
   for (int q = 1; q <= 4; ++q)
     for (int c = 1; c <= 15; ++c)
@@ -464,13 +464,13 @@ TEST_F(ProgramsFixture, TheLimitOnScreenIsTheLimitTheBoardGets) {
   config.xmoltiply = 11;
   editor.setMultiplier(11);
   ASSERT_TRUE(store(QStringLiteral("05"), QStringLiteral("Meloni"), rising(1000, 650)));  // up to 10750 g
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("05")));
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("05"))));
   const QString limit = programs.buffer.boundary(16, 1);
-  ASSERT_TRUE(programs.ShowProgramInEditor(QStringLiteral("05")));
+  ASSERT_TRUE(found(programs.ShowProgramInEditor(QStringLiteral("05"))));
   EXPECT_EQ(limit, QStringLiteral("977"));
   EXPECT_EQ(editor.pesoCalMax(15, 1)->text(), QStringLiteral("10747")) << "five digits, whole";
-  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("05")));
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("05")));
+  ASSERT_TRUE(programs.StoreProgram(QStringLiteral("05")).ok());
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("05"))));
   EXPECT_EQ(programs.buffer.boundary(16, 1), limit) << "a second save changes no limit";
 
   // Not a whole number of 0 or more: refused in its field, whatever the multiplier.
@@ -504,7 +504,7 @@ TEST_F(ProgramsFixture, RowsThatDoNotFitTheBoardAreRefusedForSendingNamingClassA
     EXPECT_EQ(load.message, c.message);
     EXPECT_FALSE(programs.transfer.running);
     EXPECT_EQ(programs.transfer.weightLines[0], QByteArray("before")) << "nothing cut, padded or half prepared";
-    programs.DeleteProgram(QStringLiteral("06"));
+    EXPECT_TRUE(programs.DeleteProgram(QStringLiteral("06")));
   }
   // A line grading quality 2, which this program leaves empty, refuses it as well.
   config.qualitaL[1] = 1;
@@ -554,9 +554,9 @@ TEST_F(ProgramsFixture, AnotherStationsWorkIsNeverOverwritten) {
     return d.result();
   });
   commands.Nuovo1Click();
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("03")));
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("03"))));
   EXPECT_EQ(programs.buffer.description, QStringLiteral("Loro"));
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("04")));
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("04"))));
   EXPECT_EQ(programs.buffer.description, QStringLiteral("Nostro"));
 
   // An edit of program 01 while another station changes its description: refused with the
@@ -584,7 +584,7 @@ TEST_F(ProgramsFixture, AnotherStationsWorkIsNeverOverwritten) {
   currentProgram = 9;
   lastBoardState = 0;
   commands.Modifica1Click();
-  ASSERT_TRUE(programs.LoadProgram(QStringLiteral("01")));
+  ASSERT_TRUE(found(programs.LoadProgram(QStringLiteral("01"))));
   EXPECT_EQ(programs.buffer.description, QStringLiteral("Loro uno"));
   EXPECT_TRUE(env.ui.allAnswersTaken());
 }

@@ -187,7 +187,7 @@ TEST_F(ReportsFixture, TheProjectionPrintsTheLotsKilogramsAndALotWithoutQuantity
 TEST_F(ReportsFixture, RangesFollowTheWeightMultiplierAndMissingDataAreTold) {
   lot(1, "5", {{"tot1q1", 10}});
   lot(2, "09", {{"tot1q1", 10}});
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("xmoltiply"), QStringLiteral("10"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("xmoltiply"), QStringLiteral("10")));
   start();
   const auto sheet = reports().storedLotSheet(1, false);
   ASSERT_TRUE(sheet.has_value());
@@ -251,8 +251,8 @@ TEST_F(ReportsFixture, TheProgramProducerAndInstallationSheetsPrint) {
   render(env.path(QStringLiteral("produttore1.pdf")), "report-producer");
 
   // The installation, from the configuration; the end of the sample shows its values.
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("distanza fc"), QStringLiteral("35"));
-  env.store->writeText(QStringLiteral("morvel"), QStringLiteral("point gest"), QStringLiteral("12"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("distanza fc"), QStringLiteral("35")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("point gest"), QStringLiteral("12")));
   main->ApplyConfiguration();
   expectPdf(QStringLiteral("installazione.pdf"));
   reports().printInstallation(reports().installationSheet(main->configuration().config()));

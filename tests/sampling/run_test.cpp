@@ -225,7 +225,7 @@ TEST_F(RunFixture, AnEmptyLotInProgressIsReportedAtStartUp) {
 }
 
 TEST_F(RunFixture, TheAutomaticRefreshReadsTheTotalsEvery44TimesNPlusOnePolls) {
-  env.store->writeText(QStringLiteral("custom"), QStringLiteral("autorefresh"), QStringLiteral("1"));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("custom"), QStringLiteral("autorefresh"), QStringLiteral("1")));
   start();
   working();
   sim([](SimBoard& b) { b.clearReceived(); });

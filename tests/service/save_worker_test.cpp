@@ -140,3 +140,36 @@ TEST_F(SaveFixture, ProgramParametersThatCannotBeStoredStayAsTheyWere) {
   EXPECT_EQ(c.limpercq[3], 0);
   EXPECT_EQ(main->configuration().configurationLine().size(), 106) << "the line in force keeps its suffix";
 }
+
+TEST_F(SaveFixture, AnInstallationThatCannotBeStoredLeavesTheLinksAndTheStationAsTheyWere) {
+  const QByteArray record = env.readFile(QStringLiteral("c31.cfg"));
+  const QString storedCups = env.store->readText(QStringLiteral("morvel"), QStringLiteral("numtazze"), QStringLiteral("-"));
+  const int program = main->station().snapshot().currentProgram;
+  refuseStore();
+  openInstallation();
+  env.ui.queueDialog([](QDialog& d) {
+    auto& w = static_cast<TInstallazione&>(d);
+    w.show();
+    w.NumTazze1->selectAll();
+    QTest::keyClicks(w.NumTazze1, QStringLiteral("120"));
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    return d.result();
+  });
+  const qsizetype shown = env.ui.shown().size();
+  expectRefusal();
+  sim([](SimBoard& b) { b.clearReceived(); });
+  main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  checkRefusalTold(shown);
+  EXPECT_EQ(main->configuration().config().numtazze, 100) << "the configuration in force is the stored one";
+  EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("numtazze"), QStringLiteral("-")), storedCups);
+  EXPECT_EQ(env.readFile(QStringLiteral("c31.cfg")), record) << "the record file is put back";
+  const QList<QByteArray> lines = boardLinesAfterTicks();
+  EXPECT_FALSE(anyStartsWith(lines, 'C')) << "the board is not configured anew";
+  EXPECT_FALSE(lines.contains("Z")) << "nor reset";
+  EXPECT_FALSE(lines.contains(">0")) << "nor identified again: its link was not made anew";
+  const BoardSnapshot after = main->station().snapshot();
+  EXPECT_TRUE(after.boardOn);
+  EXPECT_EQ(after.currentProgram, program);
+  EXPECT_FALSE(log().contains("installazione:")) << log().toStdString();
+}

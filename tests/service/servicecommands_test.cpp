@@ -180,6 +180,15 @@ TEST_F(RunFixture, TheMachineTestsShowTheBoardsValuesAndEndWithEsc) {
   EXPECT_EQ(transfer.shown, 1) << "shown while the board sends the table";
   EXPECT_TRUE(env.ui.allAnswersTaken());
   EXPECT_EQ(main->runState().serviceMode, 0);
+
+  // A board that sends no table: the operator is told, the log has why, no table shows.
+  sim([](SimBoard& b) { b.faults.noReply = true; });
+  env.ui.expectMessage(QStringLiteral("Il comando R non ha ricevuto una risposta corretta"));
+  main->own<QAction>(QStringLiteral("TabellaTara1"))->trigger();
+  EXPECT_TRUE(ticksUntil(*main, [&] { return env.ui.allAnswersTaken(); }));
+  EXPECT_TRUE(log().contains("tabella tara: Nessuna risposta dalla centralina")) << log().toStdString();
+  EXPECT_TRUE(ticksUntil(*main, [&] { return main->runState().serviceMode == 0; }));
+  sim([](SimBoard& b) { b.faults = {}; });
 }
 
 TEST_F(RunFixture, TheOscilloscopeCapturesTracesToTheLinesFileAndAggiornaSendsThePhase) {

@@ -71,7 +71,7 @@ struct RunFixture : ::testing::Test {
   }
 
   void setKey(const char* key, const char* value) {
-    env.store->writeText(QStringLiteral("morvel"), QString::fromLatin1(key), QString::fromLatin1(value));
+    EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QString::fromLatin1(key), QString::fromLatin1(value)));
   }
   // Starts the station; an archive without a lot in progress says so.
   void start(const QStringList& arguments = {}, bool lotInProgress = false) {

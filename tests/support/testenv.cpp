@@ -33,13 +33,15 @@ void TestEnv::writeFile(const QString& name, const QByteArray& bytes) const {
 
 void TestEnv::writeSettings(const QByteArray& json) {
   writeFile(settingsPath(), json);
-  store->reload();
+  // A file a test damages on purpose reads as empty; the tests look at what the store says.
+  (void)store->reload();
 }
 
 void TestEnv::noDevices(std::initializer_list<int> ports) {
-  store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("0"));
+  EXPECT_TRUE(store->writeText(QStringLiteral("morvel"), QStringLiteral("porta_scarti"), QStringLiteral("0")));
   for (int n : ports)
-    store->writeText(QStringLiteral("ports"), QStringLiteral("COM%1").arg(n), path(QStringLiteral("no-device-COM%1").arg(n)));
+    EXPECT_TRUE(
+        store->writeText(QStringLiteral("ports"), QStringLiteral("COM%1").arg(n), path(QStringLiteral("no-device-COM%1").arg(n))));
 }
 
 bool found(const Result<bool>& step) {
