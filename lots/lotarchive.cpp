@@ -104,7 +104,11 @@ ListEntry LotEntries::entry(const TDatabase::Row& row) const {
   QTime time;
   if (row.dateTime(1, &date, &time)) format_.appendTo(t, date, time);
   t += QLatin1Char(' ');
-  row.appendText(2, t, true);
+  // `programma` in its 3 characters, blank-padded as its column stores it, so the columns
+  // after it stand where they always do, whichever way a row spells it.
+  const qsizetype program = t.size();
+  row.appendText(2, t, false);
+  while (t.size() - program < 3) t += QLatin1Char(' ');
   t += QLatin1Char(' ');
   row.appendText(3, t, false);
   t += QLatin1Char(' ');

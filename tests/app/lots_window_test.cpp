@@ -161,7 +161,7 @@ TEST_F(LotsWindowFixture, ALotIsCreatedByHandEditedAndDeleted) {
   env.ui.queueDialog([&](QDialog& d) {
     auto& list = static_cast<TListaBolla&>(d);
     EXPECT_EQ(list.NumMax->text(), QStringLiteral("    1"));
-    EXPECT_TRUE(entry(list.ListaBox, 0).endsWith(QStringLiteral(" 07 B-4711 2 Azienda 2")))
+    EXPECT_TRUE(entry(list.ListaBox, 0).endsWith(QStringLiteral(" 07  B-4711 2 Azienda 2")))
         << entry(list.ListaBox, 0).toStdString();
     shot(d, "lot-list.png");
     return pickWithKeyboard(d, 0);

@@ -99,8 +99,17 @@ TEST_P(LotDbTest, AStoredLotComesBackAsItWasStored) {
   ASSERT_EQ(l.entries.size(), 1);
   EXPECT_EQ(l.entries[0].data.toInt(), 100000) << "the entry keeps its number whatever its width";
   EXPECT_TRUE(l.entries[0].text.startsWith(QStringLiteral("100000 "))) << l.entries[0].text.toStdString();
-  EXPECT_TRUE(l.entries[0].text.endsWith(QStringLiteral(" 05 4711 1 <nuovo produttore>")))
-      << l.entries[0].text.toStdString();
+  EXPECT_TRUE(l.entries[0].text.endsWith(QStringLiteral(" 05  4711 1 <nuovo produttore>")))
+      << "the program in its 3 characters: " << l.entries[0].text.toStdString();
+  // Another program's row with the program unpadded lines up the same.
+  ASSERT_TRUE(found(archive.loadLot(100000, back)));
+  back.programma = QStringLiteral("7");
+  ASSERT_EQ(archive.storeLot(7, back, LotArchive::StoreMode::Edit), 7);
+  QSqlQuery raw(dm->Database1.db());
+  ASSERT_TRUE(raw.exec(QStringLiteral("UPDATE bolle SET programma = '7' WHERE num = 7")));
+  EXPECT_TRUE(archive.buildLotList().value().entries[0].text.endsWith(QStringLiteral(" 7   4711 1 <nuovo produttore>")))
+      << archive.buildLotList().value().entries[0].text.toStdString();
+  EXPECT_TRUE(archive.deleteLot(7));
 
   // A lot the store refuses leaves the archive as it was, and says why.
   LotRecord bad = lot(QString());
