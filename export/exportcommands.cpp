@@ -91,9 +91,8 @@ void ExportCommands::ControlloAggiornamentiOnline1Click() {
   door_.guarded([this] {
     if (updateCheck_->running()) return;  // the answer of the check under way is coming
     const QString program = programFile();
-    QString failure;
-    if (updateCheck_->start(program, [this](const updateoutcome::Result& r) { updateChecked(r); }, failure)) return;
-    tellUpdaterDidNotStart(door_, UpdateCheck::updaterOf(program), failure);
+    const Status started = updateCheck_->start(program, [this](const updateoutcome::Result& r) { updateChecked(r); });
+    if (!started) tellUpdaterDidNotStart(door_, UpdateCheck::updaterOf(program), started.failure().cause);
   });
 }
 
@@ -113,10 +112,11 @@ void ExportCommands::updateChecked(const updateoutcome::Result& r) {
 }
 
 void ExportCommands::tellLastUpdate() {
-  QString failure;
-  const std::optional<updateoutcome::Result> last = UpdateCheck::takeLast(programFile(), failure);
-  if (!failure.isEmpty()) door_.log().append(QStringLiteral("update: %1\r\n").arg(failure));
-  if (!last) return;
+  const Result<std::optional<updateoutcome::Result>> taken = UpdateCheck::takeLast(programFile());
+  if (taken.failed())
+    door_.log().append(QStringLiteral("update: %1: %2\r\n").arg(taken.failure().text, taken.failure().cause));
+  if (taken.failed() || !*taken) return;
+  const std::optional<updateoutcome::Result>& last = *taken;
   door_.log().append(QStringLiteral("update: esito %1 %2 %3\r\n").arg(last->code).arg(last->version, last->reason));
   door_.ui().message(UpdateCheck::describeLast(*last), last->code == updateoutcome::Available
                                                           ? ModalUi::Icon::Information

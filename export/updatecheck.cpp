@@ -26,9 +26,8 @@ QString UpdateCheck::updaterOf(const QString& program) {
 
 bool UpdateCheck::running() const { return process_ && process_->state() != QProcess::NotRunning; }
 
-bool UpdateCheck::start(const QString& program, std::function<void(const updateoutcome::Result&)> done,
-                        QString& failure) {
-  if (running()) return true;
+Status UpdateCheck::start(const QString& program, std::function<void(const updateoutcome::Result&)> done) {
+  if (running()) return {};
   process_ = std::make_unique<QProcess>();
   QProcess* p = process_.get();
   p->setWorkingDirectory(QFileInfo(program).absolutePath());
@@ -53,12 +52,13 @@ bool UpdateCheck::start(const QString& program, std::function<void(const updateo
     done(r);
   });
   p->start(updaterOf(program), {QStringLiteral("--check"), program});
+  // A local program's start is known within milliseconds (the exec's own answer).
   if (!p->waitForStarted(10000)) {
-    failure = p->errorString();
+    Failure f{updaterOf(program), p->errorString()};
     process_.reset();
-    return false;
+    return f;
   }
-  return true;
+  return {};
 }
 
 QString UpdateCheck::describe(const updateoutcome::Result& r) {
@@ -83,23 +83,17 @@ QString UpdateCheck::describe(const updateoutcome::Result& r) {
   }
 }
 
-std::optional<updateoutcome::Result> UpdateCheck::takeLast(const QString& program, QString& failure) {
+Result<std::optional<updateoutcome::Result>> UpdateCheck::takeLast(const QString& program) {
   const QString path = QDir(QFileInfo(program).absolutePath()).filePath(updateoutcome::resultFileName());
   QFile f(path);
-  if (!f.exists()) return std::nullopt;
-  if (!f.open(QIODevice::ReadOnly)) {
-    failure = QStringLiteral("%1: %2").arg(path, f.errorString());
-    return std::nullopt;
-  }
+  if (!f.exists()) return std::optional<updateoutcome::Result>();
+  if (!f.open(QIODevice::ReadOnly)) return Failure{path, f.errorString()};
   const QByteArray text = f.read(64 * 1024);
   f.close();
   // Told once: taken away before it is told.
-  if (!f.remove()) {
-    failure = QStringLiteral("%1: %2").arg(path, f.errorString());
-    return std::nullopt;
-  }
+  if (!f.remove()) return Failure{path, f.errorString()};
   const std::optional<updateoutcome::Result> r = updateoutcome::Result::decode(text);
-  if (!r) failure = QStringLiteral("%1: esito dell'aggiornamento illeggibile").arg(path);
+  if (!r) return Failure{path, QStringLiteral("esito dell'aggiornamento illeggibile")};
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/result.h"
 #include "export/updateoutcome.h"
 
 class QProcess;
@@ -21,17 +22,17 @@ class UpdateCheck {
 
   static QString updaterOf(const QString& program);
 
-  // Starts the check of `program`; `done` gets its outcome later, on this thread. False with
-  // the reason when the updater does not start.
-  bool start(const QString& program, std::function<void(const updateoutcome::Result&)> done, QString& failure);
+  // Starts the check of `program`; `done` gets its outcome later, on this thread. A failure
+  // when the updater does not start, its cause the system's reason.
+  Status start(const QString& program, std::function<void(const updateoutcome::Result&)> done);
   bool running() const;
 
   // The operator's text for a check that found nothing to install.
   static QString describe(const updateoutcome::Result& result);
 
   // The outcome the updater left beside the program, taken (the file removed): nothing when
-  // it left none. `failure`: why a file that is there could not be read or removed.
-  static std::optional<updateoutcome::Result> takeLast(const QString& program, QString& failure);
+  // it left none; a failure when a file that is there cannot be read, removed or understood.
+  static Result<std::optional<updateoutcome::Result>> takeLast(const QString& program);
   // The operator's text for the outcome of the last update, told at the start.
   static QString describeLast(const updateoutcome::Result& result);
 
