@@ -117,7 +117,7 @@ void RunMenu::Start1Click() {
     if (door_.ui().message(RunCommands::zeroQuestion(), ModalUi::Icon::Question, ModalUi::Buttons::YesNo) !=
         ModalUi::Answer::Yes)
       return;
-    door_.onBoard(tr("Azzeramento dei totali"), [](BoardSide& b) { b.runCommands.ZeroRunningTotals(); });
+    door_.onBoard(tr("Azzeramento dei totali"), [](BoardSide& b) { b.runCommands.zeroRunningTotals(); });
   });
 }
 

@@ -1295,7 +1295,7 @@ Status TTable::Edit() {
   return {};
 }
 
-Status TTable::EditFrom(const QVector<QVariant>& asRead) {
+Status TTable::editFrom(const QVector<QVariant>& asRead) {
   if (Status e = Edit(); !e) return e;
   if (asRead.size() == original_.size()) original_ = asRead;
   return {};
@@ -1376,7 +1376,7 @@ Status TTable::checkRequired() {
   return {};
 }
 
-Result<int> TTable::InsertNumbered(const std::function<Result<int>()>& nextFree, const std::function<Status(int)>& fill,
+Result<int> TTable::insertNumbered(const std::function<Result<int>()>& nextFree, const std::function<Status(int)>& fill,
                                    const std::function<void(int)>& beforeInsert) {
   constexpr int kAttempts = 20;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -1517,7 +1517,7 @@ Status TTable::Delete() {
   return {};
 }
 
-Status TTable::AdoptUnownedRow() {
+Status TTable::adoptUnownedRow() {
   if (Status o = ensureOpen(); !o) return o;
   if (!perStation()) return {};
   if (state_ != State::Browse) Cancel();

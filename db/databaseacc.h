@@ -310,8 +310,8 @@ class TTable {
   Status Edit();
   // Edits the current row as it was read earlier (when an editor opened on it): a column
   // another station changed since then, and this edit changes too, is a conflict at Post.
-  Status EditFrom(const QVector<QVariant>& asRead);
-  // The stored values of the current row, for EditFrom; empty without a row.
+  Status editFrom(const QVector<QVariant>& asRead);
+  // The stored values of the current row, for editFrom; empty without a row.
   QVector<QVariant> currentRow() const;
   Status Insert();
   Status Append() { return Insert(); }
@@ -320,7 +320,7 @@ class TTable {
   // next free one. Never touches a stored row. Returns the number, or the failure that
   // refused the row (the table as it was). `beforeInsert` sees each number about to be
   // tried.
-  Result<int> InsertNumbered(const std::function<Result<int>()>& nextFree, const std::function<Status(int)>& fill,
+  Result<int> insertNumbered(const std::function<Result<int>()>& nextFree, const std::function<Status(int)>& fill,
                              const std::function<void(int)>& beforeInsert = {});
   Status Post();
   void Cancel();
@@ -346,7 +346,7 @@ class TTable {
   // archive, without the station column) becomes this station's when it is the only one
   // and the station has none: it is the row of the station that finds it first. False when
   // the archive refused.
-  Status AdoptUnownedRow();
+  Status adoptUnownedRow();
 
  private:
   friend class TField;

@@ -23,7 +23,7 @@ namespace {
 QString tr(const char* s) { return QCoreApplication::translate("EndOfLot", s); }
 }  // namespace
 
-EndOfLot::EndOfLot(Deps deps) : d_(std::move(deps)) {}
+EndOfLot::EndOfLot(Deps deps) : deps_(std::move(deps)) {}
 
 bool EndOfLot::limitsExceeded(const std::array<double, 4>& p, const std::array<int, 4>& limits) {
   // The exact percentage against the whole limit: equal is within it.
@@ -38,21 +38,21 @@ void EndOfLot::setTimerInterval(qint64 ms) {
   if (ms == intervalMs_) return;
   intervalMs_ = ms;
   // A new interval while the timer runs starts its delay again.
-  if (armed_) armedAtUs_ = d_.clock.monotonicUs();
+  if (armed_) armedAtUs_ = deps_.clock.monotonicUs();
 }
 
 void EndOfLot::arm() {
-  if (tTrevik* unit = d_.reject(); unit && unit->running()) unit->request(tTrevik::V);
+  if (tTrevik* unit = deps_.reject(); unit && unit->running()) unit->request(tTrevik::V);
   if (armed_) return;  // armed again: the delay under way goes on
   armed_ = true;
   armedForLot_ = true;
-  armedAtUs_ = d_.clock.monotonicUs();
+  armedAtUs_ = deps_.clock.monotonicUs();
   // The lot carries the program that graded it, whatever F2 loads before its close runs.
-  closingProgram_ = d_.state.currentProgram;
+  closingProgram_ = deps_.state.currentProgram;
 }
 
 void EndOfLot::tick() {
-  RunState& s = d_.state;
+  RunState& s = deps_.state;
   if (s.reject.endOfLotDelayMs > 0) setTimerInterval(s.reject.endOfLotDelayMs);
   if (s.endOfLotRequest) {
     s.endOfLotRequest = false;
@@ -62,22 +62,22 @@ void EndOfLot::tick() {
   // Closes an earlier run left under way are finished as soon as the board answers.
   if (!journalChecked_ && s.boardOn && s.pollCounter == 1) {
     // An archive that cannot be read now is looked at again at the next answered poll.
-    const Result<QList<CloseJournal::Entry>> pending = d_.journal.pending();
+    const Result<QList<CloseJournal::Entry>> pending = deps_.journal.pending();
     if (pending.ok()) {
       journalChecked_ = true;
-      if (!d_.journal.durable() && !journalToldVolatile_) {
+      if (!deps_.journal.durable() && !journalToldVolatile_) {
         journalToldVolatile_ = true;
-        d_.log.append(QStringLiteral("l'archivio non ha la tabella chiusure: una chiusura interrotta non si potra' "
+        deps_.log.append(QStringLiteral("l'archivio non ha la tabella chiusure: una chiusura interrotta non si potra' "
                                      "riprendere dopo un riavvio (aggiornarlo con campionatrice --create-database)\r\n"));
       }
       if (!pending->isEmpty() && !retryAtUs_) {
         for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
-        d_.log.append(QStringLiteral("chiusura della bolla %1 interrotta: ripresa\r\n").arg(pending->first().num));
-        retryAtUs_ = d_.clock.monotonicUs();
+        deps_.log.append(QStringLiteral("chiusura della bolla %1 interrotta: ripresa\r\n").arg(pending->first().num));
+        retryAtUs_ = deps_.clock.monotonicUs();
       }
     }
   }
-  const qint64 now = d_.clock.monotonicUs();
+  const qint64 now = deps_.clock.monotonicUs();
   if (armed_ && now - armedAtUs_ >= intervalMs_ * 1000) {
     armed_ = false;
     ChiusuraBolla();
@@ -93,18 +93,18 @@ void EndOfLot::Partita1Click() {
   // The operator's F9 tries a close that stopped again at once, with its retries anew.
   retries_ = 0;
   told_ = false;
-  if (d_.configuration.config().fine_part_auto == 0) {
-    d_.state.endOfLotRequest = true;
+  if (deps_.configuration.config().fine_part_auto == 0) {
+    deps_.state.endOfLotRequest = true;
   } else if (retryAtUs_) {
-    retryAtUs_ = d_.clock.monotonicUs();
+    retryAtUs_ = deps_.clock.monotonicUs();
   } else {
     arm();
   }
 }
 
 void EndOfLot::setAlarm(bool on) {
-  if (cSelvik* link = d_.link()) link->qualityAlarm = on;
-  d_.view.showQualityAlarm(on);
+  if (cSelvik* link = deps_.link()) link->qualityAlarm = on;
+  deps_.view.showQualityAlarm(on);
 }
 
 void EndOfLot::step(const char* name) {
@@ -120,10 +120,10 @@ QString EndOfLot::archiveWords(const QString& error) {
 }
 
 void EndOfLot::stopped(const QString& why) {
-  if (d_.clock.interrupted()) {
+  if (deps_.clock.interrupted()) {
     // The station is closing: its wait was cut short, nothing was refused. The close's
     // record stays at its step, and the next start finishes it.
-    d_.log.append(QStringLiteral("chiusura della bolla interrotta dalla chiusura della stazione (%1): ripresa al "
+    deps_.log.append(QStringLiteral("chiusura della bolla interrotta dalla chiusura della stazione (%1): ripresa al "
                                  "prossimo avvio\r\n")
                       .arg(why));
     return;
@@ -131,17 +131,17 @@ void EndOfLot::stopped(const QString& why) {
   QString text = tr("La bolla non è stata chiusa: %1. La partita resta nella centralina.").arg(why);
   if (retries_ < kRetries) {
     ++retries_;
-    retryAtUs_ = d_.clock.monotonicUs() + qint64{kRetryDelayMs} * 1000;
+    retryAtUs_ = deps_.clock.monotonicUs() + qint64{kRetryDelayMs} * 1000;
     text += QLatin1Char(' ') + tr("La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.").arg(kRetryDelayMs / 1000);
   } else {
     text += QLatin1Char(' ') + tr("Premere F9 per ritentarla.");
   }
-  d_.log.append(text + QStringLiteral("\r\n"));
-  d_.view.showNotice(tr("Bolla non chiusa"));
+  deps_.log.append(text + QStringLiteral("\r\n"));
+  deps_.view.showNotice(tr("Bolla non chiusa"));
   // The operator is shown a close's failure once; its retries go to the event log.
   if (!told_) {
     told_ = true;
-    d_.ui.message(text, ModalUi::Icon::Error);
+    deps_.ui.message(text, ModalUi::Icon::Error);
   }
 }
 
@@ -156,18 +156,18 @@ void EndOfLot::finished() {
 bool EndOfLot::onBoard(const CloseJournal::Entry& e) {
   // A board that moved on (a new lot under way) no longer holds its end: zeroing it now
   // would take the new lot's grams.
-  if (d_.state.status.state != QStringLiteral("5") || e.total <= 0) return false;
+  if (deps_.state.status.state != QStringLiteral("5") || e.total <= 0) return false;
   qint64 classes = 0;
-  for (const auto& q : d_.totals.T)
+  for (const auto& q : deps_.totals.T)
     for (qint64 v : q) classes += v;
   if (classes != e.total) return false;
   LotRecord stored;
-  const Result<bool> loaded = d_.archive.loadLot(e.num, stored);
+  const Result<bool> loaded = deps_.archive.loadLot(e.num, stored);
   // Removed from the archive since, or not readable now: its grams still match.
   if (!loaded.ok() || !*loaded) return true;
   for (int q = 1; q <= LotRecord::kQualities; ++q)
     for (int c = 1; c <= LotRecord::kClasses; ++c)
-      if (stored.t(c, q).trimmed().toLongLong() != d_.totals.T[q - 1][c - 1]) return false;
+      if (stored.t(c, q).trimmed().toLongLong() != deps_.totals.T[q - 1][c - 1]) return false;
   return true;
 }
 
@@ -175,30 +175,30 @@ void EndOfLot::ChiusuraBolla() {
   if (running_) return;
   running_ = true;
   const auto done = qScopeGuard([this] { running_ = false; });
-  RunState& s = d_.state;
+  RunState& s = deps_.state;
   if (!s.boardOn) {
     // The close waits for the board (switched off, or its links restarting after the
     // installation was saved) and runs by itself when it answers again.
     if (!waitingForBoard_) {
       waitingForBoard_ = true;
-      d_.log.append(QStringLiteral("chiusura bolla in attesa della centralina\r\n"));
-      d_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
+      deps_.log.append(QStringLiteral("chiusura bolla in attesa della centralina\r\n"));
+      deps_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
     }
     return;
   }
   waitingForBoard_ = false;
-  d_.view.showPreviousLot(QString());
+  deps_.view.showPreviousLot(QString());
 
   // The closes under way (an export that failed, a station ended mid-close).
-  Result<QList<CloseJournal::Entry>> pending = d_.journal.pending();
+  Result<QList<CloseJournal::Entry>> pending = deps_.journal.pending();
   if (pending.failed()) return stopped(tr("l'archivio non si può leggere (%1)").arg(archiveWords(pending.error())));
   for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
 
   // The final totals: memorised by the board at the end of the lot, or running (F9). Only
   // a reading of every line is a lot's.
-  const RunCommands::Reading reading = d_.commands.readFinalTotals(automaticEnd_);
+  const RunCommands::Reading reading = deps_.commands.readFinalTotals(automaticEnd_);
   if (!reading.whole) return stopped(tr("i totali finali non sono stati letti per intero (%1)").arg(reading.problem));
-  setAlarm(limitsExceeded(d_.totals.qualityPercentages, d_.configuration.config().limpercq));
+  setAlarm(limitsExceeded(deps_.totals.qualityPercentages, deps_.configuration.config().limpercq));
 
   // Which lot the board holds: one whose close is under way, or a new one.
   std::optional<int> resumed;
@@ -220,11 +220,11 @@ void EndOfLot::ChiusuraBolla() {
       s.resumeLot = 0;
       return;
     }
-    if (automaticEnd_ && d_.totals.G == 0 && s.zeroedAwaitingWork) {
+    if (automaticEnd_ && deps_.totals.G == 0 && s.zeroedAwaitingWork) {
       // A board still showing the end of the lot just closed: no second, empty lot.
-      d_.log.append(QStringLiteral("fine partita senza totali: nessuna bolla\r\n"));
+      deps_.log.append(QStringLiteral("fine partita senza totali: nessuna bolla\r\n"));
       newLot = false;
-    } else if (d_.configuration.config().archiviazione == 1) {
+    } else if (deps_.configuration.config().archiviazione == 1) {
       const Result<CloseJournal::Entry> stored = storeLot();
       if (stored.failed()) return stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(stored.error())));
       pending->append(*stored);
@@ -237,11 +237,11 @@ void EndOfLot::ChiusuraBolla() {
     if (!handOver(e)) return;
     // A lot the board no longer holds needs no zeroing: its close is whole.
     if (!boardLot || e.num != *boardLot) {
-      if (const Status removed = d_.journal.remove(e.num); !removed) return stopped(archiveWords(removed.error()));
+      if (const Status removed = deps_.journal.remove(e.num); !removed) return stopped(archiveWords(removed.error()));
     }
   }
-  if (newLot && d_.configuration.config().archiviazione != 1) {
-    if (counter_ < 0) counter_ = d_.archive.countLots().value_or(0);
+  if (newLot && deps_.configuration.config().archiviazione != 1) {
+    if (counter_ < 0) counter_ = deps_.archive.countLots().value_or(0);
     print(counter_);
   }
 
@@ -253,12 +253,12 @@ void EndOfLot::ChiusuraBolla() {
     bool zeroed = false;
     bool answered = true;
     if (automaticEnd_) {
-      zeroed = d_.commands.zeroForNextLot(true);
+      zeroed = deps_.commands.zeroForNextLot(true);
     } else {
-      d_.ui.beep();
-      answered = d_.ui.message(RunCommands::zeroQuestion(), ModalUi::Icon::Question, ModalUi::Buttons::YesNo) ==
+      deps_.ui.beep();
+      answered = deps_.ui.message(RunCommands::zeroQuestion(), ModalUi::Icon::Question, ModalUi::Buttons::YesNo) ==
                  ModalUi::Answer::Yes;
-      zeroed = answered && d_.commands.zeroForNextLot(false);
+      zeroed = answered && deps_.commands.zeroForNextLot(false);
     }
     if (answered && !zeroed) return stopped(tr("la centralina non ha accettato l'azzeramento"));
     step("azzerata");
@@ -270,7 +270,7 @@ void EndOfLot::ChiusuraBolla() {
     }
   }
   if (boardLot)
-    if (const Status removed = d_.journal.remove(*boardLot); !removed) return stopped(archiveWords(removed.error()));
+    if (const Status removed = deps_.journal.remove(*boardLot); !removed) return stopped(archiveWords(removed.error()));
   finished();
 }
 
@@ -281,7 +281,7 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
               QLatin1Char(')'));
       return false;
     }
-    if (const Status noted = d_.journal.setPhase(e.num, CloseJournal::Exported); !noted) {
+    if (const Status noted = deps_.journal.setPhase(e.num, CloseJournal::Exported); !noted) {
       stopped(archiveWords(noted.error()));
       return false;
     }
@@ -290,7 +290,7 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
   if (e.phase < CloseJournal::Printed) {
     // Noted before it is sent: a station ended between the two leaves this lot without its
     // print (printed again from the archive) rather than printing it twice.
-    if (const Status noted = d_.journal.setPhase(e.num, CloseJournal::Printed); !noted) {
+    if (const Status noted = deps_.journal.setPhase(e.num, CloseJournal::Printed); !noted) {
       stopped(archiveWords(noted.error()));
       return false;
     }
@@ -308,7 +308,7 @@ bool EndOfLot::closeLot() {
     return false;
   }
   if (!handOver(*e)) return false;
-  if (const Status removed = d_.journal.remove(e->num); !removed) {
+  if (const Status removed = deps_.journal.remove(e->num); !removed) {
     stopped(archiveWords(removed.error()));
     return false;
   }
@@ -316,66 +316,66 @@ bool EndOfLot::closeLot() {
 }
 
 Result<CloseJournal::Entry> EndOfLot::storeLot() {
-  const RunState& s = d_.state;
-  const LotData data = d_.window.lotData();
+  const RunState& s = deps_.state;
+  const LotData data = deps_.window.lotData();
   LotRecord r;
   r.programma = program::code(closingProgram_ > 0 ? closingProgram_ : s.currentProgram);
-  const QDateTime now = d_.clock.now();
+  const QDateTime now = deps_.clock.now();
   r.date = now.date();
   r.time = QTime(now.time().hour(), now.time().minute(), now.time().second());
   // The grams the board counted, exactly; the lot's own data as the operator typed them.
   qint64 classes = 0;
   for (int q = 1; q <= LotRecord::kQualities; ++q)
     for (int cl = 1; cl <= LotRecord::kClasses; ++cl) {
-      r.t(cl, q) = QString::number(d_.totals.T[q - 1][cl - 1]);
-      classes += d_.totals.T[q - 1][cl - 1];
+      r.t(cl, q) = QString::number(deps_.totals.T[q - 1][cl - 1]);
+      classes += deps_.totals.T[q - 1][cl - 1];
     }
-  r.totq5 = QString::number(d_.totals.R);
+  r.totq5 = QString::number(deps_.totals.R);
   r.bolla = data.numero;
   r.totpartita = data.totPartita;
   r.produttore = data.codice;
   r.producerName = data.descrizione;
   r.note = data.note;
-  r.codicebarre = d_.window.firstBarcode();
+  r.codicebarre = deps_.window.firstBarcode();
   // The lot counter: the lots stored before this one, and this one.
   // A count the archive cannot give now goes on from this run's own.
-  const Result<int> before = d_.archive.countLots();
+  const Result<int> before = deps_.archive.countLots();
   CloseJournal::Entry e;
   e.phase = CloseJournal::Stored;
   e.automatic = automaticEnd_;
   e.counter = before.ok() ? *before + 1 : counter_ + 1;
   e.exportName = exportBaseName(now);
   e.total = classes;
-  const Result<int> n = d_.archive.storeNewLot(
+  const Result<int> n = deps_.archive.storeNewLot(
       r,
       [&](int next) {
         e.num = next;
-        return d_.journal.add(e);
+        return deps_.journal.add(e);
       },
       before.ok() ? std::optional<int>(*before) : std::nullopt);
   if (n.failed()) return n.failure();
   e.num = *n;
   counter_ = e.counter;
-  d_.log.append(QStringLiteral("bolla %1 archiviata (%2)\r\n").arg(*n).arg(r.bolla.trimmed()));
+  deps_.log.append(QStringLiteral("bolla %1 archiviata (%2)\r\n").arg(*n).arg(r.bolla.trimmed()));
   step("archiviata");
   // The stored lot took the lot data and the first barcode; the next lot starts without.
-  if (!r.codicebarre.isEmpty()) d_.window.dropFirstBarcode();
-  if (s.clearAfterEnd) d_.window.clearLotData();
+  if (!r.codicebarre.isEmpty()) deps_.window.dropFirstBarcode();
+  if (s.clearAfterEnd) deps_.window.clearLotData();
   return e;
 }
 
 Status EndOfLot::exportLot(CloseJournal::Entry& e) {
   // A failure is told in the close's own message.
-  const Result<QString> folder = d_.lotExport.folder();
+  const Result<QString> folder = deps_.lotExport.folder();
   if (!folder.ok()) return folder.failure();
   const QString base = QDir(*folder).filePath(e.exportName);
   const QString partial = base + QStringLiteral(".t"), final = base + QStringLiteral(".txt");
   // The lot just stored, looked up by its number.
-  if (Status written = d_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}); !written) return written;
+  if (Status written = deps_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}); !written) return written;
   if (QFileInfo(partial).size() == 0) {
     // The lot is no longer in the archive (deleted since it was stored): nothing to hand over.
     QFile::remove(partial);
-    d_.log.append(QStringLiteral("bolla %1 non piu' in archivio: non esportata\r\n").arg(e.num));
+    deps_.log.append(QStringLiteral("bolla %1 non piu' in archivio: non esportata\r\n").arg(e.num));
     return {};
   }
   step("scritta");
@@ -390,20 +390,20 @@ Status EndOfLot::exportLot(CloseJournal::Entry& e) {
     // Neither file is overwritten: the host keeps the one it has, the new line waits.
     const QString why = tr("Il file %1 esiste già: la bolla %2 è esportata in %3").arg(
         QDir::toNativeSeparators(final)).arg(e.num).arg(QDir::toNativeSeparators(partial));
-    d_.log.append(why + QStringLiteral("\r\n"));
-    d_.ui.message(why, ModalUi::Icon::Warning);
+    deps_.log.append(why + QStringLiteral("\r\n"));
+    deps_.ui.message(why, ModalUi::Icon::Warning);
   }
   step("esportata");
   return {};
 }
 
 void EndOfLot::print(int counter) {
-  if (d_.configuration.config().stampa != 1) return;
+  if (deps_.configuration.config().stampa != 1) return;
   const QString command = QStringLiteral("P%1").arg(counter);
-  if (const Status sent = d_.window.sendPrintCommand(command); sent) {
-    d_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
+  if (const Status sent = deps_.window.sendPrintCommand(command); sent) {
+    deps_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
   } else {
-    d_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, sent.failure().logLine()));
-    d_.view.showNotice(tr("Stampa non inviata"));
+    deps_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, sent.failure().logLine()));
+    deps_.view.showNotice(tr("Stampa non inviata"));
   }
 }

@@ -133,7 +133,7 @@ class EndOfLot {
   // The plain words of a failure of the archive.
   static QString archiveWords(const QString& error);
 
-  Deps d_;
+  Deps deps_;
   bool armed_ = false;
   qint64 armedAtUs_ = 0;
   qint64 intervalMs_ = kInitialDelayMs;

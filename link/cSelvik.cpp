@@ -166,7 +166,7 @@ Status cSelvik::SendLine(const QByteArray& line, Echo echo) {
     if (clock_.interrupted()) return interrupted();
     // A late reply or noise left on the line would be taken for this command's echo or
     // reply; it goes before the command does.
-    port_->Purge();
+    port_->purge();
     qsizetype failedAt = -1;
     for (qsizetype i = 0; i < n; ++i) {
       const char c = line.at(i);
@@ -349,7 +349,7 @@ void cSelvik::parseTareTable(const QByteArray& reply, const QByteArray& payload,
 }
 
 Status cSelvik::QueryFour(const QByteArray& request, int timeoutUnits) {
-  port_->Purge();
+  port_->purge();
   if (Status written = port_->Write(request + kCR); !written) {
     const Failure closed = lineClosed(written);
     checkLine();
@@ -366,7 +366,7 @@ Status cSelvik::QueryFour(const QByteArray& request, int timeoutUnits) {
 }
 
 Status cSelvik::RequestTareTable(const QByteArray& payload, int timeoutUnits) {
-  port_->Purge();
+  port_->purge();
   if (Status written = port_->Write(QByteArray("R") + payload + kCR); !written) {
     const Failure closed = lineClosed(written);
     checkLine();

@@ -145,7 +145,7 @@ Status cPort::Write(const QByteArray& data) {
   return failure("scrittura", err);
 }
 
-void cPort::Purge() {
+void cPort::purge() {
   if (fd_ >= 0) ::tcflush(fd_, TCIFLUSH);
 }
 

@@ -44,7 +44,7 @@ class cPort {
   bool Read(QByteArray& out, int maxBytes);
 
   // Drops whatever has arrived and was not read yet (a late reply, line noise).
-  void Purge();
+  void purge();
 
   bool isOpen() const { return fd_ >= 0; }
   // The device failed under the station (unplugged adapter, line hung up): a write or read

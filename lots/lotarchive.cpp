@@ -313,7 +313,7 @@ Result<int> LotArchive::storeNewLot(const LotRecord& r, const std::function<Stat
   // A new lot never goes over a stored one.
   // A count taken a moment ago serves the first look only; a number taken meanwhile is
   // looked for again with a count of its own.
-  return t.InsertNumbered([this, counted]() mutable { return nextLotNumber(std::exchange(counted, std::nullopt)); },
+  return t.insertNumbered([this, counted]() mutable { return nextLotNumber(std::exchange(counted, std::nullopt)); },
                           [&](int next) {
                             if (Status s = writeRow(next, r); !s) return s;
                             return alongside ? alongside(next) : Status();

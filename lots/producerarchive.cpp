@@ -56,7 +56,7 @@ Status Producers::fill(int n, const QString& name) {
 Result<int> Producers::newProducer(const QString& name) {
   TTable& t = data_.Table2;
   if (Status o = t.Open(); !o) return o.failure();
-  return t.InsertNumbered([this] { return nextProducerNumber(); }, [&](int k) { return fill(k, name); });
+  return t.insertNumbered([this] { return nextProducerNumber(); }, [&](int k) { return fill(k, name); });
 }
 
 Status Producers::storeProducer(const QString& code, const QString& name) {

@@ -133,7 +133,7 @@ Result<Programs::Stored> Programs::StoreProgram(const QString& requestedCode, St
     if (stored) stored = t.FieldByName(name).SetAsString(value);
   };
   if (found) {
-    stored = openedCode_ == code && !openedRow_.isEmpty() ? t.EditFrom(openedRow_) : t.Edit();
+    stored = openedCode_ == code && !openedRow_.isEmpty() ? t.editFrom(openedRow_) : t.Edit();
   } else {
     stored = t.Insert();
     set(QStringLiteral("codiceprog"), code);

@@ -190,7 +190,7 @@ void TNewProgram::showModel() {
 }
 
 void TNewProgram::setMultiplier(int m) {
-  m_ = m;
+  multiplier_ = m;
   // The field's length; the editor keeps one character fewer.
   const int length = weightMaxLength();
   for (QLineEdit* w : mins_) w->setMaxLength(length);
@@ -240,17 +240,17 @@ void TNewProgram::weightLeft(QLineEdit* field) {
   QString t = field->text();
   // A weight is a whole number of 0 or more; anything else is told and stays as typed
   // (it never reaches the board: sending checks it again).
-  if (m_ > 0 || !t.trimmed().isEmpty()) {
+  if (multiplier_ > 0 || !t.trimmed().isEmpty()) {
     const auto n = text::strictInt(t.trimmed());
     if (!n || *n < 0) {
       ui_.message(tr("'%1' non è un valore intero valido").arg(t), ModalUi::Icon::Error);
       return;
     }
   }
-  if (m_ > 0) {
+  if (multiplier_ > 0) {
     const auto n = text::strictInt(t.trimmed());
-    qint64 v = static_cast<qint64>(m_) * static_cast<qint64>(std::nearbyint(static_cast<double>(*n) / m_));
-    if (v > 999LL * m_) v = 999LL * m_;
+    qint64 v = static_cast<qint64>(multiplier_) * static_cast<qint64>(std::nearbyint(static_cast<double>(*n) / multiplier_));
+    if (v > 999LL * multiplier_) v = 999LL * multiplier_;
     t = QString::number(v);
   }
   if (!t.isEmpty()) {

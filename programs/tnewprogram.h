@@ -51,7 +51,7 @@ class TNewProgram : public QDialog {
 
   // The weight multiplier `xmoltiply`; above 1 each weight field takes one more character.
   void setMultiplier(int m);
-  int multiplier() const { return m_; }
+  int multiplier() const { return multiplier_; }
   // Off while the fields are filled from a program, on from the moment the window shows.
   void setNeighbourLink(bool on) { neighbourLink_ = on; }
   bool neighbourLink() const { return neighbourLink_; }
@@ -79,7 +79,7 @@ class TNewProgram : public QDialog {
   static void keepLength(QLineEdit* field, int maxLength);
   // The field's length: one more than the digits of the largest limit, 999 times the
   // multiplier (4 below 2, 5 up to 10, 6 from 11 on, so 10989 shows whole).
-  int weightMaxLength() const { return static_cast<int>(QString::number(999LL * std::max(m_, 1)).size()) + 1; }
+  int weightMaxLength() const { return static_cast<int>(QString::number(999LL * std::max(multiplier_, 1)).size()) + 1; }
   void copyToNeighbour(QLineEdit* field);
 
   void syncToModel(QLineEdit* field);
@@ -90,7 +90,7 @@ class TNewProgram : public QDialog {
   ProgramEditorModel* model_ = nullptr;
   bool loading_ = false;
   QHash<QLineEdit*, QString*> modelField_;  // field -> its text in the model (after bind)
-  int m_ = 0;
+  int multiplier_ = 0;
   bool neighbourLink_ = false;
   QLineEdit* guard_ = nullptr;  // the weight field the editor itself is rewriting
   std::array<QLineEdit*, kClasses * kQualities> names_{};

@@ -88,7 +88,7 @@ void cKestin::SetError(int code) {
 
 std::optional<kestin::Reply> cKestin::exchange(char command) {
   if (!port_->isOpen()) return std::nullopt;
-  port_->Purge();
+  port_->purge();
   if (!port_->Write(QByteArray(1, command) + '\r')) return std::nullopt;  // lost() tells the line
   clock_.waitUnits(kPauseUnits);
   // The reply up to its CR, at most 600 bytes, within the time-out.

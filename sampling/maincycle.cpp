@@ -30,34 +30,34 @@ struct Busy {
 
 }  // namespace
 
-MainCycle::MainCycle(RunContext context, RunCommands& commands) : c_(std::move(context)), commands_(commands) {}
+MainCycle::MainCycle(RunContext context, RunCommands& commands) : context_(std::move(context)), commands_(commands) {}
 
 QString MainCycle::cadenceText(const QString& cadence) {
   return cadence.mid(0, 2) + QLatin1Char(',') + cadence.mid(2, 1) + QStringLiteral("tz/s");
 }
 
 void MainCycle::Timer1Timer() {
-  RunState& s = c_.state;
+  RunState& s = context_.state;
   // The menus follow the board; they are touched only when it comes on or goes off.
   if (!menusEnabled_ || *menusEnabled_ != s.boardOn) {
-    c_.view.setBoardMenusEnabled(s.boardOn);
+    context_.view.setBoardMenusEnabled(s.boardOn);
     menusEnabled_ = s.boardOn;
   }
   if (!s.boardOn) s.boardIdentified = false;
 
-  if (cSelvik* link = c_.link()) {
+  if (cSelvik* link = context_.link()) {
     bool transferStep = false;
     // Factors the board did not take stay requested and go again at the next tick.
     if (s.calibrationRequest && link->SendCalibrationFactors(s.calibrationFactors)) s.calibrationRequest = false;
-    ProgramTransfer& transfer = c_.programs.transfer;
+    ProgramTransfer& transfer = context_.programs.transfer;
     if (transfer.running) {
-      Busy busy(c_.view);
+      Busy busy(context_.view);
       if (transfer.TransferStep(*link) || transfer.failedLine.isEmpty()) {
-        c_.view.showNotice(QStringLiteral("Trasf. =") + text::fixedRight(transfer.percent(), 3) + QStringLiteral(" %"));
+        context_.view.showNotice(QStringLiteral("Trasf. =") + text::fixedRight(transfer.percent(), 3) + QStringLiteral(" %"));
       } else {
         // The board did not take a line: it must not grade with a half program.
-        c_.view.showNotice(tr("Trasf. interrotto (%1 %)").arg(transfer.percent()));
-        c_.log.append(QStringLiteral("trasferimento programma interrotto: riga non accettata ") +
+        context_.view.showNotice(tr("Trasf. interrotto (%1 %)").arg(transfer.percent()));
+        context_.log.append(QStringLiteral("trasferimento programma interrotto: riga non accettata ") +
                       text::visible(transfer.failedLine) + QStringLiteral("\r\n"));
       }
       transferStep = true;
@@ -76,26 +76,26 @@ void MainCycle::Timer1Timer() {
 QString MainCycle::offText() { return QCoreApplication::translate("MainCycle", "0 - Centralina off "); }
 
 void MainCycle::superviseReject() {
-  tTrevik* unit = c_.reject();
+  tTrevik* unit = context_.reject();
   if (!unit || !unit->running()) return;
-  const reject::Supervision seen = reject::supervise(*unit, c_.state.reject);
+  const reject::Supervision seen = reject::supervise(*unit, context_.state.reject);
   // The reject total follows every new weight the unit gives.
-  if (seen.weight) c_.totals.R = *seen.weight;
-  if (seen.panel) c_.view.showRejectUnit(*seen.panel);
+  if (seen.weight) context_.totals.R = *seen.weight;
+  if (seen.panel) context_.view.showRejectUnit(*seen.panel);
 }
 
 void MainCycle::statusPoll() {
-  RunState& s = c_.state;
+  RunState& s = context_.state;
   if (s.pollCounter < kPollEvery) {
     ++s.pollCounter;
     return;
   }
   s.pollCounter = 1;
-  cSelvik* link = c_.link();
+  cSelvik* link = context_.link();
   if (!link) return;
 
   if (!link->RequestStatus(cSelvik::kShortTimeout)) {
-    c_.view.showBoardState(MainCycle::offText(), false);
+    context_.view.showBoardState(MainCycle::offText(), false);
     s.boardOn = false;
     return;
   }
@@ -104,69 +104,69 @@ void MainCycle::statusPoll() {
   const rcStateMachine& st = s.status;
 
   if (!st.fc[0].isEmpty()) {
-    c_.log.append(QStringLiteral("ALBERO - ") + text::visible(st.cup) + QStringLiteral("\r\n"));
+    context_.log.append(QStringLiteral("ALBERO - ") + text::visible(st.cup) + QStringLiteral("\r\n"));
     QStringList fc;
     for (const QString& f : st.fc) fc << text::visible(f);
-    c_.log.append(QStringLiteral("FC - ") + fc.join(QLatin1Char('/')) + QStringLiteral("\r\n"));
+    context_.log.append(QStringLiteral("FC - ") + fc.join(QLatin1Char('/')) + QStringLiteral("\r\n"));
   }
-  c_.view.showBoardAnswering();
+  context_.view.showBoardAnswering();
 
   if (!s.boardIdentified) identify();
 
   const QChar state = st.state.isEmpty() ? QChar() : st.state.at(0);
   if (state >= QLatin1Char('0') && state <= QLatin1Char('3')) {
-    c_.view.showBoardState(cSelvik::stateText(state), true);
-    c_.view.showFeedBlocked(true);
+    context_.view.showBoardState(cSelvik::stateText(state), true);
+    context_.view.showFeedBlocked(true);
   } else if (state == QLatin1Char('4')) {
-    c_.view.showBoardState(cSelvik::stateText(state), true);
+    context_.view.showBoardState(cSelvik::stateText(state), true);
     s.state5Latch = false;
     s.zeroedAwaitingWork = false;
     workingChecks();
   } else if (state == QLatin1Char('5')) {
     if (!s.state5Latch) {
       s.state5Latch = true;
-      if (c_.configuration.config().fine_part_auto > 0) s.endOfLotRequest = true;
+      if (context_.configuration.config().fine_part_auto > 0) s.endOfLotRequest = true;
     }
-    c_.view.showBoardState(cSelvik::stateText(state), true);
+    context_.view.showBoardState(cSelvik::stateText(state), true);
     workingChecks();
   }
 
   if (!state.isNull()) s.lastBoardState = state.unicode() - '0';
 
-  c_.view.showCadence(cadenceText(st.cadence));
-  c_.view.showCups(st.cup.left(3), st.wrongCups);
+  context_.view.showCadence(cadenceText(st.cadence));
+  context_.view.showCups(st.cup.left(3), st.wrongCups);
 
   if (const auto p = text::strictInt(st.program); p && *p != s.currentProgram) {
     s.currentProgram = *p;
     // Met by the cycle itself at every program change: an archive still out of reach for
     // the same reason is told once.
-    if (const Result<bool> shown = c_.programs.ShowCurrentProgram(*p); !shown.ok()) c_.ui.tell(shown.failure(), true);
-    if (*p < 1) c_.totals.zero();  // no program: the running totals start from zero
+    if (const Result<bool> shown = context_.programs.ShowCurrentProgram(*p); !shown.ok()) context_.ui.tell(shown.failure(), true);
+    if (*p < 1) context_.totals.zero();  // no program: the running totals start from zero
     commands_.Totali1Click();
-    c_.log.append(QStringLiteral("update program  vis ") + QString::number(*p) + QStringLiteral("\r\n"));
+    context_.log.append(QStringLiteral("update program  vis ") + QString::number(*p) + QStringLiteral("\r\n"));
   }
 
   if (state == QLatin1Char('0') || s.reinitRequest) initialise();
 }
 
 void MainCycle::workingChecks() {
-  RunState& s = c_.state;
+  RunState& s = context_.state;
   const int p = text::strictInt(s.status.program).value_or(99);
-  if (p > 0 && p < 99) c_.view.showFeedBlocked(false);
+  if (p > 0 && p < 99) context_.view.showFeedBlocked(false);
 
   // The program of the interrupted lot goes back into a board that has none, whenever the
   // archive holds it (whatever the number of programs); one it does not hold, or one that
   // does not fit the board, is forgotten and never sent.
   if (p == 0 && s.rememberedProgram > 0) {
     s.serviceMode = RunState::kBusy;
-    const Programs::BoardLoad load = c_.programs.LoadProgramForBoard(s.rememberedProgram, s.lastBoardState);
+    const Programs::BoardLoad load = context_.programs.LoadProgramForBoard(s.rememberedProgram, s.lastBoardState);
     s.serviceMode = 0;
     if (load.result == Programs::BoardLoad::Loaded) {
-      c_.log.append(QStringLiteral("reload prog (") + QString::number(s.rememberedProgram) + QStringLiteral(")\r\n"));
+      context_.log.append(QStringLiteral("reload prog (") + QString::number(s.rememberedProgram) + QStringLiteral(")\r\n"));
     } else {
-      c_.log.append(QStringLiteral("reload prog (") + QString::number(s.rememberedProgram) +
+      context_.log.append(QStringLiteral("reload prog (") + QString::number(s.rememberedProgram) +
                     QStringLiteral(") non eseguito: ") + load.message + QStringLiteral("\r\n"));
-      if (load.failure) c_.ui.tell(*load.failure, true);
+      if (load.failure) context_.ui.tell(*load.failure, true);
       s.rememberedProgram = 0;
     }
   }
@@ -180,54 +180,54 @@ void MainCycle::workingChecks() {
 }
 
 void MainCycle::identify() {
-  RunState& s = c_.state;
-  cSelvik* link = c_.link();
-  const MachineConfig& config = c_.configuration.config();
-  Busy busy(c_.view);
+  RunState& s = context_.state;
+  cSelvik* link = context_.link();
+  const MachineConfig& config = context_.configuration.config();
+  Busy busy(context_.view);
   // A board that does not answer the identity is an old one: it keeps the model it had.
   if (link->RequestIdentity(cSelvik::kShortTimeout)) {
     s.currentProgram = 999;
     s.boardIdentified = true;
     s.boardModelText = QStringLiteral("old board");
     const QString identity = link->GetIdentity();
-    QString caption = c_.state.baseCaption;
+    QString caption = context_.state.baseCaption;
     if (!identity.isEmpty()) {
       s.boardModelText = identity;
       caption = s.baseCaption + QStringLiteral(" / ") + s.boardModelText;
-      c_.view.setCaption(caption);
+      context_.view.setCaption(caption);
     }
     if (link->RequestModel(cSelvik::kShortTimeout)) {
       s.boardModel = link->GetModel();
-      c_.view.setCaption(caption + cSelvik::modelSuffix(s.boardModel));
+      context_.view.setCaption(caption + cSelvik::modelSuffix(s.boardModel));
     } else {
       s.boardModel = 0;
     }
   }
   const auto hideCupFields = [this] {
-    c_.view.setWrongCupsVisible(false);
-    c_.view.setCupVisible(false);
+    context_.view.setWrongCupsVisible(false);
+    context_.view.setCupVisible(false);
   };
   switch (s.boardModel) {
     case 0:
-      c_.view.setTareTableEnabled(false);
+      context_.view.setTareTableEnabled(false);
       hideCupFields();
       break;
     case 1:
       // A parameter line the board did not take has beeped; the next initialisation
       // (state 0) sends it again.
       (void)link->SendMachineParameters(config.delay_tara, 0, 94, 0);
-      c_.view.setTareTableEnabled(false);
+      context_.view.setTareTableEnabled(false);
       hideCupFields();
       break;
     case 2:
     case 3:
     case 4:
-      c_.view.setTareTableEnabled(!s.oldBoard);
-      c_.view.setCupVisible(true);
+      context_.view.setTareTableEnabled(!s.oldBoard);
+      context_.view.setCupVisible(true);
       (void)link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
       if (link->HasIdentity() && link->ReadEncoderDirection(cSelvik::kShortTimeout)) {
         const int direction = link->GetEncoderDirection();
-        c_.view.showNotice(direction == 1 ? QStringLiteral("set Encoder orario") : QStringLiteral("set Encoder antiorario"));
+        context_.view.showNotice(direction == 1 ? QStringLiteral("set Encoder orario") : QStringLiteral("set Encoder antiorario"));
         // The board gets the direction the installation chose, never its own one back.
         if (direction != (config.rotdirectionRight ? 1 : 0))
           (void)link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);
@@ -239,22 +239,22 @@ void MainCycle::identify() {
 }
 
 void MainCycle::initialise() {
-  RunState& s = c_.state;
-  cSelvik* link = c_.link();
-  const MachineConfig& config = c_.configuration.config();
-  Busy busy(c_.view);
+  RunState& s = context_.state;
+  cSelvik* link = context_.link();
+  const MachineConfig& config = context_.configuration.config();
+  Busy busy(context_.view);
   // Each line the board does not take has beeped; a board that stays in state 0 is
   // initialised again at the next poll, so none is retried here.
   if (s.boardModel > 0)
     (void)link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
   if (s.boardModel > 1) (void)link->SendMagnetOption(s.magnetOption >= 1 ? 1 : 0);
-  (void)link->SendCommand("C", c_.configuration.configurationLine().toLatin1());
+  (void)link->SendCommand("C", context_.configuration.configurationLine().toLatin1());
   s.reinitRequest = false;
   if (link->HasIdentity()) (void)link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);
   if (s.resetRequested) {
     (void)link->SendCommand("Z", "");
     s.resetRequested = false;
   }
-  c_.totals.ShowTotals(c_.view, config.totaligrammi == 1);
-  c_.log.append(QStringLiteral("init Dravo board\r\n"));
+  context_.totals.ShowTotals(context_.view, config.totaligrammi == 1);
+  context_.log.append(QStringLiteral("init Dravo board\r\n"));
 }

@@ -45,7 +45,7 @@ class MainCycle {
  private:
   void workingChecks();
 
-  RunContext c_;
+  RunContext context_;
   RunCommands& commands_;
   std::optional<bool> menusEnabled_;
 };

@@ -20,11 +20,11 @@ namespace {
 QString tr(const char* s) { return QCoreApplication::translate("RunCommands", s); }
 }  // namespace
 
-RunCommands::RunCommands(RunContext context) : c_(std::move(context)) {}
+RunCommands::RunCommands(RunContext context) : context_(std::move(context)) {}
 
 bool RunCommands::boardOnOrTell() {
-  if (c_.state.boardOn) return true;
-  c_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
+  if (context_.state.boardOn) return true;
+  context_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
   return false;
 }
 
@@ -32,20 +32,20 @@ QString RunCommands::zeroQuestion() { return tr("I totali verranno azzerati, vuo
 
 bool RunCommands::zeroForNextLot(bool memorised) {
   if (!memorised) return zeroBoardTotals("V", kZeroPause, kZeroPause);
-  c_.ui.beep();
+  context_.ui.beep();
   return zeroBoardTotals("v", kMemoZeroBefore, kMemoZeroAfter);
 }
 
 void RunCommands::zeroReject() {
-  tTrevik* unit = c_.reject();
+  tTrevik* unit = context_.reject();
   if (!unit || !unit->running()) return;
   unit->request(tTrevik::Z);
   // The new lot starts without reject: a weight from before the zeroing never enters it.
-  c_.totals.R = 0;
+  context_.totals.R = 0;
 }
 
 void RunCommands::readRejectWeight(bool memorised) {
-  tTrevik* unit = c_.reject();
+  tTrevik* unit = context_.reject();
   if (!unit || !unit->running()) return;
   std::optional<qint64> weight;
   if (memorised) {
@@ -53,38 +53,38 @@ void RunCommands::readRejectWeight(bool memorised) {
   } else {
     // Two series of attempts, each after a pause; the later answer is the one taken.
     for (int series = 0; series < 2; ++series) {
-      c_.clock.waitUnits(kRejectPause);
+      context_.clock.waitUnits(kRejectPause);
       if (const auto w = reject::readWeight(*unit, kRejectAttempts, Clock::unitsToUs(kRejectWait))) weight = w;
     }
   }
   if (weight) {
-    c_.totals.R = *weight;
+    context_.totals.R = *weight;
     return;
   }
   // The last weight stays: the reject is not made 0 because the unit did not answer.
-  c_.view.showRejectUnit(reject::errorText());
-  c_.log.append(QStringLiteral("scarti: peso non letto, resta l'ultimo (%1 g)\r\n").arg(c_.totals.R));
+  context_.view.showRejectUnit(reject::errorText());
+  context_.log.append(QStringLiteral("scarti: peso non letto, resta l'ultimo (%1 g)\r\n").arg(context_.totals.R));
 }
 
 bool RunCommands::zeroBoardTotals(const QByteArray& letter, int pauseBefore, int pauseAfter) {
   if (!boardOnOrTell()) return false;
   zeroReject();
-  c_.view.setBusy(true);
-  c_.state.serviceMode = RunState::kBusy;
-  c_.clock.waitUnits(pauseBefore);
-  cSelvik* link = c_.link();
-  const bool taken = link && !c_.clock.interrupted() && link->SendCommand(letter, "1");
+  context_.view.setBusy(true);
+  context_.state.serviceMode = RunState::kBusy;
+  context_.clock.waitUnits(pauseBefore);
+  cSelvik* link = context_.link();
+  const bool taken = link && !context_.clock.interrupted() && link->SendCommand(letter, "1");
   if (!taken)
-    c_.log.append(QStringLiteral("azzeramento ") + QString::fromLatin1(letter) +
-                  (c_.clock.interrupted() ? QStringLiteral("1 non inviato: la stazione si chiude\r\n")
+    context_.log.append(QStringLiteral("azzeramento ") + QString::fromLatin1(letter) +
+                  (context_.clock.interrupted() ? QStringLiteral("1 non inviato: la stazione si chiude\r\n")
                                           : QStringLiteral("1 non accettato dalla centralina\r\n")));
-  c_.clock.waitUnits(pauseAfter);
-  c_.state.serviceMode = 0;
-  c_.view.setBusy(false);
+  context_.clock.waitUnits(pauseAfter);
+  context_.state.serviceMode = 0;
+  context_.view.setBusy(false);
   TotaliClick();
   // The hourly production measures from the zeroed board.
-  c_.state.productionStart = RunState::minutesSinceOrigin(c_.clock.now());
-  c_.state.productionBaseline = 1;
+  context_.state.productionStart = RunState::minutesSinceOrigin(context_.clock.now());
+  context_.state.productionBaseline = 1;
   return taken;
 }
 
@@ -94,25 +94,25 @@ RunCommands::Reading RunCommands::readTotals(bool memorised) {
     result.problem = tr("la centralina è spenta");
     return result;
   }
-  cSelvik* link = c_.link();
+  cSelvik* link = context_.link();
   if (!link) {
     result.problem = tr("nessuna linea verso la centralina");
     return result;
   }
-  c_.view.setBusy(true);
+  context_.view.setBusy(true);
   readRejectWeight(memorised);
-  const MachineConfig& config = c_.configuration.config();
-  c_.state.serviceMode = RunState::kBusy;
+  const MachineConfig& config = context_.configuration.config();
+  context_.state.serviceMode = RunState::kBusy;
   // The lines are gathered apart and take the place of the shown totals only when the
   // read is whole: a reply without its layout leaves the previous totals as they were.
-  RunningTotals read = c_.totals;
+  RunningTotals read = context_.totals;
   bool line1 = false;
   bool line4 = false;
   bool bad = false;
   QStringList missing;
   for (int l = 1; l <= machine::kWeighingLines && !bad; ++l) {
     const QByteArray code = "2" + QByteArray::number(l - 1);
-    const Status answered = c_.clock.interrupted() ? Status::fail(tr("la stazione si chiude"))
+    const Status answered = context_.clock.interrupted() ? Status::fail(tr("la stazione si chiude"))
                             : memorised            ? link->RequestMemorisedTotals(code, cSelvik::kLongTimeout)
                                                    : link->RequestTotals(code, cSelvik::kLongTimeout);
     if (!answered) {
@@ -134,18 +134,18 @@ RunCommands::Reading RunCommands::readTotals(bool memorised) {
     for (int c = 1; c <= machine::kClasses; ++c) read.t(q, c) += t.classValue[c - 1].trimmed().toLongLong() * m;
   }
   if (line1 && line4 && !bad) {
-    c_.totals = read;
-    c_.totals.sum();
-    c_.totals.ShowTotals(c_.view, config.totaligrammi == 1);
-    c_.totals.StoreLotInProgress(c_.data, c_.view, c_.ui, &c_.log);
+    context_.totals = read;
+    context_.totals.sum();
+    context_.totals.ShowTotals(context_.view, config.totaligrammi == 1);
+    context_.totals.StoreLotInProgress(context_.data, context_.view, context_.ui, &context_.log);
     result.taken = true;
   }
   result.whole = result.taken && missing.isEmpty();
   if (!result.whole && result.problem.isEmpty())
     result.problem = missing.isEmpty() ? tr("la centralina non ha risposto")
                                        : tr("nessuna risposta dalla linea %1").arg(missing.join(QStringLiteral(", ")));
-  c_.state.serviceMode = 0;
-  c_.view.setBusy(false);
+  context_.state.serviceMode = 0;
+  context_.view.setBusy(false);
   hourlyProduction();
   return result;
 }
@@ -155,10 +155,10 @@ QString RunCommands::productionText(qint64 quintals) {
 }
 
 void RunCommands::hourlyProduction() {
-  RunState& s = c_.state;
-  if (s.productionBaseline == 0) s.productionBaseline = c_.totals.G;
-  const qint64 current = c_.totals.G;
-  const double now = RunState::minutesSinceOrigin(c_.clock.now());
+  RunState& s = context_.state;
+  if (s.productionBaseline == 0) s.productionBaseline = context_.totals.G;
+  const qint64 current = context_.totals.G;
+  const double now = RunState::minutesSinceOrigin(context_.clock.now());
   const double minutes = now - s.productionStart;
   qint64 p = 0;
   if (minutes > 0 && s.productionBaseline < current) {
@@ -166,7 +166,7 @@ void RunCommands::hourlyProduction() {
     p = static_cast<qint64>(std::nearbyint(quintals));
   }
   s.productionText = productionText(p);
-  c_.view.showProduction(s.productionText);
+  context_.view.showProduction(s.productionText);
   crewCost();
 }
 
@@ -180,17 +180,17 @@ QString RunCommands::costText(qint64 costLire, std::optional<double> perKgEur) {
 }
 
 void RunCommands::crewCost() {
-  RunState& s = c_.state;
+  RunState& s = context_.state;
   // Without a crew cost there is nothing to show. (The cost so far is not what decides
   // it: right after a zero it is 0, and the cost would never be shown again.)
   if (s.costPerMinute <= 0) {
     s.costText.clear();
-    c_.view.showCrewCost(QString());
+    context_.view.showCrewCost(QString());
     return;
   }
-  const double now = RunState::minutesSinceOrigin(c_.clock.now());
+  const double now = RunState::minutesSinceOrigin(context_.clock.now());
   s.costSoFar = static_cast<qint64>(std::nearbyint((now - s.productionStart) * static_cast<double>(s.costPerMinute)));
-  const qint64 current = c_.totals.G;
+  const qint64 current = context_.totals.G;
   std::optional<double> perKg;
   if (s.productionBaseline < current) {
     s.costPerKgLire = static_cast<double>(s.costSoFar) / (static_cast<double>(current - s.productionBaseline) / 1000.0);
@@ -198,5 +198,5 @@ void RunCommands::crewCost() {
     perKg = s.costPerKgEur;
   }
   s.costText = costText(s.costSoFar, perKg);
-  c_.view.showCrewCost(s.costText);
+  context_.view.showCrewCost(s.costText);
 }

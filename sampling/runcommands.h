@@ -22,7 +22,7 @@ class RunCommands {
   explicit RunCommands(RunContext context);
 
   // F8 after the operator answered yes to zeroQuestion().
-  void ZeroRunningTotals() { (void)zeroForNextLot(false); }
+  void zeroRunningTotals() { (void)zeroForNextLot(false); }
   static QString zeroQuestion();
   void StartClickMemo() { (void)zeroForNextLot(true); }
   void TotaliClick() { (void)readTotals(false); }
@@ -64,5 +64,5 @@ class RunCommands {
   void hourlyProduction();
   void crewCost();
 
-  RunContext c_;
+  RunContext context_;
 };

@@ -127,7 +127,7 @@ Result<LotHeader::Read> LotHeader::ReadLotHeader(TDataModule1& data, int* rememb
   if (Status o = t.Open(); !o) return o.failure();
   // A lot in progress another program left without naming a station (an archive filled by
   // a script) is this station's when it is the only one.
-  if (Status adopted = t.AdoptUnownedRow(); !adopted) {
+  if (Status adopted = t.adoptUnownedRow(); !adopted) {
     t.Close();
     return adopted.failure();
   }

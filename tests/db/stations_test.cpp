@@ -110,7 +110,7 @@ TEST_P(StationsTest, TwoStationsStoringAtOnceNeitherCollideNorFailOnTheOthersLoc
     for (int i = 0; i < kRounds; ++i) {
       if (const QString e = storeTotals(d, 1000 + i, s); !e.isEmpty()) errors[s] << e;
       if (const Status h = storeHeader(d, s + 1, i); !h) errors[s] << h.error();
-      const Result<int> n = d.Table3.InsertNumbered(
+      const Result<int> n = d.Table3.insertNumbered(
           [&]() -> Result<int> {
             int next = 1;
             const Result<bool> read = d.Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT MAX(num) FROM bolle"), {},
