@@ -17,8 +17,6 @@
 
 namespace {
 
-QString tr(const char* s) { return QCoreApplication::translate("MainCycle", s); }
-
 
 // A busy cursor for as long as the station waits for the board.
 struct Busy {
@@ -51,10 +49,12 @@ void MainCycle::Timer1Timer() {
     if (transfer.running) {
       Busy busy(c_.view);
       if (transfer.TransferStep(*link) || transfer.failedLine.isEmpty()) {
-        c_.view.showNotice(QStringLiteral("Trasf. =") + text::fixedRight(transfer.percent(), 3) + QStringLiteral(" %"));
+        showNotice(s, c_.view,
+                   {"MainCycle", QT_TRANSLATE_NOOP("MainCycle", "Trasf. =%1 %"), text::fixedRight(transfer.percent(), 3)});
       } else {
         // The board did not take a line: it must not grade with a half program.
-        c_.view.showNotice(tr("Trasf. interrotto (%1 %)").arg(transfer.percent()));
+        showNotice(s, c_.view,
+                   {"MainCycle", QT_TRANSLATE_NOOP("MainCycle", "Trasf. interrotto (%1 %)"), QString::number(transfer.percent())});
         c_.log.append(QStringLiteral("trasferimento programma interrotto: riga non accettata ") +
                       text::visible(transfer.failedLine) + QStringLiteral("\r\n"));
       }
@@ -69,6 +69,11 @@ void MainCycle::Timer1Timer() {
   }
   if (hooks.barcodeLine) hooks.barcodeLine();
   superviseReject();
+}
+
+void MainCycle::showNotice(RunState& state, RunView& view, RunState::Notice notice) {
+  state.notice = std::move(notice);
+  view.showNotice(state.notice.text());
 }
 
 QString MainCycle::offText() { return QCoreApplication::translate("MainCycle", "0 - Centralina off "); }
@@ -192,9 +197,11 @@ void MainCycle::identify() {
     }
     if (link->RequestModel(cSelvik::kShortTimeout)) {
       s.boardModel = link->GetModel();
-      c_.view.setCaption(caption + cSelvik::modelSuffix(s.boardModel));
+      s.modelSuffix = cSelvik::modelSuffix(s.boardModel);
+      c_.view.setCaption(caption + s.modelSuffix);
     } else {
       s.boardModel = 0;
+      s.modelSuffix.clear();
     }
   }
   const auto hideCupFields = [this] {
@@ -219,7 +226,9 @@ void MainCycle::identify() {
       link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
       if (link->HasIdentity() && link->ReadEncoderDirection(cSelvik::kShortTimeout)) {
         const int direction = link->GetEncoderDirection();
-        c_.view.showNotice(direction == 1 ? QStringLiteral("set Encoder orario") : QStringLiteral("set Encoder antiorario"));
+        showNotice(s, c_.view,
+                   {"MainCycle", direction == 1 ? QT_TRANSLATE_NOOP("MainCycle", "set Encoder orario")
+                                                : QT_TRANSLATE_NOOP("MainCycle", "set Encoder antiorario"), QString()});
         // The board gets the direction the installation chose, never its own one back.
         if (direction != (config.rotdirectionRight ? 1 : 0))
           link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);
