@@ -351,6 +351,7 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
     QCoreApplication::processEvents();
     const QStringList mainCut = clipped(*main);
     EXPECT_TRUE(mainCut.isEmpty()) << code.toStdString() << " main window: " << mainCut.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(main->grab().save(QStringLiteral(SCREENSHOT_DIR "/main-working-%1.png").arg(code)));
     for (QDialog* d : windows) {
       d->show();
       QCoreApplication::processEvents();
