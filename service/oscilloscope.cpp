@@ -196,10 +196,13 @@ void TTestOscilloscopio::showSkipped() {
 }
 
 void TTestOscilloscopio::changeEvent(QEvent* event) {
-  // The captions the capture sets are shown again in the new language.
+  // The captions the capture sets, and the chart's axes, which are no widgets, in the new
+  // language.
   if (event->type() == QEvent::LanguageChange) {
     showCapturing();
     showSkipped();
+    axisX->setTitleText(tr("campione"));
+    axisY->setTitleText(tr("peso (g)"));
   }
   QDialog::changeEvent(event);
 }

@@ -2778,11 +2778,13 @@ Der Arbeitsordner ist der aktuelle Ordner.
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
         <source>campione</source>
         <translation>Messpunkt</translation>
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
         <source>peso (g)</source>
         <translation>Gewicht (g)</translation>
     </message>

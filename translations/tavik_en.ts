@@ -2779,11 +2779,13 @@ The working folder is the current folder.
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
         <source>campione</source>
         <translation>sample</translation>
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
         <source>peso (g)</source>
         <translation>weight (g)</translation>
     </message>

@@ -2778,11 +2778,13 @@ La carpeta de trabajo es la carpeta actual.
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
         <source>campione</source>
         <translation>muestra</translation>
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
         <source>peso (g)</source>
         <translation>peso (g)</translation>
     </message>

@@ -2778,11 +2778,13 @@ Le dossier de travail est le dossier courant.
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
         <source>campione</source>
         <translation>échantillon</translation>
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
         <source>peso (g)</source>
         <translation>poids (g)</translation>
     </message>

@@ -2778,11 +2778,13 @@ A pasta de trabalho é a pasta atual.
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
         <source>campione</source>
         <translation>amostra</translation>
     </message>
     <message>
         <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
         <source>peso (g)</source>
         <translation>peso (g)</translation>
     </message>

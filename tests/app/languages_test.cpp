@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -368,6 +369,8 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
     // beside the cup, none behind a scroll bar.
     EXPECT_EQ(calibration.Animate1->text(), QCoreApplication::translate("TCalibrazione_Linee", "calibrazione in corso..."));
     EXPECT_EQ(oscilloscope.Capture->text(), QCoreApplication::translate("TTestOscilloscopio", "Ferma"));
+    EXPECT_EQ(oscilloscope.axisX->titleText(), QCoreApplication::translate("TTestOscilloscopio", "campione"));
+    EXPECT_EQ(oscilloscope.axisY->titleText(), QCoreApplication::translate("TTestOscilloscopio", "peso (g)"));
     Ttabtara& tare = main->tareTableWindow();
     tare.show();
     QCoreApplication::processEvents();
