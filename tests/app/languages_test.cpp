@@ -336,6 +336,8 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
   errors.fill(true);
   main->errorMap().showErrors(errors);
   main->tareTableWindow().prepare(120);
+  // The empty-cup test's instructions, a text field of its own.
+  const QString instructions = main->emptyCupsWindow().Memo1->toPlainText();
   const auto runTimeTexts = [&] {
     main->showBoardState(QCoreApplication::translate("cSelvik", "2 - Attesa Encoder"), true);
     main->showNotice(QCoreApplication::translate("MainCycle", "set Encoder antiorario"));
@@ -370,6 +372,11 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
     EXPECT_EQ(calibration.Animate1->text(), QCoreApplication::translate("TCalibrazione_Linee", "calibrazione in corso..."));
     EXPECT_EQ(oscilloscope.Capture->text(), QCoreApplication::translate("TTestOscilloscopio", "Ferma"));
     EXPECT_EQ(oscilloscope.axisX->titleText(), QCoreApplication::translate("TTestOscilloscopio", "campione"));
+    EXPECT_EQ(main->emptyCupsWindow().Memo1->toPlainText(),
+              QCoreApplication::translate("TTestTazzeVuote", instructions.toUtf8().constData()));
+    if (l > 0) {
+      EXPECT_NE(main->emptyCupsWindow().Memo1->toPlainText(), instructions) << code.toStdString();
+    }
     EXPECT_EQ(oscilloscope.axisY->titleText(), QCoreApplication::translate("TTestOscilloscopio", "peso (g)"));
     Ttabtara& tare = main->tareTableWindow();
     tare.show();
