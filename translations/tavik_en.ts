@@ -1283,72 +1283,72 @@ The working folder is the current folder.
 <context>
     <name>TErr_map</name>
     <message>
-        <location filename="../reject/errmap.cpp" line="10"/>
+        <location filename="../reject/errmap.cpp" line="12"/>
         <source>Programma Peso = 0</source>
         <translation>Program weight = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="11"/>
+        <location filename="../reject/errmap.cpp" line="13"/>
         <source>Set-Up Singola/Doppia</source>
         <translation>Single/double set-up</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="12"/>
+        <location filename="../reject/errmap.cpp" line="14"/>
         <source>Set-Up i due rele di carico = 0</source>
         <translation>Set-up: both load relays = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="13"/>
+        <location filename="../reject/errmap.cpp" line="15"/>
         <source>Set-Up i due rele di scarico = 0</source>
         <translation>Set-up: both discharge relays = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="14"/>
+        <location filename="../reject/errmap.cpp" line="16"/>
         <source>Set-Up k-Peso = 0</source>
         <translation>Set-up: weight factor = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="15"/>
+        <location filename="../reject/errmap.cpp" line="17"/>
         <source>rele Scarico Destro non assegnato</source>
         <translation>right discharge relay not assigned</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="16"/>
+        <location filename="../reject/errmap.cpp" line="18"/>
         <source>rele Scarico Sinistro non assegnato</source>
         <translation>left discharge relay not assigned</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="17"/>
+        <location filename="../reject/errmap.cpp" line="19"/>
         <source>Doppia manca 1 rele o 1 sensore di carico</source>
         <translation>Double: 1 relay or 1 load sensor missing</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="18"/>
+        <location filename="../reject/errmap.cpp" line="20"/>
         <source>comandi J/K errati</source>
         <translation>wrong J/K commands</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="19"/>
+        <location filename="../reject/errmap.cpp" line="21"/>
         <source>Ciclo On Tara valore errato</source>
         <translation>Tare on-cycle: wrong value</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="20"/>
+        <location filename="../reject/errmap.cpp" line="22"/>
         <source>seriale Ricezione buffer pieno</source>
         <translation>serial: receive buffer full</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="21"/>
+        <location filename="../reject/errmap.cpp" line="23"/>
         <source>seriale Trasmissione Time-Out</source>
         <translation>serial: transmit time-out</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="30"/>
+        <location filename="../reject/errmap.cpp" line="32"/>
         <source>Errori Centralina Scarti</source>
         <translation>Reject unit errors</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="61"/>
+        <location filename="../reject/errmap.cpp" line="70"/>
         <source>Codici di errore sconosciuti: %1</source>
         <translation>Unknown error codes: %1</translation>
     </message>

@@ -372,6 +372,9 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
     EXPECT_EQ(calibration.Animate1->text(), QCoreApplication::translate("TCalibrazione_Linee", "calibrazione in corso..."));
     EXPECT_EQ(oscilloscope.Capture->text(), QCoreApplication::translate("TTestOscilloscopio", "Ferma"));
     EXPECT_EQ(oscilloscope.axisX->titleText(), QCoreApplication::translate("TTestOscilloscopio", "campione"));
+    EXPECT_TRUE(main->errorMap().Unknown->text().startsWith(
+        QCoreApplication::translate("TErr_map", "Codici di errore sconosciuti: %1").section(QLatin1Char('%'), 0, 0)))
+        << code.toStdString() << ": " << main->errorMap().Unknown->text().toStdString();
     EXPECT_EQ(main->emptyCupsWindow().Memo1->toPlainText(),
               QCoreApplication::translate("TTestTazzeVuote", instructions.toUtf8().constData()));
     if (l > 0) {
