@@ -8,6 +8,10 @@
 #include "reject/rejectsupervision.h"
 #include "reject/thread_Trevik.h"
 #include "sampling/boardside.h"
+#include "sampling/maincycle.h"
+#include "sampling/runcommands.h"
+#include "sampling/runningtotals.h"
+#include "link/cSelvik.h"
 #include "sampling/stationview.h"
 
 #include <QCoreApplication>
@@ -126,14 +130,28 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
     view_.showPreviousLot(QString());
     const QString base = QCoreApplication::translate("TMain", "Morvel Campionatrice");
     const auto relabel = [this, base](BoardSide& b) {
-      b.state.baseCaption = base;
-      boardView_.setCaption(base + QStringLiteral(" / ") + b.state.boardModelText);
-      const int program = b.state.currentProgram;
+      RunState& s = b.state;
+      s.baseCaption = base;
+      boardView_.setCaption(base + QStringLiteral(" / ") + s.boardModelText + s.modelSuffix);
+      const int program = s.currentProgram;
       if (program > 0 && program < 99)
         if (const Result<bool> shown = b.programs.ShowCurrentProgram(program); !shown.ok()) b.env.ui.tell(shown.failure(), true);
-      // The panels the cycle sets only when they change.
-      if (!b.state.boardOn) boardView_.showBoardState(MainCycle::offText(), false);
-      if (!b.reject || !b.reject->running()) boardView_.showRejectUnit(reject::offText());
+      // The status panels, which the cycle and the reject unit's supervision set only when
+      // their state changes or at their next poll, in the new language now.
+      if (!s.boardOn) {
+        boardView_.showBoardState(MainCycle::offText(), false);
+      } else if (const QString state = cSelvik::stateText(s.status.state.isEmpty() ? QChar() : s.status.state.at(0));
+                 !state.isEmpty()) {
+        boardView_.showBoardState(state, true);
+      }
+      if (s.notice.source) boardView_.showNotice(s.notice.text());
+      boardView_.showRejectUnit(b.reject && b.reject->running() ? reject::panelText(s.reject) : reject::offText());
+      if (!s.costText.isEmpty()) {
+        std::optional<double> perKg;
+        if (s.productionBaseline < b.totals.G) perKg = s.costPerKgEur;
+        s.costText = RunCommands::costText(s.costSoFar, perKg);
+        boardView_.showCrewCost(s.costText);
+      }
     };
     door_.onBoard(tr("Lingua"), relabel);
     if (fromMenu) door_.log().append(QStringLiteral("lingua %1\r\n").arg(QLatin1String(l.code)));

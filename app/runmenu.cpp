@@ -194,7 +194,29 @@ void RunMenu::Image2Click() {
 }
 
 void RunMenu::addBarcode(const QString& line) {
-  barcodes_.append(line);
+  // A blank last line (the operator ended the list with Enter) takes the scan.
+  if (!barcodes_.isEmpty() && barcodes_.last().trimmed().isEmpty()) barcodes_.last() = line;
+  else barcodes_.append(line);
+  view_.showBarcodes(barcodes_);
+}
+
+void RunMenu::barcodesEdited(const QStringList& lines) {
+  // The list as the operator left it is the one the next lots take.
+  barcodes_ = lines;
+}
+
+QString RunMenu::firstBarcode() const {
+  for (const QString& line : barcodes_)
+    if (!line.trimmed().isEmpty()) return line.trimmed();
+  return {};
+}
+
+void RunMenu::dropFirstBarcode() {
+  while (!barcodes_.isEmpty()) {
+    const bool code = !barcodes_.first().trimmed().isEmpty();
+    barcodes_.removeFirst();
+    if (code) break;
+  }
   view_.showBarcodes(barcodes_);
 }
 

@@ -49,9 +49,17 @@ class RunMenu {
   // The reject unit: its status asked now, its error map shown (menu and status bar).
   void AggiornaTempiScarti1Click();
   void MappaerroriKestin1Click();
-  // A barcode line for the next lots (the auxiliary line reader hands them in).
+  // The barcode list (Memo1), one scan a line, as the operator sees it: the auxiliary line
+  // reader adds the scans, the operator deletes or corrects a line by hand, and each lot
+  // stored takes the first bar code.
   void addBarcode(const QString& line);
-  QStringList& barcodes() { return barcodes_; }
+  void barcodesEdited(const QStringList& lines);
+  // The bar code of the next lot: the first line that is not blank, without its blanks;
+  // empty when there is none.
+  QString firstBarcode() const;
+  // Takes that line off the list, with the blank lines above it.
+  void dropFirstBarcode();
+  const QStringList& barcodes() const { return barcodes_; }
   // Hands a stored edit of program n to the worker, for a board that still runs n.
   void sendEditedProgram(int n, const ProgramEditorModel& edited);
   void setPreview(bool preview) { preview_ = preview; }

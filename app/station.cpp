@@ -97,13 +97,11 @@ class Station::EndOfLotSide : public EndOfLotWindow {
     });
   }
   QString firstBarcode() override {
-    return s_.onWindowThread<QString>([this] { return s_.run_->barcodes().value(0); });
+    return s_.onWindowThread<QString>([this] { return s_.run_->firstBarcode(); });
   }
   void dropFirstBarcode() override {
     s_.onWindowThread<bool>([this] {
-      QStringList& queue = s_.run_->barcodes();
-      if (!queue.isEmpty()) queue.removeFirst();
-      s_.view_.showBarcodes(queue);
+      s_.run_->dropFirstBarcode();
       return true;
     });
   }

@@ -140,6 +140,8 @@ class Station final : public BoardDoor {
   // view is asked to close again when that has happened. Returns whether it has run.
   bool FormClose();
   bool closed() const { return closed_; }
+  // A command handed to the board's worker is not done yet.
+  bool boardBusy() const { return boardWork_ > 0; }
   // Ends the board's worker and waits for it, serving its boxes and calls meanwhile; the
   // window calls it before it lets the station go.
   void shutdown();

@@ -1,5 +1,7 @@
 #include "app/tmain.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,9 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "base/modalui.h"
@@ -47,6 +53,12 @@
 #include "sampling/runningtotals.h"
 
 namespace {
+
+// The lines of a text field; none when it is empty.
+QStringList lines(const QPlainTextEdit& edit) {
+  const QString text = edit.toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
 
 QLabel* namedLabel(const QString& name, const QString& text = QString(), QWidget* parent = nullptr) {
   auto* label = new QLabel(text, parent);
@@ -489,8 +501,12 @@ QWidget* TMain::buildSidePanel() {
   auto* memo = new QPlainTextEdit(barcode);
   memo->setObjectName(QStringLiteral("Memo1"));
   memo->setMaximumHeight(110);
-  // Filled by the barcode reader; the end of lot takes its first line.
-  memo->setReadOnly(true);
+  // Filled by the barcode reader, one scan a line; the end of lot takes the first line. The
+  // operator deletes a wrong or repeated scan, or corrects one, by hand.
+  memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  connect(memo, &QPlainTextEdit::textChanged, this, [this, memo] {
+    if (!showingBarcodes_) station_->run().barcodesEdited(lines(*memo));
+  });
   bl->addWidget(memo);
   v->addWidget(barcode);
 
@@ -537,12 +553,98 @@ void TMain::buildStatusBar() {
 
 void TMain::showCommand(const QString& text) { command_->setText(text); }
 
-void TMain::showBarcodes(const QStringList& lines) {
-  if (auto* memo = own<QPlainTextEdit>(QStringLiteral("Memo1"))) memo->setPlainText(lines.join(QLatin1Char('\n')));
+void TMain::showBarcodes(const QStringList& wanted) {
+  auto* memo = own<QPlainTextEdit>(QStringLiteral("Memo1"));
+  if (!memo) return;
+  const QStringList shown = lines(*memo);
+  if (shown == wanted) return;
+  showingBarcodes_ = true;
+  if (shown.isEmpty() || wanted.isEmpty()) {
+    memo->setPlainText(wanted.join(QLatin1Char('\n')));
+    showingBarcodes_ = false;
+    return;
+  }
+  // Only the lines that differ are replaced, so a scan that arrives while the operator
+  // corrects another line leaves his cursor where it was.
+  const int most = static_cast<int>(std::min(shown.size(), wanted.size()));
+  int head = 0;
+  while (head < most && shown[head] == wanted[head]) ++head;
+  int tail = 0;
+  while (tail < most - head && shown[shown.size() - 1 - tail] == wanted[wanted.size() - 1 - tail]) ++tail;
+  const int removed = static_cast<int>(shown.size()) - head - tail;
+  const QString added = wanted.mid(head, wanted.size() - head - tail).join(QLatin1Char('\n'));
+  const bool adding = head + tail < wanted.size();
+  QTextDocument* doc = memo->document();
+  const auto blockStart = [doc](int n) { return doc->findBlockByNumber(n).position(); };
+  const auto blockEnd = [doc](int n) {
+    const QTextBlock b = doc->findBlockByNumber(n);
+    return b.position() + b.length() - 1;
+  };
+  // The part of the text replaced, and what replaces it.
+  int from = 0, to = 0;
+  QString text;
+  if (removed == 0) {
+    from = to = head < shown.size() ? blockStart(head) : blockEnd(head - 1);
+    text = head < shown.size() ? added + QLatin1Char('\n') : QLatin1Char('\n') + added;
+  } else if (!adding) {
+    // Lines gone, with their line ends.
+    from = head + removed < shown.size() ? blockStart(head) : blockEnd(head - 1);
+    to = head + removed < shown.size() ? blockStart(head + removed) : blockEnd(head + removed - 1);
+  } else {
+    from = blockStart(head);
+    to = blockEnd(head + removed - 1);
+    text = added;
+  }
+  // The operator's cursor: a change before it moves it along, a change after it (a line
+  // added at the end of the line he is on) leaves it where it was.
+  const QTextCursor own = memo->textCursor();
+  const int anchor = own.anchor(), position = own.position();
+  QTextCursor cursor(doc);
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  cursor.insertText(text);
+  const int operatorEnd = std::max(anchor, position);
+  if (from > operatorEnd || (from == operatorEnd && text.startsWith(QLatin1Char('\n')))) {
+    QTextCursor kept(doc);
+    kept.setPosition(anchor);
+    kept.setPosition(position, QTextCursor::KeepAnchor);
+    memo->setTextCursor(kept);
+  }
+  showingBarcodes_ = false;
 }
 
 void TMain::showAlarmPicture(const QImage& picture) {
-  if (auto* image2 = own<QLabel>(QStringLiteral("Image2"))) image2->setPixmap(QPixmap::fromImage(picture));
+  alarmPicture_ = picture;
+  drawAlarmPicture();
+}
+
+void TMain::drawAlarmPicture() {
+  auto* image2 = own<QLabel>(QStringLiteral("Image2"));
+  if (!image2 || alarmPicture_.isNull()) return;
+  // The picture is the alarm's red ground; its words are written on it in the operator's
+  // language, each line as large as the picture's width allows.
+  QImage picture = alarmPicture_.convertToFormat(QImage::Format_RGB32).scaled(image2->size(), Qt::IgnoreAspectRatio,
+                                                                              Qt::SmoothTransformation);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(Qt::white);
+  const QRect area = picture.rect().adjusted(10, 10, -10, -10);
+  const auto fitted = [&](const QString& text, int pixels, bool bold, const QRect& box) {
+    QFont f = font();
+    f.setBold(bold);
+    for (; pixels > 8; --pixels) {
+      f.setPixelSize(pixels);
+      const QRect needed = QFontMetrics(f).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+      if (needed.width() <= box.width() && needed.height() <= box.height()) break;
+    }
+    p.setFont(f);
+    p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, text);
+  };
+  const int split = area.top() + area.height() * 3 / 5;
+  fitted(tr("Limiti Qualità Superati"), 24, true, QRect(area.left(), area.top(), area.width(), split - area.top()));
+  fitted(tr("clicca qui per cancellare"), 15, false, QRect(area.left(), split, area.width(), area.bottom() - split));
+  p.end();
+  image2->setPixmap(QPixmap::fromImage(picture));
 }
 QString TMain::commandText() const { return command_->text(); }
 
@@ -774,6 +876,7 @@ void TMain::setLanguageChecked(int language, bool checked) {
 
 void TMain::retranslate() {
   if (retranslator_) retranslator_->retranslate();
+  drawAlarmPicture();
 }
 
 void TMain::setBusy(bool busy) {

@@ -193,6 +193,8 @@ class TMain : public QMainWindow, public StationView {
   void setControlVisible(const QString& name, bool visible);
   void setEntryEnabled(const QString& name, bool enabled);
   QList<QWidget*> ownParts() const;
+  // The quality alarm's picture with its words in the language in force.
+  void drawAlarmPicture();
 
   StationEnvironment& env_;
   // The windows the station's commands show; created once, before the station.
@@ -227,6 +229,7 @@ class TMain : public QMainWindow, public StationView {
   int busy_ = 0;
   QHash<QString, QWidget*> controls_;
   bool shown_ = false;
+  bool showingBarcodes_ = false;  // the barcode list changed by the station, not typed
 
   QTabWidget* qualityTabs_ = nullptr;
   std::array<QLabel*, kStatusPanels> panels_{};
@@ -235,4 +238,5 @@ class TMain : public QMainWindow, public StationView {
   QLineEdit* numBolla_ = nullptr;
   QLineEdit* totPartita_ = nullptr;
   QLabel* image1_ = nullptr;
+  QImage alarmPicture_;  // the quality alarm's ground, without its words
 };

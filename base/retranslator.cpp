@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <optional>
 #include <QTabWidget>
@@ -60,6 +61,10 @@ void Retranslator::record(QObject* o, const QStringList& contexts) {
   else if (auto* l = qobject_cast<QLabel*>(o)) add(o, Kind::Text, 0, l->text(), contexts);
   else if (auto* g = qobject_cast<QGroupBox*>(o)) add(o, Kind::Title, 0, g->title(), contexts);
   else if (auto* e = qobject_cast<QLineEdit*>(o)) add(o, Kind::Placeholder, 0, e->placeholderText(), contexts);
+  else if (auto* d = qobject_cast<QPlainTextEdit*>(o)) {
+    // Only one the operator cannot type in holds the station's own text.
+    if (d->isReadOnly()) add(o, Kind::Document, 0, d->toPlainText(), contexts);
+  }
   else if (auto* c = qobject_cast<QComboBox*>(o)) {
     for (int i = 0; i < c->count(); ++i) add(o, Kind::Item, i, c->itemText(i), contexts);
   } else if (auto* t = qobject_cast<QTabWidget*>(o)) {
@@ -95,6 +100,7 @@ QString Retranslator::current(const Caption& c) {
       return h ? h->text() : QString();
     }
     case Kind::Action: return static_cast<QAction*>(o)->text();
+    case Kind::Document: return static_cast<QPlainTextEdit*>(o)->toPlainText();
   }
   return {};
 }
@@ -114,6 +120,7 @@ void Retranslator::apply(const Caption& c, const QString& text) {
     case Kind::Tab: static_cast<QTabWidget*>(o)->setTabText(c.index, text); return;
     case Kind::Header: static_cast<QTableWidget*>(o)->horizontalHeaderItem(c.index)->setText(text); return;
     case Kind::Action: static_cast<QAction*>(o)->setText(text); return;
+    case Kind::Document: static_cast<QPlainTextEdit*>(o)->setPlainText(text); return;
   }
 }
 

@@ -34,7 +34,7 @@ class Retranslator : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class Kind { WindowTitle, Text, Title, Action, Tab, Item, Header, ToolTip, Placeholder };
+  enum class Kind { WindowTitle, Text, Title, Action, Tab, Item, Header, ToolTip, Placeholder, Document };
   struct Caption {
     QPointer<QObject> object;
     Kind kind;

@@ -14,6 +14,7 @@
 #include "lots/lotarchive.h"
 #include "programs/programbuffer.h"
 #include "reject/thread_Trevik.h"
+#include "sampling/maincycle.h"
 #include "sampling/runcommands.h"
 #include "sampling/runningtotals.h"
 #include "sampling/runstate.h"
@@ -137,7 +138,7 @@ void EndOfLot::stopped(const QString& why) {
     text += QLatin1Char(' ') + tr("Premere F9 per ritentarla.");
   }
   deps_.log.append(text + QStringLiteral("\r\n"));
-  deps_.view.showNotice(tr("Bolla non chiusa"));
+  MainCycle::showNotice(deps_.state, deps_.view, {"EndOfLot", QT_TRANSLATE_NOOP("EndOfLot", "Bolla non chiusa"), QString()});
   // The operator is shown a close's failure once; its retries go to the event log.
   if (!told_) {
     told_ = true;
@@ -404,6 +405,6 @@ void EndOfLot::print(int counter) {
     deps_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
   } else {
     deps_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, sent.failure().logLine()));
-    deps_.view.showNotice(tr("Stampa non inviata"));
+    MainCycle::showNotice(deps_.state, deps_.view, {"EndOfLot", QT_TRANSLATE_NOOP("EndOfLot", "Stampa non inviata"), QString()});
   }
 }

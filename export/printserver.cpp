@@ -21,8 +21,6 @@ constexpr int kWriteMs = 1000;
 // take to come back on the loopback.
 constexpr int kAfterCloseMs = 20;
 
-QString tr(const char* s) { return QCoreApplication::translate("PrintServerClient", s); }
-
 enum class Peer { Open, Closed, Reset };
 
 // What the server did to the connection within `waitMs` (0: what has already arrived),
@@ -139,11 +137,13 @@ void PrintServerClient::close() {
 bool PrintServerClient::isOpen() const { return fd_ >= 0; }
 
 Status PrintServerClient::send(const QString& command) {
+  // The reason goes to the event log only, whose lines are the station's own: Italian,
+  // whatever the operator's language.
   const auto fail = [&](const QString& why) {
     close();
     return Status::fail(why);
   };
-  const QString dropped = tr("server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)");
+  const QString dropped = QStringLiteral("server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)");
   const auto reason = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };
   int code = 0;
   // A connection the server has closed or reset since (a print server restarted, one that
@@ -154,7 +154,7 @@ Status PrintServerClient::send(const QString& command) {
     if (fd_ < 0) {
       // Reset while the connection was being made: the server took it and dropped it.
       if (code == ECONNRESET || code == EPIPE) return fail(dropped.arg(port_).arg(reason(code)));
-      return fail(tr("server di stampa 127.0.0.1:%1 non raggiungibile: %2").arg(port_).arg(reason(code)));
+      return fail(QStringLiteral("server di stampa 127.0.0.1:%1 non raggiungibile: %2").arg(port_).arg(reason(code)));
     }
     connectedAt_.start();
   }
@@ -162,7 +162,7 @@ Status PrintServerClient::send(const QString& command) {
   if (watch(fd_, 0, &code) == Peer::Reset) return fail(dropped.arg(port_).arg(reason(code)));
   if (const int written = writeAll(fd_, command.toLatin1(), kWriteMs); written != 0) {
     if (written == EPIPE || written == ECONNRESET) return fail(dropped.arg(port_).arg(reason(written)));
-    return fail(tr("server di stampa 127.0.0.1:%1: comando non scritto (%2)").arg(port_).arg(reason(written)));
+    return fail(QStringLiteral("server di stampa 127.0.0.1:%1: comando non scritto (%2)").arg(port_).arg(reason(written)));
   }
   // The bytes are with the system; they count as sent only on a connection that is still
   // there. A server that drops what it accepted does so at once: a connection younger than

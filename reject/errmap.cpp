@@ -1,5 +1,7 @@
 #include "reject/errmap.h"
 
+#include <QEvent>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,7 +54,14 @@ QCheckBox* TErr_map::box(int code) const {
   return nullptr;
 }
 
+void TErr_map::changeEvent(QEvent* event) {
+  // The list of the unknown codes, in the new language.
+  if (event->type() == QEvent::LanguageChange) showErrors(shown_);
+  QDialog::changeEvent(event);
+}
+
 void TErr_map::showErrors(const std::array<bool, kestin::kErrorCodes>& errors) {
+  shown_ = errors;
   QStringList others;
   for (int code = 0; code < kestin::kErrorCodes; ++code) {
     if (QCheckBox* b = box(code)) b->setChecked(errors[code]);

@@ -29,6 +29,10 @@ class TErr_map : public QDialog {
   QCheckBox* box(int code) const;
   QLabel* Unknown = nullptr;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QList<QCheckBox*> boxes_;
+  std::array<bool, kestin::kErrorCodes> shown_{};  // the errors shown, shown again at a switch
 };

@@ -17,6 +17,12 @@ QString stateText(int digit) {
   return digit >= 0 && digit <= 9 ? QCoreApplication::translate("RejectUnit", kTexts[digit]) : QString();
 }
 
+QString panelText(const RejectState& state) {
+  if (state.panel == RejectState::kPanelError) return errorText();
+  if (state.panel >= 0) return stateText(state.panel);
+  return offText();
+}
+
 Supervision supervise(tTrevik& unit, RejectState& s) {
   Supervision out;
   // A new unit's thread (the link restarted) knows nothing of what the previous one was
@@ -41,7 +47,10 @@ Supervision supervise(tTrevik& unit, RejectState& s) {
     if (r.tOk && !r.tBeforeZero) out.weight = r.weight;
     // While a weight goes unanswered the panel says so; the next good status puts the
     // state back.
-    if (!r.tOk) out.panel = errorText();
+    if (!r.tOk) {
+      out.panel = errorText();
+      s.panel = RejectState::kPanelError;
+    }
   }
   if (r.pGeneration != s.seenP) {
     s.seenP = r.pGeneration;
@@ -54,7 +63,10 @@ Supervision supervise(tTrevik& unit, RejectState& s) {
       }
       if (r.status.active == 0) requests |= tTrevik::M;
       if (r.status.active > 0) {
-        if (const QString t = stateText(r.status.state); !t.isEmpty()) out.panel = t;
+        if (const QString t = stateText(r.status.state); !t.isEmpty()) {
+          out.panel = t;
+          s.panel = r.status.state;
+        }
         if (r.status.state >= 2 && r.status.state <= 5) requests |= tTrevik::T;
       }
       if (!s.decimalsKnown) requests |= tTrevik::D;

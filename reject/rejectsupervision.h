@@ -14,6 +14,10 @@ struct RejectState {
   bool decimalsKnown = false;
   quint64 seenP = 0, seenT = 0, seenD = 0;  // the results already taken
   int endOfLotDelayMs = 0;    // the unit's second time + 1000 ms
+  // What panel 4 shows of this unit, so that a language switch shows it again: off, the
+  // error, or a state digit.
+  static constexpr int kPanelOff = -1, kPanelError = -2;
+  int panel = kPanelOff;
 };
 
 namespace reject {
@@ -23,6 +27,8 @@ QString offText();    // "0-SCARTI off "
 QString errorText();  // "? - errore scarti "
 // The text of a state digit; empty for a digit without one.
 QString stateText(int digit);
+// Panel 4's text for what the supervision last showed, in the language in force.
+QString panelText(const RejectState& state);
 
 // What one tick of the supervision found.
 struct Supervision {

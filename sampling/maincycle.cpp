@@ -18,8 +18,6 @@
 
 namespace {
 
-QString tr(const char* s) { return QCoreApplication::translate("MainCycle", s); }
-
 
 // A busy cursor for as long as the station waits for the board.
 struct Busy {
@@ -53,10 +51,12 @@ void MainCycle::Timer1Timer() {
     if (transfer.running) {
       Busy busy(context_.view);
       if (transfer.TransferStep(*link) || transfer.failedLine.isEmpty()) {
-        context_.view.showNotice(QStringLiteral("Trasf. =") + text::fixedRight(transfer.percent(), 3) + QStringLiteral(" %"));
+        showNotice(s, context_.view,
+                   {"MainCycle", QT_TRANSLATE_NOOP("MainCycle", "Trasf. =%1 %"), text::fixedRight(transfer.percent(), 3)});
       } else {
         // The board did not take a line: it must not grade with a half program.
-        context_.view.showNotice(tr("Trasf. interrotto (%1 %)").arg(transfer.percent()));
+        showNotice(s, context_.view,
+                   {"MainCycle", QT_TRANSLATE_NOOP("MainCycle", "Trasf. interrotto (%1 %)"), QString::number(transfer.percent())});
         context_.log.append(QStringLiteral("trasferimento programma interrotto: riga non accettata ") +
                       text::visible(transfer.failedLine) + QStringLiteral("\r\n"));
       }
@@ -71,6 +71,11 @@ void MainCycle::Timer1Timer() {
   }
   if (hooks.barcodeLine) hooks.barcodeLine();
   superviseReject();
+}
+
+void MainCycle::showNotice(RunState& state, RunView& view, RunState::Notice notice) {
+  state.notice = std::move(notice);
+  view.showNotice(state.notice.text());
 }
 
 QString MainCycle::offText() { return QCoreApplication::translate("MainCycle", "0 - Centralina off "); }
@@ -198,9 +203,11 @@ void MainCycle::identify() {
     }
     if (link->RequestModel(cSelvik::kShortTimeout)) {
       s.boardModel = link->GetModel();
-      context_.view.setCaption(caption + cSelvik::modelSuffix(s.boardModel));
+      s.modelSuffix = cSelvik::modelSuffix(s.boardModel);
+      context_.view.setCaption(caption + s.modelSuffix);
     } else {
       s.boardModel = 0;
+      s.modelSuffix.clear();
     }
   }
   const auto hideCupFields = [this] {
@@ -227,7 +234,9 @@ void MainCycle::identify() {
       (void)link->SendMachineParameters(config.delay_tara, config.distanza_fc, config.point_gest, config.ritfc);
       if (link->HasIdentity() && link->ReadEncoderDirection(cSelvik::kShortTimeout)) {
         const int direction = link->GetEncoderDirection();
-        context_.view.showNotice(direction == 1 ? QStringLiteral("set Encoder orario") : QStringLiteral("set Encoder antiorario"));
+        showNotice(s, context_.view,
+                   {"MainCycle", direction == 1 ? QT_TRANSLATE_NOOP("MainCycle", "set Encoder orario")
+                                                : QT_TRANSLATE_NOOP("MainCycle", "set Encoder antiorario"), QString()});
         // The board gets the direction the installation chose, never its own one back.
         if (direction != (config.rotdirectionRight ? 1 : 0))
           (void)link->SetEncoderDirection(config.rotdirectionRight, cSelvik::kShortTimeout);

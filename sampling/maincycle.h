@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "sampling/runcontext.h"
+#include "sampling/runstate.h"
 
 class RunCommands;
 
@@ -38,6 +39,9 @@ class MainCycle {
   void statusPoll();
   void identify();
   void initialise();
+
+  // Panel 2: the notice shown, and kept for a language switch.
+  static void showNotice(RunState& state, RunView& view, RunState::Notice notice);
 
   // "12,3tz/s" from the cadence "123".
   static QString cadenceText(const QString& cadence);

@@ -1,5 +1,7 @@
 #include "sampling/runstate.h"
 
+#include <QCoreApplication>
+
 void RunState::reset(const QDateTime& now) {
   const bool old = oldBoard;
   const QString caption = baseCaption;
@@ -16,4 +18,10 @@ void RunState::reset(const QDateTime& now) {
 double RunState::minutesSinceOrigin(const QDateTime& when) {
   static const QDateTime origin(QDate(1899, 12, 30), QTime(0, 0));
   return static_cast<double>(origin.msecsTo(when)) / 60000.0;
+}
+
+QString RunState::Notice::text() const {
+  if (!source) return {};
+  const QString t = QCoreApplication::translate(context, source);
+  return value.isNull() ? t : t.arg(value);
 }

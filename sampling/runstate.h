@@ -16,6 +16,7 @@ struct RunState {
   bool oldBoard = false;          // started with "-o": 9600 baud, short configuration line
   QString baseCaption;            // the main window's caption as first shown
   QString boardModelText = QStringLiteral("-----");
+  QString modelSuffix;            // the caption's model (" : Dravo"); empty until ">1" answers
   bool boardOn = false;           // the last status request was answered
   bool boardIdentified = false;
   int boardModel = 0;             // 0 Pilto .. 3 Dravo-1, from ">1"
@@ -56,6 +57,16 @@ struct RunState {
   // The last texts of the hourly production and of the cost, as the lot report prints them.
   QString productionText;
   QString costText;
+
+  // What panel 2 shows, kept so that a language switch shows it again in the new language:
+  // the text's context and Italian source, and the value put into its "%1".
+  struct Notice {
+    const char* context = nullptr;
+    const char* source = nullptr;  // none: the panel shows nothing of the station's
+    QString value;
+    QString text() const;
+  };
+  Notice notice;
 
   // The start-up values, with the production measure starting at `now`.
   void reset(const QDateTime& now);

@@ -1,5 +1,6 @@
 #include "service/calibration.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ TCalibrazione_Linee::TCalibrazione_Linee(QWidget* parent) : QDialog(parent) {
   a->addWidget(Button2);
   Animate1 = new QLabel(automatic);
   Animate1->setObjectName(QStringLiteral("Animate1"));
-  Animate1->setMinimumWidth(120);
+  reserveRunningCaption();
   a->addWidget(Animate1);
   v->addWidget(automatic);
 
@@ -100,6 +101,21 @@ void TCalibrazione_Linee::showModel() {
   }
   Button3->setEnabled(!model_->running);
   Animate1->setText(model_->running ? tr("calibrazione in corso...") : QString());
+}
+
+void TCalibrazione_Linee::reserveRunningCaption() {
+  // Empty while no calibration runs, so its place is kept for the caption it shows then:
+  // the window never cuts it, nor moves the buttons when a calibration starts.
+  Animate1->setMinimumWidth(Animate1->fontMetrics().horizontalAdvance(tr("calibrazione in corso...")) + 4);
+}
+
+void TCalibrazione_Linee::changeEvent(QEvent* event) {
+  // The caption a running calibration shows, in the new language.
+  if (event->type() == QEvent::LanguageChange) {
+    reserveRunningCaption();
+    Animate1->setText(model_->running ? tr("calibrazione in corso...") : QString());
+  }
+  QDialog::changeEvent(event);
 }
 
 void TCalibrazione_Linee::done(int result) {

@@ -37,9 +37,12 @@ class TCalibrazione_Linee : public QDialog {
   std::array<QPushButton*, 4> BitBtn{};
 
  protected:
+  void changeEvent(QEvent* event) override;
   void done(int result) override;
 
  private:
+  // The running caption's place, as wide as its text in the language in force.
+  void reserveRunningCaption();
   CalibrationModel own_;
   CalibrationModel* model_ = &own_;
 };

@@ -179,6 +179,9 @@ Ttabtara::Ttabtara(QWidget* parent) : QDialog(parent) {
   StringGrid1->verticalHeader()->hide();
   StringGrid1->setHorizontalHeaderLabels({tr("Tazza"), tr("L 1"), tr("L 2"), tr("L 3"), tr("L 4")});
   StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The cup and the four lines side by side: no line hides behind a scroll bar.
+  StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   v->addWidget(StringGrid1, 1);
   Button1 = button("Button1", tr("Rinfresca"), this);
   v->addWidget(Button1, 0, Qt::AlignRight);

@@ -1,5 +1,7 @@
 #include "service/oscilloscope.h"
 
+#include <QEvent>
+
 #include <QCheckBox>
 #include <QChart>
 #include <QChartView>
@@ -189,6 +191,22 @@ void TTestOscilloscopio::showCapturing() {
   Capture->setText(model_->capturing ? tr("Ferma") : tr("cattura"));
 }
 
+void TTestOscilloscopio::showSkipped() {
+  scartate->setText(model_->skipped ? tr("Tracce senza tazza valida: %1").arg(model_->skipped) : QString());
+}
+
+void TTestOscilloscopio::changeEvent(QEvent* event) {
+  // The captions the capture sets, and the chart's axes, which are no widgets, in the new
+  // language.
+  if (event->type() == QEvent::LanguageChange) {
+    showCapturing();
+    showSkipped();
+    axisX->setTitleText(tr("campione"));
+    axisY->setTitleText(tr("peso (g)"));
+  }
+  QDialog::changeEvent(event);
+}
+
 void TTestOscilloscopio::showSave() { saveflag->setChecked(model_->save); }
 
 void TTestOscilloscopio::clearChart() {
@@ -215,7 +233,7 @@ void TTestOscilloscopio::DisegnaTraccia(int shift) {
 
 void TTestOscilloscopio::showTrace(const rcTracciaGrafica& trace, int numtazze) {
   copertura->setText(oscilloscope::coverage(model_->hits, numtazze));
-  scartate->setText(model_->skipped ? tr("Tracce senza tazza valida: %1").arg(model_->skipped) : QString());
+  showSkipped();
   Tazza->setText(trace.cup);
   Minimo->setText(trace.minimum);
   Massimo->setText(trace.maximum);

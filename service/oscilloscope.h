@@ -36,6 +36,8 @@ class TTestOscilloscopio : public QDialog {
   void showCapturing();
   // A trace just taken into the model: its fields, the coverage, the drawing.
   void showTrace(const rcTracciaGrafica& trace, int numtazze);
+  // The count of the traces without a valid cup, as the model has it.
+  void showSkipped();
   // "Salva su File" as the model has it.
   void showSave();
   // Both series to 0.
@@ -73,6 +75,7 @@ class TTestOscilloscopio : public QDialog {
 
  protected:
   void done(int result) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void UpDown1Click(int position);

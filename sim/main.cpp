@@ -63,6 +63,9 @@ struct LineReader {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Its output is a log read while it runs (./run writes it to a file): every line goes out
+  // as it is written.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   int port = 1;
@@ -258,9 +261,13 @@ int main(int argc, char* argv[]) {
     if (printServer.start(static_cast<quint16>(printPort)))
       std::printf("campionatrice-sim: print server on 127.0.0.1:%d\n", printServer.port());
     else
-      std::printf("campionatrice-sim: no print server on port %d (%s)\n", printPort,
-                  printServer.errorString().toLocal8Bit().constData());
+      std::fprintf(stderr,
+                   "campionatrice-sim: no print server: port %d cannot be listened on (%s); the station's print "
+                   "commands will fail\n",
+                   printPort, printServer.errorString().toLocal8Bit().constData());
   }
+  // Everything it plays is started (or told as not started) above.
+  std::printf("campionatrice-sim: ready\n");
 
   std::signal(SIGTERM, onSignal);
   std::signal(SIGINT, onSignal);

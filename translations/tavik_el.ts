@@ -22,12 +22,12 @@
 <context>
     <name>CloseJournal</name>
     <message>
-        <location filename="../export/closejournal.cpp" line="59"/>
+        <location filename="../export/closejournal.cpp" line="47"/>
         <source>la tabella chiusure non c&apos;è più</source>
         <translation>ο πίνακας chiusure δεν υπάρχει πλέον</translation>
     </message>
     <message>
-        <location filename="../export/closejournal.cpp" line="81"/>
+        <location filename="../export/closejournal.cpp" line="62"/>
         <source>La tabella chiusure non accetta la modifica: %1</source>
         <translation>Ο πίνακας chiusure δεν δέχεται την αλλαγή: %1</translation>
     </message>
@@ -92,73 +92,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="119"/>
+        <location filename="../export/endoflot.cpp" line="118"/>
         <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
         <translation>το αρχείο χρησιμοποιείται από άλλο σταθμό</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="120"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
         <source>l&apos;archivio non ha risposto</source>
         <translation>το αρχείο δεν απάντησε</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="125"/>
+        <location filename="../export/endoflot.cpp" line="132"/>
         <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
         <translation>Το δελτίο δεν έκλεισε: %1. Η παρτίδα παραμένει στην κεντρική μονάδα.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="129"/>
+        <location filename="../export/endoflot.cpp" line="136"/>
         <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
         <translation>Το κλείσιμο θα επαναληφθεί σε %1 δευτερόλεπτα· το F9 το επαναλαμβάνει αμέσως.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="131"/>
+        <location filename="../export/endoflot.cpp" line="138"/>
         <source>Premere F9 per ritentarla.</source>
         <translation>Πατήστε F9 για να επαναλάβετε το κλείσιμο.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="134"/>
+        <location filename="../export/endoflot.cpp" line="141"/>
         <source>Bolla non chiusa</source>
         <translation>Το δελτίο δεν έκλεισε</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="177"/>
+        <location filename="../export/endoflot.cpp" line="186"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="188"/>
+        <location filename="../export/endoflot.cpp" line="195"/>
         <source>l&apos;archivio non si può leggere (%1)</source>
         <translation>το αρχείο δεν μπορεί να διαβαστεί (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="194"/>
+        <location filename="../export/endoflot.cpp" line="201"/>
         <source>i totali finali non sono stati letti per intero (%1)</source>
         <translation>τα τελικά σύνολα δεν διαβάστηκαν πλήρως (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="223"/>
-        <location filename="../export/endoflot.cpp" line="304"/>
+        <location filename="../export/endoflot.cpp" line="230"/>
+        <location filename="../export/endoflot.cpp" line="310"/>
         <source>la bolla non è stata archiviata (%1)</source>
         <translation>το δελτίο δεν αρχειοθετήθηκε (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="257"/>
+        <location filename="../export/endoflot.cpp" line="264"/>
         <source>la centralina non ha accettato l&apos;azzeramento</source>
         <translation>η κεντρική μονάδα δεν δέχτηκε τον μηδενισμό</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="275"/>
+        <location filename="../export/endoflot.cpp" line="282"/>
         <source>la bolla %1 è archiviata ma non esportata</source>
         <translation>το δελτίο %1 αρχειοθετήθηκε αλλά δεν εξήχθη</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="396"/>
+        <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Η εκτύπωση δεν στάλθηκε</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="379"/>
+        <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Το αρχείο %1 υπάρχει ήδη: το δελτίο %2 εξάγεται στο %3</translation>
     </message>
@@ -166,27 +166,27 @@
 <context>
     <name>ExportCommands</name>
     <message>
-        <location filename="../export/exportcommands.cpp" line="58"/>
+        <location filename="../export/exportcommands.cpp" line="59"/>
         <source>Esporta le bolle trovate</source>
         <translation>Εξαγωγή των δελτίων που βρέθηκαν</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="61"/>
+        <location filename="../export/exportcommands.cpp" line="62"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Κείμενο για AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="81"/>
+        <location filename="../export/exportcommands.cpp" line="82"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>Το πρόγραμμα ενημέρωσης %1 δεν ξεκινά: ο σταθμός παραμένει ανοιχτός</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="88"/>
+        <location filename="../export/exportcommands.cpp" line="89"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Θέλετε να εξαγάγετε τα δεδομένα προς το AS400;</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="112"/>
+        <location filename="../export/exportcommands.cpp" line="116"/>
         <source>Lettura dei totali</source>
         <translation>Ανάγνωση συνόλων</translation>
     </message>
@@ -202,7 +202,7 @@
 <context>
     <name>LanguageMenu</name>
     <message>
-        <location filename="../app/languages.cpp" line="136"/>
+        <location filename="../app/languages.cpp" line="155"/>
         <source>Lingua</source>
         <translation>Γλώσσα</translation>
     </message>
@@ -210,7 +210,7 @@
 <context>
     <name>LotArchive</name>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="85"/>
+        <location filename="../lots/lotarchive.cpp" line="89"/>
         <source> &lt;nuovo produttore&gt;</source>
         <translation> &lt;νέος παραγωγός&gt;</translation>
     </message>
@@ -220,7 +220,7 @@
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος ακέραιος αριθμός για το πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="192"/>
+        <location filename="../lots/lotarchive.cpp" line="190"/>
         <source>La bolla non ha una data valida</source>
         <translation>Το δελτίο δεν έχει έγκυρη ημερομηνία</translation>
     </message>
@@ -228,22 +228,22 @@
 <context>
     <name>LotEditor</name>
     <message>
-        <location filename="../lots/loteditor.cpp" line="95"/>
+        <location filename="../lots/loteditor.cpp" line="96"/>
         <source>Archivio Programmi Vuoto, Rilavorazione impossibile.</source>
         <translation>Το αρχείο προγραμμάτων είναι κενό, η επανεπεξεργασία δεν είναι δυνατή.</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Caricamento Programma </source>
         <translation>Φόρτωση προγράμματος </translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Numero Programmi</source>
         <translation>Αριθμός προγραμμάτων</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="98"/>
+        <location filename="../lots/loteditor.cpp" line="99"/>
         <source>Programma dell archivio INESISTENTE, selezionarne uno dalla lista.</source>
         <translation>Πρόγραμμα ΑΝΥΠΑΡΚΤΟ στο αρχείο, επιλέξτε ένα από τη λίστα.</translation>
     </message>
@@ -251,27 +251,27 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="132"/>
+        <location filename="../export/expfildata.cpp" line="128"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>Ο φάκελος εξαγωγής %1 (%2) δεν υπάρχει: τα δεδομένα για το AS400 δεν εξήχθησαν</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="142"/>
+        <location filename="../export/expfildata.cpp" line="138"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>Το αρχείο %1 δεν γράφτηκε: %2</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="78"/>
+        <location filename="../export/expfildata.cpp" line="74"/>
         <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
         <translation>Το δελτίο %1 περιέχει τον χαρακτήρα %2 στο %3, που το αρχείο για το AS400 δεν μπορεί να περιέχει</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="197"/>
+        <location filename="../export/expfildata.cpp" line="191"/>
         <source>... e altre %1</source>
         <translation>... και %1 ακόμη</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="198"/>
+        <location filename="../export/expfildata.cpp" line="192"/>
         <source>Il file %1 è stato scritto senza le bolle che non può contenere:
 %2</source>
         <translation>Το αρχείο %1 γράφτηκε χωρίς τα δελτία που δεν μπορεί να περιέχει:
@@ -291,47 +291,47 @@
         <translation>Νέο δελτίο αρ.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="88"/>
+        <location filename="../lots/lots.cpp" line="91"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Το δελτίο καταχωρίστηκε με τον αριθμό %1: ο αριθμός %2 δόθηκε στο μεταξύ</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="137"/>
+        <location filename="../lots/lots.cpp" line="148"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Το δελτίο %1 δεν υπάρχει πλέον στο αρχείο</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="141"/>
+        <location filename="../lots/lots.cpp" line="152"/>
         <source>Modifica Bolla N:</source>
         <translation>Τροποποίηση δελτίου αρ.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="159"/>
+        <location filename="../lots/lots.cpp" line="173"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Η διαγραφή δεν είναι δυνατή, προηγούμενο δελτίο σε εξέλιξη.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="162"/>
+        <location filename="../lots/lots.cpp" line="176"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Διαγραφή του αρχείου δελτίων; Δεν θα είναι δυνατή η ανάκτησή του.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="165"/>
+        <location filename="../lots/lots.cpp" line="182"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Το αρχείο δελτίων διαγράφηκε!</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="185"/>
+        <location filename="../lots/lots.cpp" line="202"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>Η αρχική ημερομηνία είναι μετά την τελική</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="189"/>
+        <location filename="../lots/lots.cpp" line="208"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;νέος παραγωγός&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="240"/>
+        <location filename="../lots/lots.cpp" line="269"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Ο παραγωγός καταχωρίστηκε με τον αριθμό %1: ο αριθμός %2 δόθηκε στο μεταξύ</translation>
     </message>
@@ -339,38 +339,35 @@
 <context>
     <name>MainCycle</name>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="59"/>
+        <location filename="../sampling/maincycle.cpp" line="53"/>
+        <source>Trasf. =%1 %</source>
+        <translation>Μεταφ. =%1 %</translation>
+    </message>
+    <message>
+        <location filename="../sampling/maincycle.cpp" line="57"/>
         <source>Trasf. interrotto (%1 %)</source>
         <translation>Μεταφ. διακόπηκε (%1 %)</translation>
     </message>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="76"/>
+        <location filename="../sampling/maincycle.cpp" line="79"/>
         <source>0 - Centralina off </source>
         <translation>0 - Κεντρική μονάδα εκτός </translation>
     </message>
-</context>
-<context>
-    <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="158"/>
-        <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
-        <translation>ο διακομιστής εκτύπωσης 127.0.0.1:%1 δεν είναι προσβάσιμος: %2</translation>
+        <location filename="../sampling/maincycle.cpp" line="230"/>
+        <source>set Encoder orario</source>
+        <translation>Κωδικοποιητής δεξιόστροφα</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="147"/>
-        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
-        <translation>διακομιστής εκτύπωσης 127.0.0.1:%1: η σύνδεση διακόπηκε από τον διακομιστή, η εντολή δεν παραλήφθηκε (%2)</translation>
-    </message>
-    <message>
-        <location filename="../export/printserver.cpp" line="166"/>
-        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
-        <translation>διακομιστής εκτύπωσης 127.0.0.1:%1: η εντολή δεν γράφτηκε (%2)</translation>
+        <location filename="../sampling/maincycle.cpp" line="231"/>
+        <source>set Encoder antiorario</source>
+        <translation>Κωδικοποιητής αριστερόστροφα</translation>
     </message>
 </context>
 <context>
     <name>Producers</name>
     <message>
-        <location filename="../lots/producers.cpp" line="74"/>
+        <location filename="../lots/producerarchive.cpp" line="77"/>
         <source>Il produttore %1 non è più in archivio</source>
         <translation>Ο παραγωγός %1 δεν υπάρχει πλέον στο αρχείο</translation>
     </message>
@@ -383,17 +380,17 @@
         <translation>Τροποποίηση προγράμματος αρ. </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="67"/>
+        <location filename="../programs/programcommands.cpp" line="76"/>
         <source> Cancella Programma </source>
         <translation> Διαγραφή προγράμματος </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="73"/>
+        <location filename="../programs/programcommands.cpp" line="82"/>
         <source>&apos;%1&apos; non è un valore intero valido</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος ακέραιος αριθμός</translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="75"/>
+        <location filename="../programs/programcommands.cpp" line="84"/>
         <source>Il programma è quello corrente; non è possibile cancellarlo!</source>
         <translation>Είναι το τρέχον πρόγραμμα· δεν μπορεί να διαγραφεί!</translation>
     </message>
@@ -401,67 +398,67 @@
 <context>
     <name>Programs</name>
     <message>
-        <location filename="../programs/programs.cpp" line="99"/>
+        <location filename="../programs/programs.cpp" line="104"/>
         <source>&apos;%1&apos; non è un valore intero valido (peso %2 della qualità %3)</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος ακέραιος αριθμός (βάρος %2 της ποιότητας %3)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="121"/>
+        <location filename="../programs/programs.cpp" line="131"/>
         <source>Il codice %1 è stato usato nel frattempo da un&apos;altra stazione: il programma è salvato con il codice %2.</source>
         <translation>Ο κωδικός %1 χρησιμοποιήθηκε στο μεταξύ από άλλο σταθμό: το πρόγραμμα αποθηκεύτηκε με τον κωδικό %2.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="169"/>
+        <location filename="../programs/programs.cpp" line="184"/>
         <source>Il programma %1 non è presente nell&apos;archivio.</source>
         <translation>Το πρόγραμμα %1 δεν υπάρχει στο αρχείο.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="173"/>
+        <location filename="../programs/programs.cpp" line="188"/>
         <source>Sono già memorizzati 99 programmi: cancellarne uno prima di crearne un altro.</source>
         <translation>Έχουν ήδη αποθηκευτεί 99 προγράμματα: διαγράψτε ένα πριν δημιουργήσετε άλλο.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="176"/>
+        <location filename="../programs/programs.cpp" line="191"/>
         <source>Programma %1 non presente in archivio</source>
         <translation>Το πρόγραμμα %1 δεν υπάρχει στο αρχείο</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="249"/>
+        <location filename="../programs/programs.cpp" line="277"/>
         <source>Il numero di programma %1 non può essere inviato alla centralina</source>
         <translation>Ο αριθμός προγράμματος %1 δεν μπορεί να σταλεί στην κεντρική μονάδα</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="251"/>
+        <location filename="../programs/programs.cpp" line="279"/>
         <source>Il programma %1 non può essere inviato alla centralina: qualità %2, classe %3, %4 &apos;%5&apos; non valido (%6)</source>
         <translation>Το πρόγραμμα %1 δεν μπορεί να σταλεί στην κεντρική μονάδα: ποιότητα %2, κλάση %3, %4 &apos;%5&apos; μη έγκυρο (%6)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso minimo</source>
         <translation>ελάχιστο βάρος</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso massimo</source>
         <translation>μέγιστο βάρος</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="271"/>
+        <location filename="../programs/programs.cpp" line="299"/>
         <source>ci vuole un numero intero da 0 a %1</source>
         <translation>απαιτείται ακέραιος αριθμός από 0 έως %1</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>uscita %1</source>
         <translation>έξοδος %1</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>ci vogliono due cifre</source>
         <translation>απαιτούνται δύο ψηφία</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="303"/>
+        <location filename="../programs/programs.cpp" line="331"/>
         <source>Il programma %1 non è presente nell&apos;archivio: non è stato inviato alla centralina.</source>
         <translation>Το πρόγραμμα %1 δεν υπάρχει στο αρχείο: δεν στάλθηκε στην κεντρική μονάδα.</translation>
     </message>
@@ -532,32 +529,32 @@
 <context>
     <name>ReportOutput</name>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="25"/>
+        <location filename="../reports/reportoutput.cpp" line="42"/>
         <source>la coda non accetta lavori</source>
         <translation>η ουρά δεν δέχεται εργασίες</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="26"/>
+        <location filename="../reports/reportoutput.cpp" line="43"/>
         <source>la stampante è ferma</source>
         <translation>ο εκτυπωτής είναι σταματημένος</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="49"/>
+        <location filename="../reports/reportoutput.cpp" line="66"/>
         <source>Impossibile scrivere il file %1</source>
         <translation>Δεν είναι δυνατή η εγγραφή του αρχείου %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="59"/>
+        <location filename="../reports/reportoutput.cpp" line="76"/>
         <source>Nessuna stampante installata: la stampa è nel file %1</source>
         <translation>Δεν υπάρχει εγκατεστημένος εκτυπωτής: η εκτύπωση βρίσκεται στο αρχείο %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="102"/>
+        <location filename="../reports/reportoutput.cpp" line="119"/>
         <source>La stampa su %1 non è riuscita: %2</source>
         <translation>Η εκτύπωση στο %1 απέτυχε: %2</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="111"/>
+        <location filename="../reports/reportoutput.cpp" line="128"/>
         <source>la stampante non ha accettato il lavoro</source>
         <translation>ο εκτυπωτής δεν δέχτηκε την εργασία</translation>
     </message>
@@ -565,58 +562,58 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../reports/reports.cpp" line="83"/>
+        <location filename="../reports/reports.cpp" line="90"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Το δελτίο %1 δεν υπάρχει πλέον στο αρχείο</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="110"/>
+        <location filename="../reports/reports.cpp" line="117"/>
         <source>Il programma %1 della bolla %2 non è in archivio: la bolla non può essere stampata</source>
         <translation>Το πρόγραμμα %1 του δελτίου %2 δεν υπάρχει στο αρχείο: το δελτίο δεν μπορεί να εκτυπωθεί</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="126"/>
+        <location filename="../reports/reports.cpp" line="135"/>
         <source>errore programma in stampa</source>
         <translation>σφάλμα προγράμματος στην εκτύπωση</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="133"/>
+        <location filename="../reports/reports.cpp" line="144"/>
         <source>Non ci sono totali della bolla in corso da stampare</source>
         <translation>Δεν υπάρχουν σύνολα του τρέχοντος δελτίου για εκτύπωση</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="208"/>
+        <location filename="../reports/reports.cpp" line="220"/>
         <source>non abilitata</source>
         <translation>ανενεργή</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>destra</source>
         <translation>δεξιά</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>sinistra</source>
         <translation>αριστερά</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
-        <location filename="../reports/reports.cpp" line="277"/>
+        <location filename="../reports/reports.cpp" line="281"/>
+        <location filename="../reports/reports.cpp" line="289"/>
         <source> Stampa Programma </source>
         <translation> Εκτύπωση προγράμματος </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="281"/>
         <source>Numero  Programmi</source>
         <translation>Αριθμός προγραμμάτων</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="299"/>
+        <location filename="../reports/reports.cpp" line="311"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>Ο παραγωγός %1 δεν έχει δελτία από %2 έως %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="307"/>
+        <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Εκτύπωση εγκατάστασης</translation>
     </message>
@@ -638,42 +635,42 @@
         <translation>Τα σύνολα θα μηδενιστούν, θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <location filename="../sampling/runcommands.cpp" line="94"/>
         <source>la centralina è spenta</source>
         <translation>η κεντρική μονάδα είναι σβηστή</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <location filename="../sampling/runcommands.cpp" line="99"/>
         <source>nessuna linea verso la centralina</source>
         <translation>καμία γραμμή προς την κεντρική μονάδα</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <location filename="../sampling/runcommands.cpp" line="120"/>
         <source>la risposta della linea %1 non ha il formato dei totali</source>
         <translation>η απάντηση της γραμμής %1 δεν έχει τη μορφή των συνόλων</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
         <source>la centralina non ha risposto</source>
         <translation>η κεντρική μονάδα δεν απάντησε</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <location filename="../sampling/runcommands.cpp" line="146"/>
         <source>nessuna risposta dalla linea %1</source>
         <translation>καμία απάντηση από τη γραμμή %1</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="153"/>
+        <location filename="../sampling/runcommands.cpp" line="154"/>
         <source>Produzione oraria = </source>
         <translation>Ωριαία παραγωγή = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="176"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>Costo: %1 EUR</source>
         <translation>Κόστος: %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="177"/>
+        <location filename="../sampling/runcommands.cpp" line="178"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -726,22 +723,22 @@
         <translation>Ανάγνωση συνόλων</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="153"/>
+        <location filename="../app/runmenu.cpp" line="152"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Ανάγνωση συνόλων για εκτύπωση</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="163"/>
+        <location filename="../app/runmenu.cpp" line="162"/>
         <source>Tempi scarti</source>
         <translation>Χρόνοι απορρίψεων</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="181"/>
+        <location filename="../app/runmenu.cpp" line="180"/>
         <source>Fine lavorazione</source>
         <translation>Τέλος παρτίδας</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="189"/>
+        <location filename="../app/runmenu.cpp" line="187"/>
         <source>Allarme qualità</source>
         <translation>Συναγερμός ποιότητας</translation>
     </message>
@@ -749,7 +746,7 @@
 <context>
     <name>RunningTotals</name>
     <message>
-        <location filename="../sampling/runningtotals.cpp" line="107"/>
+        <location filename="../sampling/runningtotals.cpp" line="116"/>
         <source>I totali della bolla in corso non sono stati salvati</source>
         <translation>Τα σύνολα του τρέχοντος δελτίου δεν αποθηκεύτηκαν</translation>
     </message>
@@ -763,7 +760,7 @@
     </message>
     <message>
         <location filename="../service/servicecommands.cpp" line="59"/>
-        <location filename="../service/servicecommands.cpp" line="150"/>
+        <location filename="../service/servicecommands.cpp" line="152"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>Η κεντρική μονάδα είναι σβηστή, παρακαλώ ανάψτε την!</translation>
     </message>
@@ -773,124 +770,124 @@
         <translation>Ο συντελεστής της γραμμής %1 πρέπει να είναι ακέραιος από 1 έως 9999</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="95"/>
+        <location filename="../service/servicecommands.cpp" line="97"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Συντελεστές βαθμονόμησης</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="118"/>
+        <location filename="../service/servicecommands.cpp" line="120"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>Το βάρος δείγματος ανά γραμμή πρέπει να είναι από %1 έως %2 γραμμάρια</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="126"/>
+        <location filename="../service/servicecommands.cpp" line="128"/>
         <source>Calibrazione</source>
         <translation>Βαθμονόμηση</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="138"/>
+        <location filename="../service/servicecommands.cpp" line="140"/>
         <source>Fine calibrazione</source>
         <translation>Τέλος βαθμονόμησης</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="145"/>
+        <location filename="../service/servicecommands.cpp" line="147"/>
         <source>Servizio</source>
         <translation>Σέρβις</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="244"/>
+        <location filename="../service/servicecommands.cpp" line="246"/>
         <source>Test netto memorizzato</source>
         <translation>Δοκιμή αποθηκευμένου καθαρού</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="255"/>
-        <location filename="../service/servicecommands.cpp" line="282"/>
+        <location filename="../service/servicecommands.cpp" line="257"/>
+        <location filename="../service/servicecommands.cpp" line="284"/>
         <source>Fine test</source>
         <translation>Τέλος δοκιμής</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="261"/>
+        <location filename="../service/servicecommands.cpp" line="263"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>Το τέλος αποθηκευμένου δεν έγινε δεκτό!</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="272"/>
+        <location filename="../service/servicecommands.cpp" line="274"/>
         <source>Test encoder</source>
         <translation>Δοκιμή κωδικοποιητή</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="299"/>
+        <location filename="../service/servicecommands.cpp" line="301"/>
         <source>Test magneti</source>
         <translation>Δοκιμή μαγνητών</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="307"/>
+        <location filename="../service/servicecommands.cpp" line="309"/>
         <source>Fine test magneti</source>
         <translation>Τέλος δοκιμής μαγνητών</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="312"/>
+        <location filename="../service/servicecommands.cpp" line="314"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>Η κεντρική μονάδα δεν απενεργοποίησε τους μαγνήτες (U000): σβήστε το μηχάνημα</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="337"/>
+        <location filename="../service/servicecommands.cpp" line="339"/>
         <source>Controllo tazze</source>
         <translation>Έλεγχος κυπέλλων</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="346"/>
+        <location filename="../service/servicecommands.cpp" line="348"/>
         <source>Fine controllo tazze</source>
         <translation>Τέλος ελέγχου κυπέλλων</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="358"/>
+        <location filename="../service/servicecommands.cpp" line="360"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Προσοχή! Στο παράθυρο που ακολουθεί μπορεί να αλλοιωθεί η λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="375"/>
+        <location filename="../service/servicecommands.cpp" line="377"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Γραμμή %1: η αρχή και το τέλος του παραθύρου ανάγνωσης πρέπει να είναι αριθμοί από 1 έως %2, η αρχή μικρότερη από το τέλος</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="427"/>
-        <location filename="../service/servicecommands.cpp" line="476"/>
+        <location filename="../service/servicecommands.cpp" line="430"/>
+        <location filename="../service/servicecommands.cpp" line="479"/>
         <source>Fine oscilloscopio</source>
         <translation>Τέλος παλμογράφου</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="452"/>
+        <location filename="../service/servicecommands.cpp" line="455"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>Η γραμμή είναι από 1 έως 4 και το κατώφλι από %1 έως %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="464"/>
+        <location filename="../service/servicecommands.cpp" line="467"/>
         <source>Oscilloscopio</source>
         <translation>Παλμογράφος</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="478"/>
+        <location filename="../service/servicecommands.cpp" line="481"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Τέλος λειτουργίας παλμογράφου... δεν εκτελέστηκε!</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="493"/>
+        <location filename="../service/servicecommands.cpp" line="496"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Δεν είναι δυνατή η εγγραφή των κυματομορφών στο %1: %2. Η αποθήκευση σε αρχείο απενεργοποιήθηκε.</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="507"/>
+        <location filename="../service/servicecommands.cpp" line="510"/>
         <source>Reset centralina</source>
         <translation>Επαναφορά κεντρικής μονάδας</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="521"/>
+        <location filename="../service/servicecommands.cpp" line="524"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>Ο πίνακας απόβαρων δείχνει το πολύ %1 κύπελλα: numtazze είναι %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="531"/>
+        <location filename="../service/servicecommands.cpp" line="534"/>
         <source>Lettura tabella tara</source>
         <translation>Ανάγνωση πίνακα απόβαρων</translation>
     </message>
@@ -941,27 +938,27 @@
         <translation>Προσοχή! Οι αλλαγές στο παράθυρο που ακολουθεί μπορούν να αλλοιώσουν τη λειτουργία του μηχανήματος. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="98"/>
+        <location filename="../setup/setupcommands.cpp" line="99"/>
         <source>Riavvio linee</source>
         <translation>Επανεκκίνηση γραμμών</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="114"/>
+        <location filename="../setup/setupcommands.cpp" line="115"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>Η θύρα COM δεν είναι διαθέσιμη στον υπολογιστή: %1. Ο σταθμός συνεχίζει χωρίς αυτή τη γραμμή και προσπαθεί να την ανοίξει ξανά.</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="131"/>
+        <location filename="../setup/setupcommands.cpp" line="132"/>
         <source>Rinfresco totali</source>
         <translation>Ανανέωση συνόλων</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="138"/>
+        <location filename="../setup/setupcommands.cpp" line="139"/>
         <source>Directory Esportazione AS400</source>
         <translation>Φάκελος εξαγωγής AS400</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="140"/>
+        <location filename="../setup/setupcommands.cpp" line="141"/>
         <source>text file (*.txt)</source>
         <translation>αρχείο κειμένου (*.txt)</translation>
     </message>
@@ -969,22 +966,22 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="223"/>
+        <location filename="../app/station.cpp" line="170"/>
         <source>Costi del personale</source>
         <translation>Κόστος προσωπικού</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="395"/>
+        <location filename="../app/station.cpp" line="340"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>Το αρχείο καταγραφής %1 δεν μπορεί να γραφτεί (%2): ο σταθμός λειτουργεί χωρίς καταγραφή</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="467"/>
+        <location filename="../app/station.cpp" line="416"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Δεν υπάρχει προσωρινό δελτίο!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="541"/>
+        <location filename="../app/station.cpp" line="492"/>
         <source>Configurazione</source>
         <translation>Διαμόρφωση</translation>
     </message>
@@ -992,7 +989,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="72"/>
+        <location filename="../app/stationoptions.cpp" line="35"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -1026,98 +1023,100 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TCalibrazione_Linee</name>
     <message>
-        <location filename="../service/calibration.cpp" line="64"/>
+        <location filename="../service/calibration.cpp" line="16"/>
         <source>Calibrazione Linee</source>
         <translation>Βαθμονόμηση γραμμών</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="66"/>
+        <location filename="../service/calibration.cpp" line="18"/>
         <source>Procedura Automatica</source>
         <translation>Αυτόματη διαδικασία</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="68"/>
+        <location filename="../service/calibration.cpp" line="20"/>
         <source>Peso Campione</source>
         <translation>Βάρος δείγματος</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="79"/>
+        <location filename="../service/calibration.cpp" line="31"/>
         <source>Inizia</source>
         <translation>Έναρξη</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="81"/>
+        <location filename="../service/calibration.cpp" line="33"/>
         <source>Fine</source>
         <extracomment>button: ends the calibration under way (a verb)</extracomment>
         <translation>Τέλος</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="90"/>
+        <location filename="../service/calibration.cpp" line="42"/>
         <source>Procedura Manuale</source>
         <translation>Χειροκίνητη διαδικασία</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Linea</source>
         <translation>Γραμμή</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- N° -</source>
         <translation>- Αρ. -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- KAPPA -</source>
         <translation>- KAPPA -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Peso</source>
         <translation>Βάρος</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="110"/>
+        <location filename="../service/calibration.cpp" line="62"/>
         <source>Correzione errori</source>
         <translation>Διόρθωση σφαλμάτων</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+5gr</source>
         <translation>+5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+1gr</source>
         <translation>+1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-1gr</source>
         <translation>-1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-5gr</source>
         <translation>-5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="114"/>
+        <location filename="../service/calibration.cpp" line="66"/>
         <source>Sovrapeso</source>
         <translation>Υπέρβαρο</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="115"/>
+        <location filename="../service/calibration.cpp" line="67"/>
         <source>Sottopeso</source>
         <translation>Λιποβαρές</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="125"/>
+        <location filename="../service/calibration.cpp" line="77"/>
         <source>Salva</source>
         <translation>Αποθήκευση</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="151"/>
+        <location filename="../service/calibration.cpp" line="103"/>
+        <location filename="../service/calibration.cpp" line="109"/>
+        <location filename="../service/calibration.cpp" line="116"/>
         <source>calibrazione in corso...</source>
         <translation>βαθμονόμηση σε εξέλιξη...</translation>
     </message>
@@ -1125,161 +1124,161 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="101"/>
+        <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Ψευδώνυμο %1: λείπει το αρχείο της βάσης δεδομένων SQLite</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="110"/>
+        <location filename="../db/databaseacc.cpp" line="109"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Μη έγκυρο ψευδώνυμο %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="123"/>
+        <location filename="../db/databaseacc.cpp" line="122"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Μη έγκυρο ψευδώνυμο %1: %2 (αναμένεται sqlite:FILE ή postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="134"/>
+        <location filename="../db/databaseacc.cpp" line="133"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>Το ψευδώνυμο %1 στις ρυθμίσεις δεν είναι κείμενο: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="208"/>
-        <location filename="../db/databaseacc.cpp" line="322"/>
-        <location filename="../db/databaseacc.cpp" line="912"/>
+        <location filename="../db/databaseacc.cpp" line="182"/>
+        <location filename="../db/databaseacc.cpp" line="298"/>
+        <location filename="../db/databaseacc.cpp" line="877"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Σφάλμα βάσης δεδομένων στον πίνακα %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="353"/>
-        <location filename="../db/databaseacc.cpp" line="880"/>
+        <location filename="../db/databaseacc.cpp" line="325"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>Η σύνδεση με τη βάση δεδομένων %1 διακόπηκε· επαναλάβετε την εντολή</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="375"/>
+        <location filename="../db/databaseacc.cpp" line="352"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>Δεν είναι δυνατή η έναρξη συναλλαγής στη βάση δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="382"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>Η βάση δεδομένων %1 δεν δέχτηκε τις αλλαγές: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="428"/>
+        <location filename="../db/databaseacc.cpp" line="416"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>Η βάση δεδομένων %1 δεν υπάρχει: δημιουργήστε τη με &quot;campionatrice --create-database&quot;</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="432"/>
+        <location filename="../db/databaseacc.cpp" line="418"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>Το πρόγραμμα οδήγησης βάσης δεδομένων %1 δεν είναι εγκατεστημένο</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="463"/>
+        <location filename="../db/databaseacc.cpp" line="444"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα της βάσης δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="479"/>
+        <location filename="../db/databaseacc.cpp" line="456"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Δεν είναι δυνατή η χρήση της βάσης δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="534"/>
-        <location filename="../db/databaseacc.cpp" line="573"/>
+        <location filename="../db/databaseacc.cpp" line="505"/>
+        <location filename="../db/databaseacc.cpp" line="544"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Δεν είναι δυνατή η ανάγνωση της βάσης δεδομένων %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="599"/>
+        <location filename="../db/databaseacc.cpp" line="570"/>
         <source>Aggiornamento della tabella %1 non riuscito: %2</source>
         <translation>Η ενημέρωση του πίνακα %1 απέτυχε: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="610"/>
+        <location filename="../db/databaseacc.cpp" line="581"/>
         <source>manca la colonna obbligatoria %1</source>
         <translation>λείπει η υποχρεωτική στήλη %1</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="633"/>
+        <location filename="../db/databaseacc.cpp" line="604"/>
         <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
         <translation>το κλειδί %1 έχει δηλωθεί μαζί με τον πίνακα: δημιουργήστε ξανά τον πίνακα</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="680"/>
+        <location filename="../db/databaseacc.cpp" line="652"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>Η δημιουργία του πίνακα %1 απέτυχε: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="794"/>
+        <location filename="../db/databaseacc.cpp" line="771"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>Η τιμή %1 δεν χωράει στο πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="875"/>
+        <location filename="../db/databaseacc.cpp" line="851"/>
+        <location filename="../db/databaseacc.cpp" line="1315"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>Ο πίνακας %1 δεν βρίσκεται σε επεξεργασία</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="935"/>
+        <location filename="../db/databaseacc.cpp" line="897"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>Ο πίνακας %1 δεν υπάρχει στη βάση δεδομένων</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1214"/>
+        <location filename="../db/databaseacc.cpp" line="1189"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>Ο πίνακας %1 δεν έχει τρέχουσα εγγραφή για τροποποίηση</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1262"/>
+        <location filename="../db/databaseacc.cpp" line="1235"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος ακέραιος αριθμός για το πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1271"/>
+        <location filename="../db/databaseacc.cpp" line="1244"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρος αριθμός για το πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1279"/>
+        <location filename="../db/databaseacc.cpp" line="1252"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>Το &apos;%1&apos; δεν είναι έγκυρη ημερομηνία για το πεδίο %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1302"/>
+        <location filename="../db/databaseacc.cpp" line="1275"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>Το πεδίο &apos;%1&apos; του πίνακα %2 πρέπει να έχει τιμή</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1345"/>
+        <location filename="../db/databaseacc.cpp" line="1309"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>Κανένας ελεύθερος αριθμός στον πίνακα %1: άλλοι σταθμοί τον αλλάζουν συνεχώς</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1352"/>
+        <location filename="../db/databaseacc.cpp" line="1318"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>Η εγγραφή του πίνακα %1 περιέχει μη έγκυρη τιμή και δεν αποθηκεύτηκε</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1400"/>
+        <location filename="../db/databaseacc.cpp" line="1366"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>Η εγγραφή του πίνακα %1 τροποποιήθηκε ή διαγράφηκε από άλλο σταθμό: η αλλαγή δεν αποθηκεύτηκε. Διαβάστε ξανά τα δεδομένα και δοκιμάστε πάλι.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1419"/>
+        <location filename="../db/databaseacc.cpp" line="1383"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>Ο πίνακας %1 δεν έχει τρέχουσα εγγραφή για διαγραφή</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1441"/>
+        <location filename="../db/databaseacc.cpp" line="1404"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>Η εγγραφή του πίνακα %1 τροποποιήθηκε ή διαγράφηκε από άλλο σταθμό: δεν διαγράφηκε.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1501"/>
+        <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>Ο πίνακας %1 δεν έχει το πεδίο %2</translation>
     </message>
@@ -1287,72 +1286,72 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TErr_map</name>
     <message>
-        <location filename="../reject/errmap.cpp" line="10"/>
+        <location filename="../reject/errmap.cpp" line="12"/>
         <source>Programma Peso = 0</source>
         <translation>Πρόγραμμα βάρος = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="11"/>
+        <location filename="../reject/errmap.cpp" line="13"/>
         <source>Set-Up Singola/Doppia</source>
         <translation>Ρύθμιση απλή/διπλή</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="12"/>
+        <location filename="../reject/errmap.cpp" line="14"/>
         <source>Set-Up i due rele di carico = 0</source>
         <translation>Ρύθμιση: και τα δύο ρελέ φόρτωσης = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="13"/>
+        <location filename="../reject/errmap.cpp" line="15"/>
         <source>Set-Up i due rele di scarico = 0</source>
         <translation>Ρύθμιση: και τα δύο ρελέ εκφόρτωσης = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="14"/>
+        <location filename="../reject/errmap.cpp" line="16"/>
         <source>Set-Up k-Peso = 0</source>
         <translation>Ρύθμιση: συντελεστής βάρους = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="15"/>
+        <location filename="../reject/errmap.cpp" line="17"/>
         <source>rele Scarico Destro non assegnato</source>
         <translation>δεξί ρελέ εκφόρτωσης μη αντιστοιχισμένο</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="16"/>
+        <location filename="../reject/errmap.cpp" line="18"/>
         <source>rele Scarico Sinistro non assegnato</source>
         <translation>αριστερό ρελέ εκφόρτωσης μη αντιστοιχισμένο</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="17"/>
+        <location filename="../reject/errmap.cpp" line="19"/>
         <source>Doppia manca 1 rele o 1 sensore di carico</source>
         <translation>Διπλό: λείπει 1 ρελέ ή 1 αισθητήρας φορτίου</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="18"/>
+        <location filename="../reject/errmap.cpp" line="20"/>
         <source>comandi J/K errati</source>
         <translation>λάθος εντολές J/K</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="19"/>
+        <location filename="../reject/errmap.cpp" line="21"/>
         <source>Ciclo On Tara valore errato</source>
         <translation>Κύκλος απόβαρου: λάθος τιμή</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="20"/>
+        <location filename="../reject/errmap.cpp" line="22"/>
         <source>seriale Ricezione buffer pieno</source>
         <translation>σειριακή: γεμάτος buffer λήψης</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="21"/>
+        <location filename="../reject/errmap.cpp" line="23"/>
         <source>seriale Trasmissione Time-Out</source>
         <translation>σειριακή: λήξη χρόνου μετάδοσης</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="30"/>
+        <location filename="../reject/errmap.cpp" line="32"/>
         <source>Errori Centralina Scarti</source>
         <translation>Σφάλματα μονάδας απορρίψεων</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="61"/>
+        <location filename="../reject/errmap.cpp" line="70"/>
         <source>Codici di errore sconosciuti: %1</source>
         <translation>Άγνωστοι κωδικοί σφάλματος: %1</translation>
     </message>
@@ -1360,12 +1359,12 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TImpAzienda</name>
     <message>
-        <location filename="../lots/costs.cpp" line="192"/>
+        <location filename="../lots/costs.cpp" line="99"/>
         <source>Impostazione Azienda</source>
         <translation>Ρυθμίσεις επιχείρησης</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="194"/>
+        <location filename="../lots/costs.cpp" line="101"/>
         <source>Intestazione Azienda</source>
         <translation>Κεφαλίδα επιχείρησης</translation>
     </message>
@@ -1373,42 +1372,42 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TImpCosti</name>
     <message>
-        <location filename="../lots/costs.cpp" line="96"/>
+        <location filename="../lots/crew.cpp" line="86"/>
         <source>Categoria %1: il numero di persone deve essere un numero intero da 0 a %2</source>
         <translation>Κατηγορία %1: ο αριθμός ατόμων πρέπει να είναι ακέραιος από 0 έως %2</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="100"/>
+        <location filename="../lots/crew.cpp" line="90"/>
         <source>Categoria %1: il costo orario deve essere da 0 a %2 lire (%3 EUR)</source>
         <translation>Κατηγορία %1: το ωριαίο κόστος πρέπει να είναι από 0 έως %2 λιρέτες (%3 EUR)</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="111"/>
+        <location filename="../lots/costs.cpp" line="18"/>
         <source>Impostazione Costi</source>
         <translation>Ρυθμίσεις κόστους</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="114"/>
+        <location filename="../lots/costs.cpp" line="21"/>
         <source>N. Persone</source>
         <translation>Αρ. ατόμων</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="115"/>
+        <location filename="../lots/costs.cpp" line="22"/>
         <source>Costo Orario</source>
         <translation>Ωριαίο κόστος</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="129"/>
+        <location filename="../lots/costs.cpp" line="36"/>
         <source>Categoria %1</source>
         <translation>Κατηγορία %1</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="158"/>
+        <location filename="../lots/costs.cpp" line="65"/>
         <source>Costo orario complessivo</source>
         <translation>Συνολικό ωριαίο κόστος</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="161"/>
+        <location filename="../lots/costs.cpp" line="68"/>
         <source>Costo / Minuto</source>
         <translation>Κόστος / λεπτό</translation>
     </message>
@@ -1416,245 +1415,245 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TInstallazione</name>
     <message>
-        <location filename="../setup/installation.cpp" line="41"/>
+        <location filename="../setup/installationrules.cpp" line="24"/>
         <source>%1: scrivere un numero da %2 a %3 (ora &quot;%4&quot;)</source>
         <translation>%1: πληκτρολογήστε αριθμό από %2 έως %3 (τώρα &quot;%4&quot;)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="89"/>
-        <location filename="../setup/installation.cpp" line="261"/>
+        <location filename="../setup/installation.cpp" line="145"/>
+        <location filename="../setup/installationrules.cpp" line="72"/>
         <source>ritardo FC</source>
         <translation>καθυστέρηση ΤΔ</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="91"/>
-        <location filename="../setup/installation.cpp" line="198"/>
+        <location filename="../setup/installation.cpp" line="82"/>
+        <location filename="../setup/installationrules.cpp" line="74"/>
         <source>Durata Att.</source>
         <translation>Διάρκεια ενεργ.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="93"/>
-        <location filename="../setup/installation.cpp" line="245"/>
+        <location filename="../setup/installation.cpp" line="129"/>
+        <location filename="../setup/installationrules.cpp" line="76"/>
         <source>Rit. Tara</source>
         <translation>Καθυστ. απόβαρου</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="94"/>
-        <location filename="../setup/installation.cpp" line="257"/>
+        <location filename="../setup/installation.cpp" line="141"/>
+        <location filename="../setup/installationrules.cpp" line="77"/>
         <source>Dist. FC</source>
         <translation>Απόστ. ΤΔ</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="95"/>
-        <location filename="../setup/installation.cpp" line="259"/>
+        <location filename="../setup/installation.cpp" line="143"/>
+        <location filename="../setup/installationrules.cpp" line="78"/>
         <source>Durata FC</source>
         <translation>Διάρκεια ΤΔ</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="97"/>
+        <location filename="../setup/installationrules.cpp" line="80"/>
         <source>Distanza Uscite, Us. %1</source>
         <translation>Αποστάσεις εξόδων, Έξ. %1</translation>
     </message>
     <message>
         <location filename="../setup/installation.cpp" line="98"/>
-        <location filename="../setup/installation.cpp" line="214"/>
+        <location filename="../setup/installationrules.cpp" line="81"/>
         <source>Apertura Magneti</source>
         <translation>Άνοιγμα μαγνητών</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="99"/>
-        <location filename="../setup/installation.cpp" line="212"/>
+        <location filename="../setup/installation.cpp" line="96"/>
+        <location filename="../setup/installationrules.cpp" line="82"/>
         <source>Fase Zero Encoder</source>
         <translation>Μηδενική φάση κωδικοποιητή</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="101"/>
+        <location filename="../setup/installationrules.cpp" line="84"/>
         <source>Lettura I, Linea %1</source>
         <translation>Ανάγνωση Α, γραμμή %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="102"/>
+        <location filename="../setup/installationrules.cpp" line="85"/>
         <source>Lettura F, Linea %1</source>
         <translation>Ανάγνωση Τ, γραμμή %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="105"/>
+        <location filename="../setup/installationrules.cpp" line="88"/>
         <source>Lettura I/F, Linea %1: l&apos;inizio (%2) deve venire prima della fine (%3)</source>
         <translation>Ανάγνωση Α/Τ, γραμμή %1: η αρχή (%2) πρέπει να είναι πριν από το τέλος (%3)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="109"/>
+        <location filename="../setup/installationrules.cpp" line="92"/>
         <source>K-peso, Linea %1</source>
         <translation>Συντ. βάρους, γραμμή %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="113"/>
-        <location filename="../setup/installation.cpp" line="249"/>
+        <location filename="../setup/installation.cpp" line="133"/>
+        <location filename="../setup/installationrules.cpp" line="96"/>
         <source>Numero Tazze/L.</source>
         <translation>Κύπελλα/Γρ.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="163"/>
+        <location filename="../setup/installation.cpp" line="47"/>
         <source>non abilitata</source>
         <translation>ανενεργή</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="171"/>
+        <location filename="../setup/installation.cpp" line="55"/>
         <source>Installazione</source>
         <translation>Εγκατάσταση</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="177"/>
+        <location filename="../setup/installation.cpp" line="61"/>
         <source>Macchina</source>
         <translation>Μηχάνημα</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale Centralina</source>
         <translation>Σειριακή κεντρικής μονάδας</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Barcode</source>
         <translation>Σειριακή αναγνώστη κωδικών</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Scarti</source>
         <translation>Σειριακή μονάδας απορρίψεων</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>variabile</source>
         <translation>μεταβλητή</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="192"/>
+        <location filename="../setup/installation.cpp" line="76"/>
         <source>Numero linee</source>
         <translation>Αριθμός γραμμών</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="194"/>
+        <location filename="../setup/installation.cpp" line="78"/>
         <source>Numero Uscite</source>
         <translation>Αριθμός εξόδων</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="196"/>
+        <location filename="../setup/installation.cpp" line="80"/>
         <source>Tipo attiv. Magn.</source>
         <translation>Τύπος ενεργ. μαγνητών</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="203"/>
+        <location filename="../setup/installation.cpp" line="87"/>
         <source>verso rotazione encoder</source>
         <translation>φορά περιστροφής κωδικοποιητή</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="208"/>
+        <location filename="../setup/installation.cpp" line="92"/>
         <source>Parametri Pesatura</source>
         <translation>Παράμετροι ζύγισης</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="217"/>
+        <location filename="../setup/installation.cpp" line="101"/>
         <source>Qualità%1</source>
         <translation>Ποιότητα %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="219"/>
+        <location filename="../setup/installation.cpp" line="103"/>
         <source>Linea %1</source>
         <translation>Γραμμή %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="231"/>
+        <location filename="../setup/installation.cpp" line="115"/>
         <source>Lettura I/F</source>
         <translation>Ανάγνωση Α/Τ</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="232"/>
+        <location filename="../setup/installation.cpp" line="116"/>
         <source>K-peso</source>
         <translation>Συντ. βάρους</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="233"/>
+        <location filename="../setup/installation.cpp" line="117"/>
         <source>Qualita linee</source>
         <translation>Ποιότητα ανά γραμμή</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="238"/>
+        <location filename="../setup/installation.cpp" line="122"/>
         <source>Sistema Tara</source>
         <translation>Σύστημα απόβαρου</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/LINEA</source>
         <translation>ΑΠΟΒΑΡΟ/ΓΡΑΜΜΗ</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/TAZZA</source>
         <translation>ΑΠΟΒΑΡΟ/ΚΥΠΕΛΛΟ</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="242"/>
+        <location filename="../setup/installation.cpp" line="126"/>
         <source>TARA INC.(%1gr)</source>
         <translation>ΣΤΑΔ. ΑΠΟΒΑΡΟ (%1g)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="247"/>
+        <location filename="../setup/installation.cpp" line="131"/>
         <source>Tipo Tara</source>
         <translation>Τύπος απόβαρου</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="252"/>
+        <location filename="../setup/installation.cpp" line="136"/>
         <source>Fine Campione</source>
         <translation>Τέλος δείγματος</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="267"/>
+        <location filename="../setup/installation.cpp" line="151"/>
         <source>Uscite</source>
         <translation>Έξοδοι</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="269"/>
+        <location filename="../setup/installation.cpp" line="153"/>
         <source>Distanza Uscite</source>
         <translation>Αποστάσεις εξόδων</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="273"/>
+        <location filename="../setup/installation.cpp" line="157"/>
         <source>Us. %1</source>
         <translation>Έξ. %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="281"/>
+        <location filename="../setup/installation.cpp" line="165"/>
         <source>Stampa</source>
         <translation>Εκτύπωση</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="284"/>
+        <location filename="../setup/installation.cpp" line="168"/>
         <source>Salva</source>
         <translation>Αποθήκευση</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>orario</source>
         <translation>δεξιόστροφα</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>antiorario</source>
         <translation>αριστερόστροφα</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>60% /3 Passi</source>
         <translation>60% /3 βήματα</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>100% /3 Passi</source>
         <translation>100% /3 βήματα</translation>
     </message>
@@ -1691,28 +1690,28 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TListaProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="31"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Lista Produttori</source>
         <translation>Λίστα παραγωγών</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
+        <location filename="../lots/producers.cpp" line="31"/>
         <source>Numero  Produttori</source>
         <translation>Αριθμός παραγωγών</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="101"/>
+        <location filename="../lots/producers.cpp" line="32"/>
         <source>Selezionare il produttore</source>
         <translation>Επιλέξτε τον παραγωγό</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Numero Produttori</source>
         <translation>Αριθμός παραγωγών</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>selezionare il produttore</source>
         <translation>επιλέξτε τον παραγωγό</translation>
     </message>
@@ -1738,408 +1737,418 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/languages.cpp" line="126"/>
+        <location filename="../app/languages.cpp" line="131"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Δειγματολήπτης</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="191"/>
+        <location filename="../app/tmain.cpp" line="204"/>
         <source>&amp;Lavorazione</source>
         <translation>&amp;Λειτουργία</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="200"/>
+        <location filename="../app/tmain.cpp" line="213"/>
         <source>Programma  (F2)</source>
         <translation>Πρόγραμμα  (F2)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="202"/>
+        <location filename="../app/tmain.cpp" line="215"/>
         <source>&amp;Modifica P/U  (F6)</source>
         <translation>&amp;Τροποποίηση Β/Ε  (F6)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="203"/>
+        <location filename="../app/tmain.cpp" line="216"/>
         <source>&amp;Azzeramento   (F8)</source>
         <translation>&amp;Μηδενισμός   (F8)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="204"/>
+        <location filename="../app/tmain.cpp" line="217"/>
         <source>&amp;Dati   (F3)</source>
         <translation>&amp;Στοιχεία   (F3)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="205"/>
+        <location filename="../app/tmain.cpp" line="218"/>
         <source>&amp;Totali</source>
         <translation>&amp;Σύνολα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="206"/>
+        <location filename="../app/tmain.cpp" line="219"/>
         <source>&amp;Stampa   (F7)</source>
         <translation>Ε&amp;κτύπωση   (F7)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="207"/>
+        <location filename="../app/tmain.cpp" line="220"/>
         <source>&amp;Fine Lavorazione (F9)</source>
         <translation>&amp;Τέλος παρτίδας (F9)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="209"/>
+        <location filename="../app/tmain.cpp" line="222"/>
         <source>&amp;Programmi</source>
         <translation>&amp;Προγράμματα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="217"/>
-        <location filename="../app/tmain.cpp" line="242"/>
-        <location filename="../app/tmain.cpp" line="256"/>
+        <location filename="../app/tmain.cpp" line="230"/>
+        <location filename="../app/tmain.cpp" line="255"/>
+        <location filename="../app/tmain.cpp" line="269"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Τροποποίηση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="218"/>
-        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="231"/>
+        <location filename="../app/tmain.cpp" line="270"/>
         <source>&amp;Nuovo</source>
         <translation>&amp;Νέος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="219"/>
+        <location filename="../app/tmain.cpp" line="232"/>
         <source>Co&amp;pia</source>
         <translation>Α&amp;ντιγραφή</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="220"/>
-        <location filename="../app/tmain.cpp" line="244"/>
-        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="233"/>
+        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="271"/>
         <source>&amp;Cancella</source>
         <translation>&amp;Διαγραφή</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="221"/>
-        <location filename="../app/tmain.cpp" line="245"/>
-        <location filename="../app/tmain.cpp" line="259"/>
+        <location filename="../app/tmain.cpp" line="234"/>
+        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="272"/>
         <source>&amp;Stampa</source>
         <translation>Ε&amp;κτύπωση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="225"/>
+        <location filename="../app/tmain.cpp" line="238"/>
         <source>Control dbase</source>
         <translation>Έλεγχος βάσης δεδομένων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="240"/>
+        <location filename="../app/tmain.cpp" line="253"/>
         <source>&amp;Bolle</source>
         <translation>&amp;Δελτία</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="243"/>
+        <location filename="../app/tmain.cpp" line="256"/>
         <source>&amp;Nuova</source>
         <translation>&amp;Νέο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="247"/>
+        <location filename="../app/tmain.cpp" line="260"/>
         <source>&amp;Opzioni Archivio</source>
         <translation>&amp;Επιλογές αρχείου</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="249"/>
+        <location filename="../app/tmain.cpp" line="262"/>
         <source>esporta per Date</source>
         <translation>εξαγωγή ανά ημερομηνίες</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="250"/>
+        <location filename="../app/tmain.cpp" line="263"/>
         <source>esporta giornaliero</source>
         <translation>ημερήσια εξαγωγή</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="252"/>
+        <location filename="../app/tmain.cpp" line="265"/>
         <source>&amp;Azzeramento Bolle</source>
         <translation>&amp;Διαγραφή δελτίων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="254"/>
+        <location filename="../app/tmain.cpp" line="267"/>
         <source>Pro&amp;duttori</source>
         <translation>Πα&amp;ραγωγοί</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="262"/>
+        <location filename="../app/tmain.cpp" line="275"/>
         <source>&amp;Azzera Produttori</source>
         <translation>&amp;Διαγραφή παραγωγών</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="265"/>
-        <location filename="../app/tmain.cpp" line="267"/>
+        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="280"/>
         <source>&amp;Fine</source>
         <extracomment>menu: leaving the program</extracomment>
         <translation>Έ&amp;ξοδος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="269"/>
+        <location filename="../app/tmain.cpp" line="282"/>
         <source>&amp;Servizio</source>
         <translation>&amp;Σέρβις</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="271"/>
+        <location filename="../app/tmain.cpp" line="284"/>
         <source>&amp;Installazione</source>
         <translation>&amp;Εγκατάσταση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="275"/>
+        <location filename="../app/tmain.cpp" line="288"/>
         <source>&amp;Calibratrice</source>
         <translation>&amp;Διαλογέας</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="276"/>
+        <location filename="../app/tmain.cpp" line="289"/>
         <source>&amp;Programma</source>
         <translation>&amp;Πρόγραμμα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="291"/>
         <source>&amp;Salva su Penna USB</source>
         <translation>&amp;Αποθήκευση σε USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="281"/>
+        <location filename="../app/tmain.cpp" line="294"/>
         <source>&amp;Ripristina da Penna USB</source>
         <translation>&amp;Επαναφορά από USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="285"/>
+        <location filename="../app/tmain.cpp" line="298"/>
         <source>&amp;Assistenza</source>
         <translation>&amp;Τεχνική υποστήριξη</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="288"/>
+        <location filename="../app/tmain.cpp" line="301"/>
         <source>Controllo CE&amp;LLE</source>
         <translation>Έλεγχος &amp;ΚΥΨΕΛΩΝ</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="302"/>
         <source>&amp;Memorizzato</source>
         <translation>&amp;Αποθηκευμένο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="303"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Κωδικοποιητής</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="291"/>
+        <location filename="../app/tmain.cpp" line="304"/>
         <source>&amp;Test Magneti</source>
         <translation>&amp;Δοκιμή μαγνητών</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="292"/>
+        <location filename="../app/tmain.cpp" line="305"/>
         <source>Co&amp;ntrollo Tazze</source>
         <translation>Έλεγχος &amp;κυπέλλων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="293"/>
+        <location filename="../app/tmain.cpp" line="306"/>
         <source>&amp;Calibrazione</source>
         <translation>&amp;Βαθμονόμηση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="294"/>
+        <location filename="../app/tmain.cpp" line="307"/>
         <source>Ta&amp;bella Tara</source>
         <translation>Πί&amp;νακας απόβαρων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="295"/>
+        <location filename="../app/tmain.cpp" line="308"/>
         <source>&amp;Oscilloscopio</source>
         <translation>&amp;Παλμογράφος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="296"/>
+        <location filename="../app/tmain.cpp" line="309"/>
         <source>&amp;Reset Centralina</source>
         <translation>&amp;Επαναφορά κεντρικής μονάδας</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="298"/>
+        <location filename="../app/tmain.cpp" line="311"/>
         <source>Co&amp;ntrollo Remoto</source>
         <translation>Α&amp;πομακρυσμένος έλεγχος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="302"/>
+        <location filename="../app/tmain.cpp" line="315"/>
         <source>&amp;Settaggi</source>
         <translation>&amp;Ρυθμίσεις</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="303"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>&amp;Connesione</source>
         <translation>&amp;Σύνδεση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="304"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>&amp;Disconnetti</source>
         <translation>&amp;Αποσύνδεση</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="306"/>
+        <location filename="../app/tmain.cpp" line="319"/>
         <source>Aggiorna Tempi Scarti</source>
         <translation>Ενημέρωση χρόνων απορρίψεων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="307"/>
+        <location filename="../app/tmain.cpp" line="320"/>
         <source>Mappa errori Kestin</source>
         <translation>Χάρτης σφαλμάτων Kestin</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="309"/>
+        <location filename="../app/tmain.cpp" line="322"/>
         <source>Costi personale</source>
         <translation>Κόστος προσωπικού</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="310"/>
+        <location filename="../app/tmain.cpp" line="323"/>
         <source>Dati azienda</source>
         <translation>Στοιχεία επιχείρησης</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="314"/>
+        <location filename="../app/tmain.cpp" line="327"/>
         <source>&amp;Lingua</source>
         <translation>&amp;Γλώσσα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Italiano</source>
         <translation>Ιταλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Spagnolo</source>
         <translation>Ισπανικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Portoghese</source>
         <translation>Πορτογαλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Inglese</source>
         <translation>Αγγλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Francese</source>
         <translation>Γαλλικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Tedesco</source>
         <translation>Γερμανικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Greco</source>
         <translation>Ελληνικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Cinese</source>
         <translation>Κινέζικα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Russo</source>
         <translation>Ρωσικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="325"/>
+        <location filename="../app/tmain.cpp" line="338"/>
         <source>Indiano</source>
         <translation>Ινδικά</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="332"/>
+        <location filename="../app/tmain.cpp" line="345"/>
         <source>&amp;Aiuto</source>
         <translation>&amp;Βοήθεια</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="334"/>
+        <location filename="../app/tmain.cpp" line="347"/>
         <source>&amp;Controllo Aggiornamenti On-line</source>
         <translation>Έ&amp;λεγχος ενημερώσεων</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Calibro</source>
         <translation>Μέγεθος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Peso</source>
         <translation>Βάρος</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Totale</source>
         <translation>Σύνολο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="350"/>
+        <location filename="../app/tmain.cpp" line="363"/>
         <source>Percentuale</source>
         <translation>Ποσοστό</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="390"/>
-        <location filename="../app/tmain.cpp" line="426"/>
+        <location filename="../app/tmain.cpp" line="403"/>
+        <location filename="../app/tmain.cpp" line="439"/>
         <source>Qualita %1</source>
         <translation>Ποιότητα %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="428"/>
+        <location filename="../app/tmain.cpp" line="441"/>
         <source>TOTALE</source>
         <translation>ΣΥΝΟΛΟ</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="438"/>
+        <location filename="../app/tmain.cpp" line="451"/>
         <source>Bolla</source>
         <extracomment>the delivery note of the lot being sampled</extracomment>
         <translation>Δελτίο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="446"/>
+        <location filename="../app/tmain.cpp" line="459"/>
         <source>Numero Bolla:</source>
         <translation>Αριθμός δελτίου:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="448"/>
+        <location filename="../app/tmain.cpp" line="461"/>
         <source>Totale Partita kg:</source>
         <translation>Σύνολο παρτίδας kg:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="450"/>
+        <location filename="../app/tmain.cpp" line="463"/>
         <source>Preview stampa</source>
         <translation>Προεπισκόπηση εκτύπωσης</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="456"/>
+        <location filename="../app/tmain.cpp" line="469"/>
         <source>Macchina</source>
         <translation>Μηχάνημα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="462"/>
+        <location filename="../app/tmain.cpp" line="475"/>
         <source>tazze sbagliate</source>
         <translation>λάθος κύπελλα</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="467"/>
+        <location filename="../app/tmain.cpp" line="480"/>
         <source>Tazza</source>
         <translation>Κύπελλο</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="471"/>
+        <location filename="../app/tmain.cpp" line="484"/>
         <source>Blocco Alimentazione</source>
         <translation>Τροφοδοσία μπλοκαρισμένη</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="486"/>
+        <location filename="../app/tmain.cpp" line="499"/>
         <source>lista Barcode </source>
         <translation>λίστα γραμμωτών κωδικών </translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="653"/>
+        <location filename="../app/tmain.cpp" line="644"/>
+        <source>Limiti Qualità Superati</source>
+        <translation>Υπέρβαση ορίων ποιότητας</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="645"/>
+        <source>clicca qui per cancellare</source>
+        <translation>κάντε κλικ εδώ για διαγραφή</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="756"/>
         <source>Programma %1</source>
         <translation>Πρόγραμμα %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="654"/>
+        <location filename="../app/tmain.cpp" line="757"/>
         <source>non in archivio</source>
         <translation>δεν υπάρχει στο αρχείο</translation>
     </message>
@@ -2369,87 +2378,87 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TParProg</name>
     <message>
-        <location filename="../setup/installation.cpp" line="439"/>
+        <location filename="../setup/installation.cpp" line="284"/>
         <source>Parametri  Programma</source>
         <translation>Παράμετροι προγράμματος</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="441"/>
+        <location filename="../setup/installation.cpp" line="286"/>
         <source>Flag Generali</source>
         <translation>Γενικές επιλογές</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="449"/>
+        <location filename="../setup/installation.cpp" line="294"/>
         <source>Archiviazione</source>
         <translation>Αρχειοθέτηση</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="450"/>
+        <location filename="../setup/installation.cpp" line="295"/>
         <source>Stampa grammature</source>
         <translation>Εκτύπωση βαρών</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="451"/>
+        <location filename="../setup/installation.cpp" line="296"/>
         <source>Trasmis. al remoto</source>
         <translation>Αποστολή σε κεντρικό</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="452"/>
+        <location filename="../setup/installation.cpp" line="297"/>
         <source>Stampa Bolla</source>
         <translation>Εκτύπωση δελτίου</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="453"/>
+        <location filename="../setup/installation.cpp" line="298"/>
         <source>Fine Partita Autom.</source>
         <translation>Αυτόμ. τέλος παρτίδας</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="454"/>
+        <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Σύνολα σε</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>grammi</source>
         <translation>γραμμάρια</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>Kilogrammi</source>
         <translation>Χιλιόγραμμα</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="467"/>
+        <location filename="../setup/installation.cpp" line="312"/>
         <source>Numero Copie Bolle</source>
         <translation>Αριθμός αντιγράφων δελτίων</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="477"/>
+        <location filename="../setup/installation.cpp" line="322"/>
         <source>Auto Rinfresco Totali</source>
         <translation>Αυτόματη ανανέωση συνόλων</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="482"/>
+        <location filename="../setup/installation.cpp" line="327"/>
         <source>Avviso limite Percentuale raggiunta</source>
         <translation>Προειδοποίηση ορίου ποσοστού</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="493"/>
+        <location filename="../setup/installation.cpp" line="338"/>
         <source>Limite Perc. Q%1</source>
         <translation>Όριο % Π%1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="501"/>
+        <location filename="../setup/installation.cpp" line="346"/>
         <source>Directory esp-AS400</source>
         <translation>Φάκελος εξαγ. AS400</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="505"/>
+        <location filename="../setup/installation.cpp" line="350"/>
         <source>Sfoglia..</source>
         <translation>Αναζήτηση..</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="511"/>
+        <location filename="../setup/installation.cpp" line="356"/>
         <source>Salva</source>
         <translation>Αποθήκευση</translation>
     </message>
@@ -2475,18 +2484,18 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="113"/>
+        <location filename="../lots/producers.cpp" line="44"/>
         <source>Dato Produttore</source>
         <translation>Στοιχεία παραγωγού</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="123"/>
+        <location filename="../lots/producers.cpp" line="54"/>
         <source>codice produttore</source>
         <translation>κωδικός παραγωγού</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="109"/>
-        <location filename="../lots/producers.cpp" line="124"/>
+        <location filename="../lots/producers.cpp" line="40"/>
+        <location filename="../lots/producers.cpp" line="55"/>
         <source>descrizione produttore</source>
         <translation>περιγραφή παραγωγού</translation>
     </message>
@@ -2567,7 +2576,7 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TTestCelle</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="84"/>
+        <location filename="../service/machinetests.cpp" line="38"/>
         <source>Test Celle</source>
         <translation>Δοκιμή κυψελών</translation>
     </message>
@@ -2575,14 +2584,242 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TTestEncoder</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="112"/>
+        <location filename="../service/machinetests.cpp" line="66"/>
         <source>Test Encoder</source>
         <translation>Δοκιμή κωδικοποιητή</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="116"/>
+        <location filename="../service/machinetests.cpp" line="70"/>
         <source>N. Giro</source>
         <translation>Αρ. περιστροφής</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="72"/>
+        <source>Valore</source>
+        <translation>Τιμή</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Ultimo Errore</source>
+        <translation>Τελευταίο σφάλμα</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Penultimo Errore</source>
+        <translation>Προτελευταίο σφάλμα</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Terzultimo Errore</source>
+        <translation>Τρίτο από το τέλος σφάλμα</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quartultimo Errore</source>
+        <translation>Τέταρτο από το τέλος σφάλμα</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quintultimo Errore</source>
+        <translation>Πέμπτο από το τέλος σφάλμα</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMagneti</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="85"/>
+        <source>Test Magneti</source>
+        <translation>Δοκιμή μαγνητών</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="91"/>
+        <source>Uscita N.</source>
+        <translation>Έξοδος αρ.</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="98"/>
+        <source>Inizio</source>
+        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
+        <translation>Έναρξη</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="108"/>
+        <source>Test Dinamico</source>
+        <translation>Δυναμική δοκιμή</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="109"/>
+        <source>Test Statico</source>
+        <translation>Στατική δοκιμή</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMem</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="49"/>
+        <source>TEST NETTO MEMORIZZATO</source>
+        <translation>ΔΟΚΙΜΗ ΑΠΟΘΗΚΕΥΜΕΝΟΥ ΚΑΘΑΡΟΥ</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>N. TAZZA</source>
+        <translation>ΑΡ. ΚΥΠΕΛΛΟΥ</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>TARA</source>
+        <translation>ΑΠΟΒΑΡΟ</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>NETTO</source>
+        <translation>ΚΑΘΑΡΟ</translation>
+    </message>
+</context>
+<context>
+    <name>TTestOscilloscopio</name>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="50"/>
+        <source>Funzione Oscilloscopio</source>
+        <translation>Λειτουργία παλμογράφου</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="56"/>
+        <source>Linea in esame</source>
+        <translation>Γραμμή υπό έλεγχο</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="62"/>
+        <source>Tazza</source>
+        <translation>Κύπελλο</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="65"/>
+        <source>minimo</source>
+        <translation>ελάχιστο</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="68"/>
+        <source>massimo</source>
+        <translation>μέγιστο</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="71"/>
+        <source>Soglia lnnesco</source>
+        <translation>Κατώφλι ενεργοποίησης</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="79"/>
+        <source>Finestre di lettura</source>
+        <translation>Παράθυρα ανάγνωσης</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="82"/>
+        <source>Inizio</source>
+        <extracomment>column heading: the sample where the reading window starts</extracomment>
+        <translation>Αρχή</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="84"/>
+        <source>Fine</source>
+        <extracomment>column heading: the sample where the reading window ends</extracomment>
+        <translation>Τέλος</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="86"/>
+        <source>L %1</source>
+        <translation>Γ %1</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="96"/>
+        <source>Regolazione Fase</source>
+        <translation>Ρύθμιση φάσης</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="98"/>
+        <source>Fase Zero</source>
+        <translation>Μηδενική φάση</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="103"/>
+        <source>Aggiorna</source>
+        <translation>Ενημέρωση</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="107"/>
+        <source>Salva su File</source>
+        <translation>Αποθήκευση σε αρχείο</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="111"/>
+        <source>Copertura</source>
+        <translation>Κάλυψη</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="121"/>
+        <source>Cattura</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="122"/>
+        <source>Zoom</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="123"/>
+        <source>Globale</source>
+        <translation>Συνολικά</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="135"/>
+        <source>finestra di lettura</source>
+        <translation>παράθυρο ανάγνωσης</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="138"/>
+        <source>fuori finestra</source>
+        <translation>εκτός παραθύρου</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
+        <source>campione</source>
+        <translation>δείγμα</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
+        <source>peso (g)</source>
+        <translation>βάρος (g)</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="186"/>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>cattura</source>
+        <translation>λήψη</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>Ferma</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="195"/>
+        <source>Tracce senza tazza valida: %1</source>
+        <translation>Κυματομορφές χωρίς έγκυρο κύπελλο: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTestTazzeVuote</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="114"/>
+        <source>Test Tazze Vuote</source>
+        <translation>Δοκιμή κενών κυπέλλων</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="117"/>
+        <source>Numero Tazza</source>
+        <translation>Αριθμός κυπέλλου</translation>
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="118"/>
@@ -2591,248 +2828,22 @@ La cartella di lavoro e&apos; la cartella corrente.
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Ultimo Errore</source>
-        <translation>Τελευταίο σφάλμα</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Penultimo Errore</source>
-        <translation>Προτελευταίο σφάλμα</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Terzultimo Errore</source>
-        <translation>Τρίτο από το τέλος σφάλμα</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quartultimo Errore</source>
-        <translation>Τέταρτο από το τέλος σφάλμα</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quintultimo Errore</source>
-        <translation>Πέμπτο από το τέλος σφάλμα</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMagneti</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="131"/>
-        <source>Test Magneti</source>
-        <translation>Δοκιμή μαγνητών</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="137"/>
-        <source>Uscita N.</source>
-        <translation>Έξοδος αρ.</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="144"/>
-        <source>Inizio</source>
-        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
-        <translation>Έναρξη</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="154"/>
-        <source>Test Dinamico</source>
-        <translation>Δυναμική δοκιμή</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="155"/>
-        <source>Test Statico</source>
-        <translation>Στατική δοκιμή</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMem</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="95"/>
-        <source>TEST NETTO MEMORIZZATO</source>
-        <translation>ΔΟΚΙΜΗ ΑΠΟΘΗΚΕΥΜΕΝΟΥ ΚΑΘΑΡΟΥ</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>N. TAZZA</source>
-        <translation>ΑΡ. ΚΥΠΕΛΛΟΥ</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>TARA</source>
-        <translation>ΑΠΟΒΑΡΟ</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>NETTO</source>
-        <translation>ΚΑΘΑΡΟ</translation>
-    </message>
-</context>
-<context>
-    <name>TTestOscilloscopio</name>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="131"/>
-        <source>Funzione Oscilloscopio</source>
-        <translation>Λειτουργία παλμογράφου</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="137"/>
-        <source>Linea in esame</source>
-        <translation>Γραμμή υπό έλεγχο</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="143"/>
-        <source>Tazza</source>
-        <translation>Κύπελλο</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="146"/>
-        <source>minimo</source>
-        <translation>ελάχιστο</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="149"/>
-        <source>massimo</source>
-        <translation>μέγιστο</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="152"/>
-        <source>Soglia lnnesco</source>
-        <translation>Κατώφλι ενεργοποίησης</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="160"/>
-        <source>Finestre di lettura</source>
-        <translation>Παράθυρα ανάγνωσης</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="163"/>
-        <source>Inizio</source>
-        <extracomment>column heading: the sample where the reading window starts</extracomment>
-        <translation>Αρχή</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="165"/>
-        <source>Fine</source>
-        <extracomment>column heading: the sample where the reading window ends</extracomment>
-        <translation>Τέλος</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="167"/>
         <source>L %1</source>
         <translation>Γ %1</translation>
     </message>
     <message>
-        <location filename="../service/oscilloscope.cpp" line="177"/>
-        <source>Regolazione Fase</source>
-        <translation>Ρύθμιση φάσης</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="179"/>
-        <source>Fase Zero</source>
-        <translation>Μηδενική φάση</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="184"/>
-        <source>Aggiorna</source>
-        <translation>Ενημέρωση</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="188"/>
-        <source>Salva su File</source>
-        <translation>Αποθήκευση σε αρχείο</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="192"/>
-        <source>Copertura</source>
-        <translation>Κάλυψη</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="202"/>
-        <source>Cattura</source>
-        <translation>Λήψη</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="203"/>
-        <source>Zoom</source>
-        <translation>Μεγέθυνση</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="204"/>
-        <source>Globale</source>
-        <translation>Συνολικά</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="216"/>
-        <source>finestra di lettura</source>
-        <translation>παράθυρο ανάγνωσης</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="219"/>
-        <source>fuori finestra</source>
-        <translation>εκτός παραθύρου</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="229"/>
-        <source>campione</source>
-        <translation>δείγμα</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="234"/>
-        <source>peso (g)</source>
-        <translation>βάρος (g)</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="267"/>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>cattura</source>
-        <translation>λήψη</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>Ferma</source>
-        <translation>Διακοπή</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="301"/>
-        <source>Tracce senza tazza valida: %1</source>
-        <translation>Κυματομορφές χωρίς έγκυρο κύπελλο: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TTestTazzeVuote</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="160"/>
-        <source>Test Tazze Vuote</source>
-        <translation>Δοκιμή κενών κυπέλλων</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="163"/>
-        <source>Numero Tazza</source>
-        <translation>Αριθμός κυπέλλου</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="164"/>
-        <source>Valore</source>
-        <translation>Τιμή</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="166"/>
-        <source>L %1</source>
-        <translation>Γ %1</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="174"/>
+        <location filename="../service/machinetests.cpp" line="128"/>
         <source>Limite +/-</source>
         <translation>Όριο +/-</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="184"/>
+        <location filename="../service/machinetests.cpp" line="138"/>
         <source>Inizio</source>
         <extracomment>button: starts the empty-cup test (a verb)</extracomment>
         <translation>Έναρξη</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="190"/>
+        <location filename="../service/machinetests.cpp" line="144"/>
         <source>Questa fuzione serve a localizzare Tazze / Carrelli difettosi.
 Le tazze che a vuoto si discostano oltre il limite impostato sia in 
 positivo che in negativo saranno attivate sull&apos;uscita 1</source>
@@ -2844,22 +2855,22 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="228"/>
+        <location filename="../export/texpfiltdata.cpp" line="13"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Εξαγωγή δελτίων με φίλτρο ΗΜΕΡΟΜΗΝΙΑΣ</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="240"/>
+        <location filename="../export/texpfiltdata.cpp" line="25"/>
         <source>Data inizio</source>
         <translation>Ημερομηνία έναρξης</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="241"/>
+        <location filename="../export/texpfiltdata.cpp" line="26"/>
         <source>Data Fine</source>
         <translation>Ημερομηνία λήξης</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="242"/>
+        <location filename="../export/texpfiltdata.cpp" line="27"/>
         <source>ESPORTA</source>
         <translation>ΕΞΑΓΩΓΗ</translation>
     </message>
@@ -2867,17 +2878,17 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 <context>
     <name>Tpasswd</name>
     <message>
-        <location filename="../setup/installation.cpp" line="380"/>
+        <location filename="../setup/installation.cpp" line="264"/>
         <source>Password Accesso Servizio</source>
         <translation>Κωδικός πρόσβασης σέρβις</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="382"/>
+        <location filename="../setup/installation.cpp" line="266"/>
         <source>Password</source>
         <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="387"/>
+        <location filename="../setup/installation.cpp" line="271"/>
         <source>Entra</source>
         <translation>Είσοδος</translation>
     </message>
@@ -2885,12 +2896,12 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 <context>
     <name>TrasfView</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="206"/>
+        <location filename="../service/machinetests.cpp" line="160"/>
         <source>Trasferimento dati</source>
         <translation>Μεταφορά δεδομένων</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="209"/>
+        <location filename="../service/machinetests.cpp" line="163"/>
         <source>Trasferimento dati in corso...</source>
         <translation>Μεταφορά δεδομένων σε εξέλιξη...</translation>
     </message>
@@ -2898,37 +2909,37 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 <context>
     <name>Ttabtara</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="220"/>
+        <location filename="../service/machinetests.cpp" line="174"/>
         <source>TABELLA TARA</source>
         <translation>ΠΙΝΑΚΑΣ ΑΠΟΒΑΡΩΝ</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>Tazza</source>
         <translation>Κύπελλο</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 1</source>
         <translation>Γ 1</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 2</source>
         <translation>Γ 2</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 3</source>
         <translation>Γ 3</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 4</source>
         <translation>Γ 4</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="229"/>
+        <location filename="../service/machinetests.cpp" line="186"/>
         <source>Rinfresca</source>
         <translation>Ανανέωση</translation>
     </message>

@@ -22,12 +22,12 @@
 <context>
     <name>CloseJournal</name>
     <message>
-        <location filename="../export/closejournal.cpp" line="59"/>
+        <location filename="../export/closejournal.cpp" line="47"/>
         <source>la tabella chiusure non c&apos;è più</source>
         <translation>the table chiusure no longer exists</translation>
     </message>
     <message>
-        <location filename="../export/closejournal.cpp" line="81"/>
+        <location filename="../export/closejournal.cpp" line="62"/>
         <source>La tabella chiusure non accetta la modifica: %1</source>
         <translation>The table chiusure does not accept the change: %1</translation>
     </message>
@@ -92,73 +92,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="119"/>
+        <location filename="../export/endoflot.cpp" line="118"/>
         <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
         <translation>the archive is in use by another station</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="120"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
         <source>l&apos;archivio non ha risposto</source>
         <translation>the archive did not answer</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="125"/>
+        <location filename="../export/endoflot.cpp" line="132"/>
         <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
         <translation>The delivery note was not closed: %1. The lot stays in the controller.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="129"/>
+        <location filename="../export/endoflot.cpp" line="136"/>
         <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
         <translation>The close will be retried in %1 seconds; F9 retries it now.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="131"/>
+        <location filename="../export/endoflot.cpp" line="138"/>
         <source>Premere F9 per ritentarla.</source>
         <translation>Press F9 to retry the close.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="134"/>
+        <location filename="../export/endoflot.cpp" line="141"/>
         <source>Bolla non chiusa</source>
         <translation>Delivery note not closed</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="177"/>
+        <location filename="../export/endoflot.cpp" line="186"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>The controller is off, please switch it on!</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="188"/>
+        <location filename="../export/endoflot.cpp" line="195"/>
         <source>l&apos;archivio non si può leggere (%1)</source>
         <translation>the archive cannot be read (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="194"/>
+        <location filename="../export/endoflot.cpp" line="201"/>
         <source>i totali finali non sono stati letti per intero (%1)</source>
         <translation>the final totals were not read in full (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="223"/>
-        <location filename="../export/endoflot.cpp" line="304"/>
+        <location filename="../export/endoflot.cpp" line="230"/>
+        <location filename="../export/endoflot.cpp" line="310"/>
         <source>la bolla non è stata archiviata (%1)</source>
         <translation>the delivery note was not archived (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="257"/>
+        <location filename="../export/endoflot.cpp" line="264"/>
         <source>la centralina non ha accettato l&apos;azzeramento</source>
         <translation>the controller did not accept the reset</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="275"/>
+        <location filename="../export/endoflot.cpp" line="282"/>
         <source>la bolla %1 è archiviata ma non esportata</source>
         <translation>delivery note %1 is archived but not exported</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="396"/>
+        <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Print not sent</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="379"/>
+        <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>The file %1 already exists: delivery note %2 is exported to %3</translation>
     </message>
@@ -166,27 +166,27 @@
 <context>
     <name>ExportCommands</name>
     <message>
-        <location filename="../export/exportcommands.cpp" line="58"/>
+        <location filename="../export/exportcommands.cpp" line="59"/>
         <source>Esporta le bolle trovate</source>
         <translation>Export the delivery notes found</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="61"/>
+        <location filename="../export/exportcommands.cpp" line="62"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Text for AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="81"/>
+        <location filename="../export/exportcommands.cpp" line="82"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>The updater %1 does not start: the station stays open</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="88"/>
+        <location filename="../export/exportcommands.cpp" line="89"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Export the data to the AS400?</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="112"/>
+        <location filename="../export/exportcommands.cpp" line="116"/>
         <source>Lettura dei totali</source>
         <translation>Reading the totals</translation>
     </message>
@@ -202,7 +202,7 @@
 <context>
     <name>LanguageMenu</name>
     <message>
-        <location filename="../app/languages.cpp" line="136"/>
+        <location filename="../app/languages.cpp" line="155"/>
         <source>Lingua</source>
         <translation>Language</translation>
     </message>
@@ -210,7 +210,7 @@
 <context>
     <name>LotArchive</name>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="85"/>
+        <location filename="../lots/lotarchive.cpp" line="89"/>
         <source> &lt;nuovo produttore&gt;</source>
         <translation> &lt;new grower&gt;</translation>
     </message>
@@ -220,7 +220,7 @@
         <translation>&apos;%1&apos; is not a valid whole number for the field %2</translation>
     </message>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="192"/>
+        <location filename="../lots/lotarchive.cpp" line="190"/>
         <source>La bolla non ha una data valida</source>
         <translation>The delivery note has no valid date</translation>
     </message>
@@ -228,22 +228,22 @@
 <context>
     <name>LotEditor</name>
     <message>
-        <location filename="../lots/loteditor.cpp" line="95"/>
+        <location filename="../lots/loteditor.cpp" line="96"/>
         <source>Archivio Programmi Vuoto, Rilavorazione impossibile.</source>
         <translation>Program archive empty, regrading not possible.</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Caricamento Programma </source>
         <translation>Load program </translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Numero Programmi</source>
         <translation>Number of programs</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="98"/>
+        <location filename="../lots/loteditor.cpp" line="99"/>
         <source>Programma dell archivio INESISTENTE, selezionarne uno dalla lista.</source>
         <translation>Program NOT IN THE ARCHIVE, choose one from the list.</translation>
     </message>
@@ -251,27 +251,27 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="132"/>
+        <location filename="../export/expfildata.cpp" line="128"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>The export folder %1 (%2) does not exist: the data for the AS400 were not exported</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="142"/>
+        <location filename="../export/expfildata.cpp" line="138"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>The file %1 was not written: %2</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="78"/>
+        <location filename="../export/expfildata.cpp" line="74"/>
         <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
         <translation>Delivery note %1 holds the character %2 in %3, which the file for the AS400 cannot hold</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="197"/>
+        <location filename="../export/expfildata.cpp" line="191"/>
         <source>... e altre %1</source>
         <translation>... and %1 more</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="198"/>
+        <location filename="../export/expfildata.cpp" line="192"/>
         <source>Il file %1 è stato scritto senza le bolle che non può contenere:
 %2</source>
         <translation>The file %1 was written without the delivery notes it cannot hold:
@@ -291,47 +291,47 @@
         <translation>New delivery note no.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="88"/>
+        <location filename="../lots/lots.cpp" line="91"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>The delivery note was stored under number %1: number %2 was taken meanwhile</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="137"/>
+        <location filename="../lots/lots.cpp" line="148"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Delivery note %1 is no longer in the archive</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="141"/>
+        <location filename="../lots/lots.cpp" line="152"/>
         <source>Modifica Bolla N:</source>
         <translation>Edit delivery note no.:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="159"/>
+        <location filename="../lots/lots.cpp" line="173"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Cannot delete: a previous delivery note is in progress.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="162"/>
+        <location filename="../lots/lots.cpp" line="176"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Clear the delivery note archive? It cannot be recovered.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="165"/>
+        <location filename="../lots/lots.cpp" line="182"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Delivery note archive cleared!</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="185"/>
+        <location filename="../lots/lots.cpp" line="202"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>The start date comes after the end date</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="189"/>
+        <location filename="../lots/lots.cpp" line="208"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;new grower&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="240"/>
+        <location filename="../lots/lots.cpp" line="269"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>The grower was stored under number %1: number %2 was taken meanwhile</translation>
     </message>
@@ -339,38 +339,35 @@
 <context>
     <name>MainCycle</name>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="59"/>
+        <location filename="../sampling/maincycle.cpp" line="53"/>
+        <source>Trasf. =%1 %</source>
+        <translation>Transfer =%1 %</translation>
+    </message>
+    <message>
+        <location filename="../sampling/maincycle.cpp" line="57"/>
         <source>Trasf. interrotto (%1 %)</source>
         <translation>Transfer stopped (%1 %)</translation>
     </message>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="76"/>
+        <location filename="../sampling/maincycle.cpp" line="79"/>
         <source>0 - Centralina off </source>
         <translation>0 - Controller off </translation>
     </message>
-</context>
-<context>
-    <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="158"/>
-        <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
-        <translation>print server 127.0.0.1:%1 not reachable: %2</translation>
+        <location filename="../sampling/maincycle.cpp" line="230"/>
+        <source>set Encoder orario</source>
+        <translation>Encoder set clockwise</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="147"/>
-        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
-        <translation>print server 127.0.0.1:%1: connection dropped by the server, command not received (%2)</translation>
-    </message>
-    <message>
-        <location filename="../export/printserver.cpp" line="166"/>
-        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
-        <translation>print server 127.0.0.1:%1: command not written (%2)</translation>
+        <location filename="../sampling/maincycle.cpp" line="231"/>
+        <source>set Encoder antiorario</source>
+        <translation>Encoder set counter-clockwise</translation>
     </message>
 </context>
 <context>
     <name>Producers</name>
     <message>
-        <location filename="../lots/producers.cpp" line="74"/>
+        <location filename="../lots/producerarchive.cpp" line="77"/>
         <source>Il produttore %1 non è più in archivio</source>
         <translation>Grower %1 is no longer in the archive</translation>
     </message>
@@ -383,17 +380,17 @@
         <translation>Edit program no. </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="67"/>
+        <location filename="../programs/programcommands.cpp" line="76"/>
         <source> Cancella Programma </source>
         <translation> Delete program </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="73"/>
+        <location filename="../programs/programcommands.cpp" line="82"/>
         <source>&apos;%1&apos; non è un valore intero valido</source>
         <translation>&apos;%1&apos; is not a valid whole number</translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="75"/>
+        <location filename="../programs/programcommands.cpp" line="84"/>
         <source>Il programma è quello corrente; non è possibile cancellarlo!</source>
         <translation>This is the current program; it cannot be deleted!</translation>
     </message>
@@ -401,67 +398,67 @@
 <context>
     <name>Programs</name>
     <message>
-        <location filename="../programs/programs.cpp" line="99"/>
+        <location filename="../programs/programs.cpp" line="104"/>
         <source>&apos;%1&apos; non è un valore intero valido (peso %2 della qualità %3)</source>
         <translation>&apos;%1&apos; is not a valid whole number (weight %2 of quality %3)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="121"/>
+        <location filename="../programs/programs.cpp" line="131"/>
         <source>Il codice %1 è stato usato nel frattempo da un&apos;altra stazione: il programma è salvato con il codice %2.</source>
         <translation>The code %1 was taken meanwhile by another station: the program is saved under the code %2.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="169"/>
+        <location filename="../programs/programs.cpp" line="184"/>
         <source>Il programma %1 non è presente nell&apos;archivio.</source>
         <translation>Program %1 is not in the archive.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="173"/>
+        <location filename="../programs/programs.cpp" line="188"/>
         <source>Sono già memorizzati 99 programmi: cancellarne uno prima di crearne un altro.</source>
         <translation>99 programs are already stored: delete one before creating another.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="176"/>
+        <location filename="../programs/programs.cpp" line="191"/>
         <source>Programma %1 non presente in archivio</source>
         <translation>Program %1 not in the archive</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="249"/>
+        <location filename="../programs/programs.cpp" line="277"/>
         <source>Il numero di programma %1 non può essere inviato alla centralina</source>
         <translation>Program number %1 cannot be sent to the controller</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="251"/>
+        <location filename="../programs/programs.cpp" line="279"/>
         <source>Il programma %1 non può essere inviato alla centralina: qualità %2, classe %3, %4 &apos;%5&apos; non valido (%6)</source>
         <translation>Program %1 cannot be sent to the controller: quality %2, class %3, %4 &apos;%5&apos; not valid (%6)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso minimo</source>
         <translation>minimum weight</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso massimo</source>
         <translation>maximum weight</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="271"/>
+        <location filename="../programs/programs.cpp" line="299"/>
         <source>ci vuole un numero intero da 0 a %1</source>
         <translation>a whole number from 0 to %1 is needed</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>uscita %1</source>
         <translation>exit %1</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>ci vogliono due cifre</source>
         <translation>two digits are needed</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="303"/>
+        <location filename="../programs/programs.cpp" line="331"/>
         <source>Il programma %1 non è presente nell&apos;archivio: non è stato inviato alla centralina.</source>
         <translation>Program %1 is not in the archive: it was not sent to the controller.</translation>
     </message>
@@ -532,32 +529,32 @@
 <context>
     <name>ReportOutput</name>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="25"/>
+        <location filename="../reports/reportoutput.cpp" line="42"/>
         <source>la coda non accetta lavori</source>
         <translation>the queue does not accept jobs</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="26"/>
+        <location filename="../reports/reportoutput.cpp" line="43"/>
         <source>la stampante è ferma</source>
         <translation>the printer is stopped</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="49"/>
+        <location filename="../reports/reportoutput.cpp" line="66"/>
         <source>Impossibile scrivere il file %1</source>
         <translation>Cannot write the file %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="59"/>
+        <location filename="../reports/reportoutput.cpp" line="76"/>
         <source>Nessuna stampante installata: la stampa è nel file %1</source>
         <translation>No printer installed: the printout is in the file %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="102"/>
+        <location filename="../reports/reportoutput.cpp" line="119"/>
         <source>La stampa su %1 non è riuscita: %2</source>
         <translation>Printing on %1 failed: %2</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="111"/>
+        <location filename="../reports/reportoutput.cpp" line="128"/>
         <source>la stampante non ha accettato il lavoro</source>
         <translation>the printer did not accept the job</translation>
     </message>
@@ -565,58 +562,58 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../reports/reports.cpp" line="83"/>
+        <location filename="../reports/reports.cpp" line="90"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Delivery note %1 is no longer in the archive</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="110"/>
+        <location filename="../reports/reports.cpp" line="117"/>
         <source>Il programma %1 della bolla %2 non è in archivio: la bolla non può essere stampata</source>
         <translation>Program %1 of delivery note %2 is not in the archive: the delivery note cannot be printed</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="126"/>
+        <location filename="../reports/reports.cpp" line="135"/>
         <source>errore programma in stampa</source>
         <translation>program error in the printout</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="133"/>
+        <location filename="../reports/reports.cpp" line="144"/>
         <source>Non ci sono totali della bolla in corso da stampare</source>
         <translation>There are no totals of the delivery note in progress to print</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="208"/>
+        <location filename="../reports/reports.cpp" line="220"/>
         <source>non abilitata</source>
         <translation>not enabled</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>destra</source>
         <translation>right</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>sinistra</source>
         <translation>left</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
-        <location filename="../reports/reports.cpp" line="277"/>
+        <location filename="../reports/reports.cpp" line="281"/>
+        <location filename="../reports/reports.cpp" line="289"/>
         <source> Stampa Programma </source>
         <translation> Print program </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="281"/>
         <source>Numero  Programmi</source>
         <translation>Number of programs</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="299"/>
+        <location filename="../reports/reports.cpp" line="311"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>Grower %1 has no delivery notes from %2 to %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="307"/>
+        <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Print installation</translation>
     </message>
@@ -638,42 +635,42 @@
         <translation>The totals will be reset, do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <location filename="../sampling/runcommands.cpp" line="94"/>
         <source>la centralina è spenta</source>
         <translation>the controller is off</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <location filename="../sampling/runcommands.cpp" line="99"/>
         <source>nessuna linea verso la centralina</source>
         <translation>no line to the controller</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <location filename="../sampling/runcommands.cpp" line="120"/>
         <source>la risposta della linea %1 non ha il formato dei totali</source>
         <translation>the reply from line %1 does not have the layout of the totals</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
         <source>la centralina non ha risposto</source>
         <translation>the controller did not answer</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <location filename="../sampling/runcommands.cpp" line="146"/>
         <source>nessuna risposta dalla linea %1</source>
         <translation>no reply from line %1</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="153"/>
+        <location filename="../sampling/runcommands.cpp" line="154"/>
         <source>Produzione oraria = </source>
         <translation>Hourly output = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="176"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>Costo: %1 EUR</source>
         <translation>Cost: %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="177"/>
+        <location filename="../sampling/runcommands.cpp" line="178"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -726,22 +723,22 @@
         <translation>Reading the totals</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="153"/>
+        <location filename="../app/runmenu.cpp" line="152"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Reading the totals for printing</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="163"/>
+        <location filename="../app/runmenu.cpp" line="162"/>
         <source>Tempi scarti</source>
         <translation>Reject times</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="181"/>
+        <location filename="../app/runmenu.cpp" line="180"/>
         <source>Fine lavorazione</source>
         <translation>End of lot</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="189"/>
+        <location filename="../app/runmenu.cpp" line="187"/>
         <source>Allarme qualità</source>
         <translation>Quality alarm</translation>
     </message>
@@ -749,7 +746,7 @@
 <context>
     <name>RunningTotals</name>
     <message>
-        <location filename="../sampling/runningtotals.cpp" line="107"/>
+        <location filename="../sampling/runningtotals.cpp" line="116"/>
         <source>I totali della bolla in corso non sono stati salvati</source>
         <translation>The totals of the delivery note in progress were not saved</translation>
     </message>
@@ -763,7 +760,7 @@
     </message>
     <message>
         <location filename="../service/servicecommands.cpp" line="59"/>
-        <location filename="../service/servicecommands.cpp" line="150"/>
+        <location filename="../service/servicecommands.cpp" line="152"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>The controller is off, please switch it on!</translation>
     </message>
@@ -773,124 +770,124 @@
         <translation>The factor of line %1 must be a whole number from 1 to 9999</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="95"/>
+        <location filename="../service/servicecommands.cpp" line="97"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Calibration factors</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="118"/>
+        <location filename="../service/servicecommands.cpp" line="120"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>The sample weight per line must be from %1 to %2 grams</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="126"/>
+        <location filename="../service/servicecommands.cpp" line="128"/>
         <source>Calibrazione</source>
         <translation>Calibration</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="138"/>
+        <location filename="../service/servicecommands.cpp" line="140"/>
         <source>Fine calibrazione</source>
         <translation>End of calibration</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="145"/>
+        <location filename="../service/servicecommands.cpp" line="147"/>
         <source>Servizio</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="244"/>
+        <location filename="../service/servicecommands.cpp" line="246"/>
         <source>Test netto memorizzato</source>
         <translation>Stored net test</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="255"/>
-        <location filename="../service/servicecommands.cpp" line="282"/>
+        <location filename="../service/servicecommands.cpp" line="257"/>
+        <location filename="../service/servicecommands.cpp" line="284"/>
         <source>Fine test</source>
         <translation>End of test</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="261"/>
+        <location filename="../service/servicecommands.cpp" line="263"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>End of stored net not accepted!</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="272"/>
+        <location filename="../service/servicecommands.cpp" line="274"/>
         <source>Test encoder</source>
         <translation>Encoder test</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="299"/>
+        <location filename="../service/servicecommands.cpp" line="301"/>
         <source>Test magneti</source>
         <translation>Magnet test</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="307"/>
+        <location filename="../service/servicecommands.cpp" line="309"/>
         <source>Fine test magneti</source>
         <translation>End of magnet test</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="312"/>
+        <location filename="../service/servicecommands.cpp" line="314"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>The controller did not switch the magnets off (U000): switch the machine off</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="337"/>
+        <location filename="../service/servicecommands.cpp" line="339"/>
         <source>Controllo tazze</source>
         <translation>Cup check</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="346"/>
+        <location filename="../service/servicecommands.cpp" line="348"/>
         <source>Fine controllo tazze</source>
         <translation>End of cup check</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="358"/>
+        <location filename="../service/servicecommands.cpp" line="360"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Warning! The following window can alter the way the machine works. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="375"/>
+        <location filename="../service/servicecommands.cpp" line="377"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Line %1: the start and end of the reading window must be numbers from 1 to %2, the start below the end</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="427"/>
-        <location filename="../service/servicecommands.cpp" line="476"/>
+        <location filename="../service/servicecommands.cpp" line="430"/>
+        <location filename="../service/servicecommands.cpp" line="479"/>
         <source>Fine oscilloscopio</source>
         <translation>End of oscilloscope</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="452"/>
+        <location filename="../service/servicecommands.cpp" line="455"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>The line goes from 1 to 4 and the threshold from %1 to %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="464"/>
+        <location filename="../service/servicecommands.cpp" line="467"/>
         <source>Oscilloscopio</source>
         <translation>Oscilloscope</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="478"/>
+        <location filename="../service/servicecommands.cpp" line="481"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>End of oscilloscope... not carried out!</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="493"/>
+        <location filename="../service/servicecommands.cpp" line="496"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Cannot write the traces to %1: %2. Saving to file was turned off.</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="507"/>
+        <location filename="../service/servicecommands.cpp" line="510"/>
         <source>Reset centralina</source>
         <translation>Controller reset</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="521"/>
+        <location filename="../service/servicecommands.cpp" line="524"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>The tare table shows at most %1 cups: numtazze is %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="531"/>
+        <location filename="../service/servicecommands.cpp" line="534"/>
         <source>Lettura tabella tara</source>
         <translation>Reading the tare table</translation>
     </message>
@@ -941,27 +938,27 @@
         <translation>Warning! Changes made in the following window can alter the way the machine works. Do you want to continue?</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="98"/>
+        <location filename="../setup/setupcommands.cpp" line="99"/>
         <source>Riavvio linee</source>
         <translation>Restarting the lines</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="114"/>
+        <location filename="../setup/setupcommands.cpp" line="115"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>COM port not available on this computer: %1. The station carries on without this line and tries to open it again.</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="131"/>
+        <location filename="../setup/setupcommands.cpp" line="132"/>
         <source>Rinfresco totali</source>
         <translation>Refreshing the totals</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="138"/>
+        <location filename="../setup/setupcommands.cpp" line="139"/>
         <source>Directory Esportazione AS400</source>
         <translation>AS400 export folder</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="140"/>
+        <location filename="../setup/setupcommands.cpp" line="141"/>
         <source>text file (*.txt)</source>
         <translation>text file (*.txt)</translation>
     </message>
@@ -969,22 +966,22 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="223"/>
+        <location filename="../app/station.cpp" line="170"/>
         <source>Costi del personale</source>
         <translation>Crew costs</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="395"/>
+        <location filename="../app/station.cpp" line="340"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>The event log %1 cannot be written (%2): the station works without a log</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="467"/>
+        <location filename="../app/station.cpp" line="416"/>
         <source>Bolla temporanea non presente!</source>
         <translation>No temporary delivery note!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="541"/>
+        <location filename="../app/station.cpp" line="492"/>
         <source>Configurazione</source>
         <translation>Configuration</translation>
     </message>
@@ -992,7 +989,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="72"/>
+        <location filename="../app/stationoptions.cpp" line="35"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -1013,7 +1010,8 @@ La cartella di lavoro e&apos; la cartella corrente.
   --unattended   answers OK or Yes to every message and modal window and writes
                  its text to the event log and to standard error
   --demo         trial station: a delivery note closed without a number takes the number
-                 DEMO and a running count, so the simulated sample&apos;s notes are archived
+                 DEMO and a running count, so the simulated sample&apos;s delivery notes
+                 are archived
   --create-database  creates the missing tables in the database of the alias tavikdata
                  (section &quot;databases&quot; of the settings; without it, the SQLite file
                  tavikdata.sqlite of the working folder) and exits
@@ -1026,98 +1024,100 @@ The working folder is the current folder.
 <context>
     <name>TCalibrazione_Linee</name>
     <message>
-        <location filename="../service/calibration.cpp" line="64"/>
+        <location filename="../service/calibration.cpp" line="16"/>
         <source>Calibrazione Linee</source>
         <translation>Line calibration</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="66"/>
+        <location filename="../service/calibration.cpp" line="18"/>
         <source>Procedura Automatica</source>
         <translation>Automatic procedure</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="68"/>
+        <location filename="../service/calibration.cpp" line="20"/>
         <source>Peso Campione</source>
         <translation>Sample weight</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="79"/>
+        <location filename="../service/calibration.cpp" line="31"/>
         <source>Inizia</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="81"/>
+        <location filename="../service/calibration.cpp" line="33"/>
         <source>Fine</source>
         <extracomment>button: ends the calibration under way (a verb)</extracomment>
         <translation>Finish</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="90"/>
+        <location filename="../service/calibration.cpp" line="42"/>
         <source>Procedura Manuale</source>
         <translation>Manual procedure</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Linea</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- N° -</source>
         <translation>- No. -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- KAPPA -</source>
         <translation>- KAPPA -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="110"/>
+        <location filename="../service/calibration.cpp" line="62"/>
         <source>Correzione errori</source>
         <translation>Error correction</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+5gr</source>
         <translation>+5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+1gr</source>
         <translation>+1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-1gr</source>
         <translation>-1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-5gr</source>
         <translation>-5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="114"/>
+        <location filename="../service/calibration.cpp" line="66"/>
         <source>Sovrapeso</source>
         <translation>Overweight</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="115"/>
+        <location filename="../service/calibration.cpp" line="67"/>
         <source>Sottopeso</source>
         <translation>Underweight</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="125"/>
+        <location filename="../service/calibration.cpp" line="77"/>
         <source>Salva</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="151"/>
+        <location filename="../service/calibration.cpp" line="103"/>
+        <location filename="../service/calibration.cpp" line="109"/>
+        <location filename="../service/calibration.cpp" line="116"/>
         <source>calibrazione in corso...</source>
         <translation>calibrating...</translation>
     </message>
@@ -1125,161 +1125,161 @@ The working folder is the current folder.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="101"/>
+        <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: the SQLite database file is missing</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="110"/>
+        <location filename="../db/databaseacc.cpp" line="109"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Alias %1 not valid: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="123"/>
+        <location filename="../db/databaseacc.cpp" line="122"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Alias %1 not valid: %2 (expected sqlite:FILE or postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="134"/>
+        <location filename="../db/databaseacc.cpp" line="133"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>The alias %1 in the settings is not a text: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="208"/>
-        <location filename="../db/databaseacc.cpp" line="322"/>
-        <location filename="../db/databaseacc.cpp" line="912"/>
+        <location filename="../db/databaseacc.cpp" line="182"/>
+        <location filename="../db/databaseacc.cpp" line="298"/>
+        <location filename="../db/databaseacc.cpp" line="877"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Database error on the table %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="353"/>
-        <location filename="../db/databaseacc.cpp" line="880"/>
+        <location filename="../db/databaseacc.cpp" line="325"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>The connection to the database %1 was broken; retry the command</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="375"/>
+        <location filename="../db/databaseacc.cpp" line="352"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>Cannot start a transaction on the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="382"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>The database %1 did not accept the changes: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="428"/>
+        <location filename="../db/databaseacc.cpp" line="416"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>The database %1 does not exist: create it with &quot;campionatrice --create-database&quot;</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="432"/>
+        <location filename="../db/databaseacc.cpp" line="418"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>The database driver %1 is not installed</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="463"/>
+        <location filename="../db/databaseacc.cpp" line="444"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Cannot open the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="479"/>
+        <location filename="../db/databaseacc.cpp" line="456"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Cannot use the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="534"/>
-        <location filename="../db/databaseacc.cpp" line="573"/>
+        <location filename="../db/databaseacc.cpp" line="505"/>
+        <location filename="../db/databaseacc.cpp" line="544"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Cannot read the database %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="599"/>
+        <location filename="../db/databaseacc.cpp" line="570"/>
         <source>Aggiornamento della tabella %1 non riuscito: %2</source>
         <translation>Updating the table %1 failed: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="610"/>
+        <location filename="../db/databaseacc.cpp" line="581"/>
         <source>manca la colonna obbligatoria %1</source>
         <translation>the required column %1 is missing</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="633"/>
+        <location filename="../db/databaseacc.cpp" line="604"/>
         <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
         <translation>the key %1 is declared with the table: create the table again</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="680"/>
+        <location filename="../db/databaseacc.cpp" line="652"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>Creating the table %1 failed: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="794"/>
+        <location filename="../db/databaseacc.cpp" line="771"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>The value %1 does not fit in the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="875"/>
+        <location filename="../db/databaseacc.cpp" line="851"/>
+        <location filename="../db/databaseacc.cpp" line="1315"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>The table %1 is not being edited</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="935"/>
+        <location filename="../db/databaseacc.cpp" line="897"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>The table %1 does not exist in the database</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1214"/>
+        <location filename="../db/databaseacc.cpp" line="1189"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>The table %1 has no current record to edit</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1262"/>
+        <location filename="../db/databaseacc.cpp" line="1235"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>&apos;%1&apos; is not a valid whole number for the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1271"/>
+        <location filename="../db/databaseacc.cpp" line="1244"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>&apos;%1&apos; is not a valid number for the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1279"/>
+        <location filename="../db/databaseacc.cpp" line="1252"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>&apos;%1&apos; is not a valid date for the field %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1302"/>
+        <location filename="../db/databaseacc.cpp" line="1275"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>The field &apos;%1&apos; of the table %2 must have a value</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1345"/>
+        <location filename="../db/databaseacc.cpp" line="1309"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>No free number in the table %1: other stations keep changing it</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1352"/>
+        <location filename="../db/databaseacc.cpp" line="1318"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>The record of the table %1 holds a value that is not valid and was not saved</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1400"/>
+        <location filename="../db/databaseacc.cpp" line="1366"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>The record of the table %1 was changed or deleted by another station: the change was not saved. Read the data again and retry.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1419"/>
+        <location filename="../db/databaseacc.cpp" line="1383"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>The table %1 has no current record to delete</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1441"/>
+        <location filename="../db/databaseacc.cpp" line="1404"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>The record of the table %1 was changed or deleted by another station: it was not deleted.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1501"/>
+        <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>The table %1 has no field %2</translation>
     </message>
@@ -1287,72 +1287,72 @@ The working folder is the current folder.
 <context>
     <name>TErr_map</name>
     <message>
-        <location filename="../reject/errmap.cpp" line="10"/>
+        <location filename="../reject/errmap.cpp" line="12"/>
         <source>Programma Peso = 0</source>
         <translation>Program weight = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="11"/>
+        <location filename="../reject/errmap.cpp" line="13"/>
         <source>Set-Up Singola/Doppia</source>
         <translation>Single/double set-up</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="12"/>
+        <location filename="../reject/errmap.cpp" line="14"/>
         <source>Set-Up i due rele di carico = 0</source>
         <translation>Set-up: both load relays = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="13"/>
+        <location filename="../reject/errmap.cpp" line="15"/>
         <source>Set-Up i due rele di scarico = 0</source>
         <translation>Set-up: both discharge relays = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="14"/>
+        <location filename="../reject/errmap.cpp" line="16"/>
         <source>Set-Up k-Peso = 0</source>
         <translation>Set-up: weight factor = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="15"/>
+        <location filename="../reject/errmap.cpp" line="17"/>
         <source>rele Scarico Destro non assegnato</source>
         <translation>right discharge relay not assigned</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="16"/>
+        <location filename="../reject/errmap.cpp" line="18"/>
         <source>rele Scarico Sinistro non assegnato</source>
         <translation>left discharge relay not assigned</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="17"/>
+        <location filename="../reject/errmap.cpp" line="19"/>
         <source>Doppia manca 1 rele o 1 sensore di carico</source>
         <translation>Double: 1 relay or 1 load sensor missing</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="18"/>
+        <location filename="../reject/errmap.cpp" line="20"/>
         <source>comandi J/K errati</source>
         <translation>wrong J/K commands</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="19"/>
+        <location filename="../reject/errmap.cpp" line="21"/>
         <source>Ciclo On Tara valore errato</source>
         <translation>Tare on-cycle: wrong value</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="20"/>
+        <location filename="../reject/errmap.cpp" line="22"/>
         <source>seriale Ricezione buffer pieno</source>
         <translation>serial: receive buffer full</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="21"/>
+        <location filename="../reject/errmap.cpp" line="23"/>
         <source>seriale Trasmissione Time-Out</source>
         <translation>serial: transmit time-out</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="30"/>
+        <location filename="../reject/errmap.cpp" line="32"/>
         <source>Errori Centralina Scarti</source>
         <translation>Reject unit errors</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="61"/>
+        <location filename="../reject/errmap.cpp" line="70"/>
         <source>Codici di errore sconosciuti: %1</source>
         <translation>Unknown error codes: %1</translation>
     </message>
@@ -1360,12 +1360,12 @@ The working folder is the current folder.
 <context>
     <name>TImpAzienda</name>
     <message>
-        <location filename="../lots/costs.cpp" line="192"/>
+        <location filename="../lots/costs.cpp" line="99"/>
         <source>Impostazione Azienda</source>
         <translation>Company settings</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="194"/>
+        <location filename="../lots/costs.cpp" line="101"/>
         <source>Intestazione Azienda</source>
         <translation>Company header</translation>
     </message>
@@ -1373,42 +1373,42 @@ The working folder is the current folder.
 <context>
     <name>TImpCosti</name>
     <message>
-        <location filename="../lots/costs.cpp" line="96"/>
+        <location filename="../lots/crew.cpp" line="86"/>
         <source>Categoria %1: il numero di persone deve essere un numero intero da 0 a %2</source>
         <translation>Category %1: the number of people must be a whole number from 0 to %2</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="100"/>
+        <location filename="../lots/crew.cpp" line="90"/>
         <source>Categoria %1: il costo orario deve essere da 0 a %2 lire (%3 EUR)</source>
         <translation>Category %1: the hourly cost must be from 0 to %2 lire (%3 EUR)</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="111"/>
+        <location filename="../lots/costs.cpp" line="18"/>
         <source>Impostazione Costi</source>
         <translation>Cost settings</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="114"/>
+        <location filename="../lots/costs.cpp" line="21"/>
         <source>N. Persone</source>
         <translation>No. of people</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="115"/>
+        <location filename="../lots/costs.cpp" line="22"/>
         <source>Costo Orario</source>
         <translation>Hourly cost</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="129"/>
+        <location filename="../lots/costs.cpp" line="36"/>
         <source>Categoria %1</source>
         <translation>Category %1</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="158"/>
+        <location filename="../lots/costs.cpp" line="65"/>
         <source>Costo orario complessivo</source>
         <translation>Total hourly cost</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="161"/>
+        <location filename="../lots/costs.cpp" line="68"/>
         <source>Costo / Minuto</source>
         <translation>Cost / minute</translation>
     </message>
@@ -1416,245 +1416,245 @@ The working folder is the current folder.
 <context>
     <name>TInstallazione</name>
     <message>
-        <location filename="../setup/installation.cpp" line="41"/>
+        <location filename="../setup/installationrules.cpp" line="24"/>
         <source>%1: scrivere un numero da %2 a %3 (ora &quot;%4&quot;)</source>
         <translation>%1: enter a number from %2 to %3 (now &quot;%4&quot;)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="89"/>
-        <location filename="../setup/installation.cpp" line="261"/>
+        <location filename="../setup/installation.cpp" line="145"/>
+        <location filename="../setup/installationrules.cpp" line="72"/>
         <source>ritardo FC</source>
         <translation>EoS delay</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="91"/>
-        <location filename="../setup/installation.cpp" line="198"/>
+        <location filename="../setup/installation.cpp" line="82"/>
+        <location filename="../setup/installationrules.cpp" line="74"/>
         <source>Durata Att.</source>
         <translation>Activ. time</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="93"/>
-        <location filename="../setup/installation.cpp" line="245"/>
+        <location filename="../setup/installation.cpp" line="129"/>
+        <location filename="../setup/installationrules.cpp" line="76"/>
         <source>Rit. Tara</source>
         <translation>Tare delay</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="94"/>
-        <location filename="../setup/installation.cpp" line="257"/>
+        <location filename="../setup/installation.cpp" line="141"/>
+        <location filename="../setup/installationrules.cpp" line="77"/>
         <source>Dist. FC</source>
         <translation>EoS dist.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="95"/>
-        <location filename="../setup/installation.cpp" line="259"/>
+        <location filename="../setup/installation.cpp" line="143"/>
+        <location filename="../setup/installationrules.cpp" line="78"/>
         <source>Durata FC</source>
         <translation>EoS time</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="97"/>
+        <location filename="../setup/installationrules.cpp" line="80"/>
         <source>Distanza Uscite, Us. %1</source>
         <translation>Exit distances, Exit %1</translation>
     </message>
     <message>
         <location filename="../setup/installation.cpp" line="98"/>
-        <location filename="../setup/installation.cpp" line="214"/>
+        <location filename="../setup/installationrules.cpp" line="81"/>
         <source>Apertura Magneti</source>
         <translation>Magnet opening</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="99"/>
-        <location filename="../setup/installation.cpp" line="212"/>
+        <location filename="../setup/installation.cpp" line="96"/>
+        <location filename="../setup/installationrules.cpp" line="82"/>
         <source>Fase Zero Encoder</source>
         <translation>Encoder zero phase</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="101"/>
+        <location filename="../setup/installationrules.cpp" line="84"/>
         <source>Lettura I, Linea %1</source>
         <translation>Reading start, line %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="102"/>
+        <location filename="../setup/installationrules.cpp" line="85"/>
         <source>Lettura F, Linea %1</source>
         <translation>Reading end, line %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="105"/>
+        <location filename="../setup/installationrules.cpp" line="88"/>
         <source>Lettura I/F, Linea %1: l&apos;inizio (%2) deve venire prima della fine (%3)</source>
         <translation>Reading S/E, line %1: the start (%2) must come before the end (%3)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="109"/>
+        <location filename="../setup/installationrules.cpp" line="92"/>
         <source>K-peso, Linea %1</source>
         <translation>Weight factor, line %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="113"/>
-        <location filename="../setup/installation.cpp" line="249"/>
+        <location filename="../setup/installation.cpp" line="133"/>
+        <location filename="../setup/installationrules.cpp" line="96"/>
         <source>Numero Tazze/L.</source>
         <translation>Cups per line</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="163"/>
+        <location filename="../setup/installation.cpp" line="47"/>
         <source>non abilitata</source>
         <translation>not enabled</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="171"/>
+        <location filename="../setup/installation.cpp" line="55"/>
         <source>Installazione</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="177"/>
+        <location filename="../setup/installation.cpp" line="61"/>
         <source>Macchina</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale Centralina</source>
         <translation>Controller serial port</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Barcode</source>
         <translation>Barcode serial port</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Scarti</source>
         <translation>Reject unit serial port</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>variabile</source>
         <translation>variable</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="192"/>
+        <location filename="../setup/installation.cpp" line="76"/>
         <source>Numero linee</source>
         <translation>Number of lines</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="194"/>
+        <location filename="../setup/installation.cpp" line="78"/>
         <source>Numero Uscite</source>
         <translation>Number of exits</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="196"/>
+        <location filename="../setup/installation.cpp" line="80"/>
         <source>Tipo attiv. Magn.</source>
         <translation>Magnet firing</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="203"/>
+        <location filename="../setup/installation.cpp" line="87"/>
         <source>verso rotazione encoder</source>
         <translation>encoder direction</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="208"/>
+        <location filename="../setup/installation.cpp" line="92"/>
         <source>Parametri Pesatura</source>
         <translation>Weighing settings</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="217"/>
+        <location filename="../setup/installation.cpp" line="101"/>
         <source>Qualità%1</source>
         <translation>Quality %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="219"/>
+        <location filename="../setup/installation.cpp" line="103"/>
         <source>Linea %1</source>
         <translation>Line %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="231"/>
+        <location filename="../setup/installation.cpp" line="115"/>
         <source>Lettura I/F</source>
         <translation>Reading S/E</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="232"/>
+        <location filename="../setup/installation.cpp" line="116"/>
         <source>K-peso</source>
         <translation>Weight factor</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="233"/>
+        <location filename="../setup/installation.cpp" line="117"/>
         <source>Qualita linee</source>
         <translation>Quality per line</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="238"/>
+        <location filename="../setup/installation.cpp" line="122"/>
         <source>Sistema Tara</source>
         <translation>Tare system</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/LINEA</source>
         <translation>TARE/LINE</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/TAZZA</source>
         <translation>TARE/CUP</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="242"/>
+        <location filename="../setup/installation.cpp" line="126"/>
         <source>TARA INC.(%1gr)</source>
         <translation>INCR. TARE (%1g)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="247"/>
+        <location filename="../setup/installation.cpp" line="131"/>
         <source>Tipo Tara</source>
         <translation>Tare type</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="252"/>
+        <location filename="../setup/installation.cpp" line="136"/>
         <source>Fine Campione</source>
         <translation>End of sample</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="267"/>
+        <location filename="../setup/installation.cpp" line="151"/>
         <source>Uscite</source>
         <translation>Exits</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="269"/>
+        <location filename="../setup/installation.cpp" line="153"/>
         <source>Distanza Uscite</source>
         <translation>Exit distances</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="273"/>
+        <location filename="../setup/installation.cpp" line="157"/>
         <source>Us. %1</source>
         <translation>Exit %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="281"/>
+        <location filename="../setup/installation.cpp" line="165"/>
         <source>Stampa</source>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="284"/>
+        <location filename="../setup/installation.cpp" line="168"/>
         <source>Salva</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>orario</source>
         <translation>clockwise</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>antiorario</source>
         <translation>anticlockwise</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>60% /3 Passi</source>
         <translation>60% /3 steps</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>100% /3 Passi</source>
         <translation>100% /3 steps</translation>
     </message>
@@ -1691,28 +1691,28 @@ The working folder is the current folder.
 <context>
     <name>TListaProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="31"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Lista Produttori</source>
         <translation>Grower list</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
+        <location filename="../lots/producers.cpp" line="31"/>
         <source>Numero  Produttori</source>
         <translation>Number of growers</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="101"/>
+        <location filename="../lots/producers.cpp" line="32"/>
         <source>Selezionare il produttore</source>
         <translation>Choose the grower</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Numero Produttori</source>
         <translation>Number of growers</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>selezionare il produttore</source>
         <translation>choose the grower</translation>
     </message>
@@ -1738,408 +1738,418 @@ The working folder is the current folder.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/languages.cpp" line="126"/>
+        <location filename="../app/languages.cpp" line="131"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Sampler</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="191"/>
+        <location filename="../app/tmain.cpp" line="204"/>
         <source>&amp;Lavorazione</source>
         <translation>&amp;Grading</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="200"/>
+        <location filename="../app/tmain.cpp" line="213"/>
         <source>Programma  (F2)</source>
         <translation>Program  (F2)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="202"/>
+        <location filename="../app/tmain.cpp" line="215"/>
         <source>&amp;Modifica P/U  (F6)</source>
         <translation>&amp;Edit W/E  (F6)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="203"/>
+        <location filename="../app/tmain.cpp" line="216"/>
         <source>&amp;Azzeramento   (F8)</source>
         <translation>&amp;Reset totals   (F8)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="204"/>
+        <location filename="../app/tmain.cpp" line="217"/>
         <source>&amp;Dati   (F3)</source>
         <translation>&amp;Data   (F3)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="205"/>
+        <location filename="../app/tmain.cpp" line="218"/>
         <source>&amp;Totali</source>
         <translation>&amp;Totals</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="206"/>
+        <location filename="../app/tmain.cpp" line="219"/>
         <source>&amp;Stampa   (F7)</source>
         <translation>&amp;Print   (F7)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="207"/>
+        <location filename="../app/tmain.cpp" line="220"/>
         <source>&amp;Fine Lavorazione (F9)</source>
         <translation>&amp;End of lot (F9)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="209"/>
+        <location filename="../app/tmain.cpp" line="222"/>
         <source>&amp;Programmi</source>
         <translation>&amp;Programs</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="217"/>
-        <location filename="../app/tmain.cpp" line="242"/>
-        <location filename="../app/tmain.cpp" line="256"/>
+        <location filename="../app/tmain.cpp" line="230"/>
+        <location filename="../app/tmain.cpp" line="255"/>
+        <location filename="../app/tmain.cpp" line="269"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="218"/>
-        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="231"/>
+        <location filename="../app/tmain.cpp" line="270"/>
         <source>&amp;Nuovo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="219"/>
+        <location filename="../app/tmain.cpp" line="232"/>
         <source>Co&amp;pia</source>
         <translation>Co&amp;py</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="220"/>
-        <location filename="../app/tmain.cpp" line="244"/>
-        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="233"/>
+        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="271"/>
         <source>&amp;Cancella</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="221"/>
-        <location filename="../app/tmain.cpp" line="245"/>
-        <location filename="../app/tmain.cpp" line="259"/>
+        <location filename="../app/tmain.cpp" line="234"/>
+        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="272"/>
         <source>&amp;Stampa</source>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="225"/>
+        <location filename="../app/tmain.cpp" line="238"/>
         <source>Control dbase</source>
         <translation>Database check</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="240"/>
+        <location filename="../app/tmain.cpp" line="253"/>
         <source>&amp;Bolle</source>
         <translation>&amp;Delivery notes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="243"/>
+        <location filename="../app/tmain.cpp" line="256"/>
         <source>&amp;Nuova</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="247"/>
+        <location filename="../app/tmain.cpp" line="260"/>
         <source>&amp;Opzioni Archivio</source>
         <translation>&amp;Archive options</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="249"/>
+        <location filename="../app/tmain.cpp" line="262"/>
         <source>esporta per Date</source>
         <translation>export by dates</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="250"/>
+        <location filename="../app/tmain.cpp" line="263"/>
         <source>esporta giornaliero</source>
         <translation>daily export</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="252"/>
+        <location filename="../app/tmain.cpp" line="265"/>
         <source>&amp;Azzeramento Bolle</source>
         <translation>&amp;Clear delivery notes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="254"/>
+        <location filename="../app/tmain.cpp" line="267"/>
         <source>Pro&amp;duttori</source>
         <translation>&amp;Growers</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="262"/>
+        <location filename="../app/tmain.cpp" line="275"/>
         <source>&amp;Azzera Produttori</source>
         <translation>&amp;Clear growers</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="265"/>
-        <location filename="../app/tmain.cpp" line="267"/>
+        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="280"/>
         <source>&amp;Fine</source>
         <extracomment>menu: leaving the program</extracomment>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="269"/>
+        <location filename="../app/tmain.cpp" line="282"/>
         <source>&amp;Servizio</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="271"/>
+        <location filename="../app/tmain.cpp" line="284"/>
         <source>&amp;Installazione</source>
         <translation>&amp;Installation</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="275"/>
+        <location filename="../app/tmain.cpp" line="288"/>
         <source>&amp;Calibratrice</source>
         <translation>&amp;Grader</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="276"/>
+        <location filename="../app/tmain.cpp" line="289"/>
         <source>&amp;Programma</source>
         <translation>&amp;Program</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="291"/>
         <source>&amp;Salva su Penna USB</source>
         <translation>&amp;Save to USB stick</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="281"/>
+        <location filename="../app/tmain.cpp" line="294"/>
         <source>&amp;Ripristina da Penna USB</source>
         <translation>&amp;Restore from USB stick</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="285"/>
+        <location filename="../app/tmain.cpp" line="298"/>
         <source>&amp;Assistenza</source>
-        <translation>&amp;Service</translation>
+        <translation>&amp;Maintenance</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="288"/>
+        <location filename="../app/tmain.cpp" line="301"/>
         <source>Controllo CE&amp;LLE</source>
         <translation>&amp;Load cell check</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="302"/>
         <source>&amp;Memorizzato</source>
         <translation>&amp;Stored net</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="303"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Encoder</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="291"/>
+        <location filename="../app/tmain.cpp" line="304"/>
         <source>&amp;Test Magneti</source>
         <translation>&amp;Magnet test</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="292"/>
+        <location filename="../app/tmain.cpp" line="305"/>
         <source>Co&amp;ntrollo Tazze</source>
         <translation>Cu&amp;p check</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="293"/>
+        <location filename="../app/tmain.cpp" line="306"/>
         <source>&amp;Calibrazione</source>
         <translation>&amp;Calibration</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="294"/>
+        <location filename="../app/tmain.cpp" line="307"/>
         <source>Ta&amp;bella Tara</source>
         <translation>Ta&amp;re table</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="295"/>
+        <location filename="../app/tmain.cpp" line="308"/>
         <source>&amp;Oscilloscopio</source>
         <translation>&amp;Oscilloscope</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="296"/>
+        <location filename="../app/tmain.cpp" line="309"/>
         <source>&amp;Reset Centralina</source>
         <translation>&amp;Reset controller</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="298"/>
+        <location filename="../app/tmain.cpp" line="311"/>
         <source>Co&amp;ntrollo Remoto</source>
         <translation>&amp;Remote control</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="302"/>
+        <location filename="../app/tmain.cpp" line="315"/>
         <source>&amp;Settaggi</source>
         <translation>&amp;Settings</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="303"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>&amp;Connesione</source>
         <translation>&amp;Connect</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="304"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>&amp;Disconnetti</source>
         <translation>&amp;Disconnect</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="306"/>
+        <location filename="../app/tmain.cpp" line="319"/>
         <source>Aggiorna Tempi Scarti</source>
         <translation>Update reject times</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="307"/>
+        <location filename="../app/tmain.cpp" line="320"/>
         <source>Mappa errori Kestin</source>
         <translation>Kestin error map</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="309"/>
+        <location filename="../app/tmain.cpp" line="322"/>
         <source>Costi personale</source>
         <translation>Crew costs</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="310"/>
+        <location filename="../app/tmain.cpp" line="323"/>
         <source>Dati azienda</source>
         <translation>Company data</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="314"/>
+        <location filename="../app/tmain.cpp" line="327"/>
         <source>&amp;Lingua</source>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Italiano</source>
         <translation>Italian</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Spagnolo</source>
         <translation>Spanish</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Portoghese</source>
         <translation>Portuguese</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Inglese</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Francese</source>
         <translation>French</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Tedesco</source>
         <translation>German</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Greco</source>
         <translation>Greek</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Cinese</source>
         <translation>Chinese</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Russo</source>
         <translation>Russian</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="325"/>
+        <location filename="../app/tmain.cpp" line="338"/>
         <source>Indiano</source>
         <translation>Indian</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="332"/>
+        <location filename="../app/tmain.cpp" line="345"/>
         <source>&amp;Aiuto</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="334"/>
+        <location filename="../app/tmain.cpp" line="347"/>
         <source>&amp;Controllo Aggiornamenti On-line</source>
         <translation>&amp;Check for updates</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Calibro</source>
         <translation>Size</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Totale</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="350"/>
+        <location filename="../app/tmain.cpp" line="363"/>
         <source>Percentuale</source>
         <translation>Percentage</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="390"/>
-        <location filename="../app/tmain.cpp" line="426"/>
+        <location filename="../app/tmain.cpp" line="403"/>
+        <location filename="../app/tmain.cpp" line="439"/>
         <source>Qualita %1</source>
         <translation>Quality %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="428"/>
+        <location filename="../app/tmain.cpp" line="441"/>
         <source>TOTALE</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="438"/>
+        <location filename="../app/tmain.cpp" line="451"/>
         <source>Bolla</source>
         <extracomment>the delivery note of the lot being sampled</extracomment>
         <translation>Delivery note</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="446"/>
+        <location filename="../app/tmain.cpp" line="459"/>
         <source>Numero Bolla:</source>
         <translation>Delivery note no.:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="448"/>
+        <location filename="../app/tmain.cpp" line="461"/>
         <source>Totale Partita kg:</source>
         <translation>Lot total kg:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="450"/>
+        <location filename="../app/tmain.cpp" line="463"/>
         <source>Preview stampa</source>
         <translation>Print preview</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="456"/>
+        <location filename="../app/tmain.cpp" line="469"/>
         <source>Macchina</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="462"/>
+        <location filename="../app/tmain.cpp" line="475"/>
         <source>tazze sbagliate</source>
         <translation>wrong cups</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="467"/>
+        <location filename="../app/tmain.cpp" line="480"/>
         <source>Tazza</source>
         <translation>Cup</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="471"/>
+        <location filename="../app/tmain.cpp" line="484"/>
         <source>Blocco Alimentazione</source>
         <translation>Feed blocked</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="486"/>
+        <location filename="../app/tmain.cpp" line="499"/>
         <source>lista Barcode </source>
         <translation>barcode list </translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="653"/>
+        <location filename="../app/tmain.cpp" line="644"/>
+        <source>Limiti Qualità Superati</source>
+        <translation>Quality limits exceeded</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="645"/>
+        <source>clicca qui per cancellare</source>
+        <translation>click here to clear</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="756"/>
         <source>Programma %1</source>
         <translation>Program %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="654"/>
+        <location filename="../app/tmain.cpp" line="757"/>
         <source>non in archivio</source>
         <translation>not in the archive</translation>
     </message>
@@ -2155,7 +2165,7 @@ The working folder is the current folder.
         <location filename="../lots/tmoddati.cpp" line="33"/>
         <location filename="../lots/tmoddati.cpp" line="71"/>
         <source>Bolla ritiro N:</source>
-        <translation>Receiving note no.:</translation>
+        <translation>Delivery note no.:</translation>
     </message>
     <message>
         <location filename="../lots/tmoddati.cpp" line="34"/>
@@ -2369,87 +2379,87 @@ The working folder is the current folder.
 <context>
     <name>TParProg</name>
     <message>
-        <location filename="../setup/installation.cpp" line="439"/>
+        <location filename="../setup/installation.cpp" line="284"/>
         <source>Parametri  Programma</source>
         <translation>Program settings</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="441"/>
+        <location filename="../setup/installation.cpp" line="286"/>
         <source>Flag Generali</source>
         <translation>General flags</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="449"/>
+        <location filename="../setup/installation.cpp" line="294"/>
         <source>Archiviazione</source>
         <translation>Archiving</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="450"/>
+        <location filename="../setup/installation.cpp" line="295"/>
         <source>Stampa grammature</source>
         <translation>Print weights</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="451"/>
+        <location filename="../setup/installation.cpp" line="296"/>
         <source>Trasmis. al remoto</source>
         <translation>Send to host</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="452"/>
+        <location filename="../setup/installation.cpp" line="297"/>
         <source>Stampa Bolla</source>
         <translation>Print delivery note</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="453"/>
+        <location filename="../setup/installation.cpp" line="298"/>
         <source>Fine Partita Autom.</source>
         <translation>Automatic end of lot</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="454"/>
+        <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Totals in</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>grammi</source>
         <translation>grams</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>Kilogrammi</source>
         <translation>Kilograms</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="467"/>
+        <location filename="../setup/installation.cpp" line="312"/>
         <source>Numero Copie Bolle</source>
         <translation>Delivery note copies</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="477"/>
+        <location filename="../setup/installation.cpp" line="322"/>
         <source>Auto Rinfresco Totali</source>
         <translation>Automatic totals refresh</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="482"/>
+        <location filename="../setup/installation.cpp" line="327"/>
         <source>Avviso limite Percentuale raggiunta</source>
         <translation>Percentage limit warning</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="493"/>
+        <location filename="../setup/installation.cpp" line="338"/>
         <source>Limite Perc. Q%1</source>
         <translation>Limit % Q%1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="501"/>
+        <location filename="../setup/installation.cpp" line="346"/>
         <source>Directory esp-AS400</source>
         <translation>AS400 export folder</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="505"/>
+        <location filename="../setup/installation.cpp" line="350"/>
         <source>Sfoglia..</source>
         <translation>Browse..</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="511"/>
+        <location filename="../setup/installation.cpp" line="356"/>
         <source>Salva</source>
         <translation>Save</translation>
     </message>
@@ -2475,18 +2485,18 @@ The working folder is the current folder.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="113"/>
+        <location filename="../lots/producers.cpp" line="44"/>
         <source>Dato Produttore</source>
         <translation>Grower data</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="123"/>
+        <location filename="../lots/producers.cpp" line="54"/>
         <source>codice produttore</source>
         <translation>grower code</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="109"/>
-        <location filename="../lots/producers.cpp" line="124"/>
+        <location filename="../lots/producers.cpp" line="40"/>
+        <location filename="../lots/producers.cpp" line="55"/>
         <source>descrizione produttore</source>
         <translation>grower description</translation>
     </message>
@@ -2567,7 +2577,7 @@ The working folder is the current folder.
 <context>
     <name>TTestCelle</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="84"/>
+        <location filename="../service/machinetests.cpp" line="38"/>
         <source>Test Celle</source>
         <translation>Load cell test</translation>
     </message>
@@ -2575,14 +2585,242 @@ The working folder is the current folder.
 <context>
     <name>TTestEncoder</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="112"/>
+        <location filename="../service/machinetests.cpp" line="66"/>
         <source>Test Encoder</source>
         <translation>Encoder test</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="116"/>
+        <location filename="../service/machinetests.cpp" line="70"/>
         <source>N. Giro</source>
         <translation>Turn no.</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="72"/>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Ultimo Errore</source>
+        <translation>Last error</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Penultimo Errore</source>
+        <translation>Second last error</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Terzultimo Errore</source>
+        <translation>Third last error</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quartultimo Errore</source>
+        <translation>Fourth last error</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quintultimo Errore</source>
+        <translation>Fifth last error</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMagneti</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="85"/>
+        <source>Test Magneti</source>
+        <translation>Magnet test</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="91"/>
+        <source>Uscita N.</source>
+        <translation>Exit no.</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="98"/>
+        <source>Inizio</source>
+        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="108"/>
+        <source>Test Dinamico</source>
+        <translation>Dynamic test</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="109"/>
+        <source>Test Statico</source>
+        <translation>Static test</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMem</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="49"/>
+        <source>TEST NETTO MEMORIZZATO</source>
+        <translation>STORED NET TEST</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>N. TAZZA</source>
+        <translation>CUP NO.</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>TARA</source>
+        <translation>TARE</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>NETTO</source>
+        <translation>NET</translation>
+    </message>
+</context>
+<context>
+    <name>TTestOscilloscopio</name>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="50"/>
+        <source>Funzione Oscilloscopio</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="56"/>
+        <source>Linea in esame</source>
+        <translation>Line under test</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="62"/>
+        <source>Tazza</source>
+        <translation>Cup</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="65"/>
+        <source>minimo</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="68"/>
+        <source>massimo</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="71"/>
+        <source>Soglia lnnesco</source>
+        <translation>Trigger threshold</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="79"/>
+        <source>Finestre di lettura</source>
+        <translation>Reading windows</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="82"/>
+        <source>Inizio</source>
+        <extracomment>column heading: the sample where the reading window starts</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="84"/>
+        <source>Fine</source>
+        <extracomment>column heading: the sample where the reading window ends</extracomment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="86"/>
+        <source>L %1</source>
+        <translation>L %1</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="96"/>
+        <source>Regolazione Fase</source>
+        <translation>Phase setting</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="98"/>
+        <source>Fase Zero</source>
+        <translation>Zero phase</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="103"/>
+        <source>Aggiorna</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="107"/>
+        <source>Salva su File</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="111"/>
+        <source>Copertura</source>
+        <translation>Coverage</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="121"/>
+        <source>Cattura</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="122"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="123"/>
+        <source>Globale</source>
+        <translation>Full scale</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="135"/>
+        <source>finestra di lettura</source>
+        <translation>reading window</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="138"/>
+        <source>fuori finestra</source>
+        <translation>outside the window</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
+        <source>campione</source>
+        <translation>sample</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
+        <source>peso (g)</source>
+        <translation>weight (g)</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="186"/>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>cattura</source>
+        <translation>capture</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>Ferma</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="195"/>
+        <source>Tracce senza tazza valida: %1</source>
+        <translation>Traces without a valid cup: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTestTazzeVuote</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="114"/>
+        <source>Test Tazze Vuote</source>
+        <translation>Empty cup test</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="117"/>
+        <source>Numero Tazza</source>
+        <translation>Cup number</translation>
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="118"/>
@@ -2591,248 +2829,22 @@ The working folder is the current folder.
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Ultimo Errore</source>
-        <translation>Last error</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Penultimo Errore</source>
-        <translation>Second last error</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Terzultimo Errore</source>
-        <translation>Third last error</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quartultimo Errore</source>
-        <translation>Fourth last error</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quintultimo Errore</source>
-        <translation>Fifth last error</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMagneti</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="131"/>
-        <source>Test Magneti</source>
-        <translation>Magnet test</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="137"/>
-        <source>Uscita N.</source>
-        <translation>Exit no.</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="144"/>
-        <source>Inizio</source>
-        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="154"/>
-        <source>Test Dinamico</source>
-        <translation>Dynamic test</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="155"/>
-        <source>Test Statico</source>
-        <translation>Static test</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMem</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="95"/>
-        <source>TEST NETTO MEMORIZZATO</source>
-        <translation>STORED NET TEST</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>N. TAZZA</source>
-        <translation>CUP NO.</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>TARA</source>
-        <translation>TARE</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>NETTO</source>
-        <translation>NET</translation>
-    </message>
-</context>
-<context>
-    <name>TTestOscilloscopio</name>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="131"/>
-        <source>Funzione Oscilloscopio</source>
-        <translation>Oscilloscope</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="137"/>
-        <source>Linea in esame</source>
-        <translation>Line under test</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="143"/>
-        <source>Tazza</source>
-        <translation>Cup</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="146"/>
-        <source>minimo</source>
-        <translation>minimum</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="149"/>
-        <source>massimo</source>
-        <translation>maximum</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="152"/>
-        <source>Soglia lnnesco</source>
-        <translation>Trigger threshold</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="160"/>
-        <source>Finestre di lettura</source>
-        <translation>Reading windows</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="163"/>
-        <source>Inizio</source>
-        <extracomment>column heading: the sample where the reading window starts</extracomment>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="165"/>
-        <source>Fine</source>
-        <extracomment>column heading: the sample where the reading window ends</extracomment>
-        <translation>End</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="167"/>
         <source>L %1</source>
         <translation>L %1</translation>
     </message>
     <message>
-        <location filename="../service/oscilloscope.cpp" line="177"/>
-        <source>Regolazione Fase</source>
-        <translation>Phase setting</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="179"/>
-        <source>Fase Zero</source>
-        <translation>Zero phase</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="184"/>
-        <source>Aggiorna</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="188"/>
-        <source>Salva su File</source>
-        <translation>Save to file</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="192"/>
-        <source>Copertura</source>
-        <translation>Coverage</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="202"/>
-        <source>Cattura</source>
-        <translation>Capture</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="203"/>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="204"/>
-        <source>Globale</source>
-        <translation>Full scale</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="216"/>
-        <source>finestra di lettura</source>
-        <translation>reading window</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="219"/>
-        <source>fuori finestra</source>
-        <translation>outside the window</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="229"/>
-        <source>campione</source>
-        <translation>sample</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="234"/>
-        <source>peso (g)</source>
-        <translation>weight (g)</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="267"/>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>cattura</source>
-        <translation>capture</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>Ferma</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="301"/>
-        <source>Tracce senza tazza valida: %1</source>
-        <translation>Traces without a valid cup: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TTestTazzeVuote</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="160"/>
-        <source>Test Tazze Vuote</source>
-        <translation>Empty cup test</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="163"/>
-        <source>Numero Tazza</source>
-        <translation>Cup number</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="164"/>
-        <source>Valore</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="166"/>
-        <source>L %1</source>
-        <translation>L %1</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="174"/>
+        <location filename="../service/machinetests.cpp" line="128"/>
         <source>Limite +/-</source>
         <translation>Limit +/-</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="184"/>
+        <location filename="../service/machinetests.cpp" line="138"/>
         <source>Inizio</source>
         <extracomment>button: starts the empty-cup test (a verb)</extracomment>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="190"/>
+        <location filename="../service/machinetests.cpp" line="144"/>
         <source>Questa fuzione serve a localizzare Tazze / Carrelli difettosi.
 Le tazze che a vuoto si discostano oltre il limite impostato sia in 
 positivo che in negativo saranno attivate sull&apos;uscita 1</source>
@@ -2844,22 +2856,22 @@ above or below, are fired on exit 1</translation>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="228"/>
+        <location filename="../export/texpfiltdata.cpp" line="13"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Export delivery notes filtered by DATE</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="240"/>
+        <location filename="../export/texpfiltdata.cpp" line="25"/>
         <source>Data inizio</source>
         <translation>Start date</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="241"/>
+        <location filename="../export/texpfiltdata.cpp" line="26"/>
         <source>Data Fine</source>
         <translation>End date</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="242"/>
+        <location filename="../export/texpfiltdata.cpp" line="27"/>
         <source>ESPORTA</source>
         <translation>EXPORT</translation>
     </message>
@@ -2867,17 +2879,17 @@ above or below, are fired on exit 1</translation>
 <context>
     <name>Tpasswd</name>
     <message>
-        <location filename="../setup/installation.cpp" line="380"/>
+        <location filename="../setup/installation.cpp" line="264"/>
         <source>Password Accesso Servizio</source>
         <translation>Service access password</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="382"/>
+        <location filename="../setup/installation.cpp" line="266"/>
         <source>Password</source>
         <translation>Password</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="387"/>
+        <location filename="../setup/installation.cpp" line="271"/>
         <source>Entra</source>
         <translation>Enter</translation>
     </message>
@@ -2885,12 +2897,12 @@ above or below, are fired on exit 1</translation>
 <context>
     <name>TrasfView</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="206"/>
+        <location filename="../service/machinetests.cpp" line="160"/>
         <source>Trasferimento dati</source>
         <translation>Data transfer</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="209"/>
+        <location filename="../service/machinetests.cpp" line="163"/>
         <source>Trasferimento dati in corso...</source>
         <translation>Data transfer in progress...</translation>
     </message>
@@ -2898,37 +2910,37 @@ above or below, are fired on exit 1</translation>
 <context>
     <name>Ttabtara</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="220"/>
+        <location filename="../service/machinetests.cpp" line="174"/>
         <source>TABELLA TARA</source>
         <translation>TARE TABLE</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>Tazza</source>
         <translation>Cup</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 1</source>
         <translation>L 1</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 2</source>
         <translation>L 2</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 3</source>
         <translation>L 3</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 4</source>
         <translation>L 4</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="229"/>
+        <location filename="../service/machinetests.cpp" line="186"/>
         <source>Rinfresca</source>
         <translation>Refresh</translation>
     </message>

@@ -22,12 +22,12 @@
 <context>
     <name>CloseJournal</name>
     <message>
-        <location filename="../export/closejournal.cpp" line="59"/>
+        <location filename="../export/closejournal.cpp" line="47"/>
         <source>la tabella chiusure non c&apos;è più</source>
         <translation>la table chiusure n&apos;existe plus</translation>
     </message>
     <message>
-        <location filename="../export/closejournal.cpp" line="81"/>
+        <location filename="../export/closejournal.cpp" line="62"/>
         <source>La tabella chiusure non accetta la modifica: %1</source>
         <translation>La table chiusure n&apos;accepte pas la modification : %1</translation>
     </message>
@@ -92,73 +92,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="119"/>
+        <location filename="../export/endoflot.cpp" line="118"/>
         <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
         <translation>l&apos;archive est occupée par une autre station</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="120"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
         <source>l&apos;archivio non ha risposto</source>
         <translation>l&apos;archive n&apos;a pas répondu</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="125"/>
+        <location filename="../export/endoflot.cpp" line="132"/>
         <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
         <translation>Le bon n&apos;a pas été fermé : %1. Le lot reste dans la centrale.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="129"/>
+        <location filename="../export/endoflot.cpp" line="136"/>
         <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
         <translation>La fermeture sera retentée dans %1 secondes ; F9 la retente tout de suite.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="131"/>
+        <location filename="../export/endoflot.cpp" line="138"/>
         <source>Premere F9 per ritentarla.</source>
         <translation>Appuyez sur F9 pour retenter la fermeture.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="134"/>
+        <location filename="../export/endoflot.cpp" line="141"/>
         <source>Bolla non chiusa</source>
         <translation>Bon non fermé</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="177"/>
+        <location filename="../export/endoflot.cpp" line="186"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="188"/>
+        <location filename="../export/endoflot.cpp" line="195"/>
         <source>l&apos;archivio non si può leggere (%1)</source>
         <translation>l&apos;archive ne peut pas être lue (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="194"/>
+        <location filename="../export/endoflot.cpp" line="201"/>
         <source>i totali finali non sono stati letti per intero (%1)</source>
         <translation>les totaux finaux n&apos;ont pas été lus en entier (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="223"/>
-        <location filename="../export/endoflot.cpp" line="304"/>
+        <location filename="../export/endoflot.cpp" line="230"/>
+        <location filename="../export/endoflot.cpp" line="310"/>
         <source>la bolla non è stata archiviata (%1)</source>
         <translation>le bon n&apos;a pas été archivé (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="257"/>
+        <location filename="../export/endoflot.cpp" line="264"/>
         <source>la centralina non ha accettato l&apos;azzeramento</source>
         <translation>la centrale n&apos;a pas accepté la remise à zéro</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="275"/>
+        <location filename="../export/endoflot.cpp" line="282"/>
         <source>la bolla %1 è archiviata ma non esportata</source>
         <translation>le bon %1 est archivé mais pas exporté</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="396"/>
+        <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Impression non envoyée</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="379"/>
+        <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Le fichier %1 existe déjà : le bon %2 est exporté dans %3</translation>
     </message>
@@ -166,27 +166,27 @@
 <context>
     <name>ExportCommands</name>
     <message>
-        <location filename="../export/exportcommands.cpp" line="58"/>
+        <location filename="../export/exportcommands.cpp" line="59"/>
         <source>Esporta le bolle trovate</source>
         <translation>Exporter les bons trouvés</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="61"/>
+        <location filename="../export/exportcommands.cpp" line="62"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Texte pour AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="81"/>
+        <location filename="../export/exportcommands.cpp" line="82"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>Le programme de mise à jour %1 ne démarre pas : la station reste ouverte</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="88"/>
+        <location filename="../export/exportcommands.cpp" line="89"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Voulez-vous exporter les données vers l&apos;AS400 ?</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="112"/>
+        <location filename="../export/exportcommands.cpp" line="116"/>
         <source>Lettura dei totali</source>
         <translation>Lecture des totaux</translation>
     </message>
@@ -202,7 +202,7 @@
 <context>
     <name>LanguageMenu</name>
     <message>
-        <location filename="../app/languages.cpp" line="136"/>
+        <location filename="../app/languages.cpp" line="155"/>
         <source>Lingua</source>
         <translation>Langue</translation>
     </message>
@@ -210,7 +210,7 @@
 <context>
     <name>LotArchive</name>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="85"/>
+        <location filename="../lots/lotarchive.cpp" line="89"/>
         <source> &lt;nuovo produttore&gt;</source>
         <translation> &lt;nouveau producteur&gt;</translation>
     </message>
@@ -220,7 +220,7 @@
         <translation>« %1 » n&apos;est pas un nombre entier valide pour le champ %2</translation>
     </message>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="192"/>
+        <location filename="../lots/lotarchive.cpp" line="190"/>
         <source>La bolla non ha una data valida</source>
         <translation>Le bon n&apos;a pas de date valide</translation>
     </message>
@@ -228,22 +228,22 @@
 <context>
     <name>LotEditor</name>
     <message>
-        <location filename="../lots/loteditor.cpp" line="95"/>
+        <location filename="../lots/loteditor.cpp" line="96"/>
         <source>Archivio Programmi Vuoto, Rilavorazione impossibile.</source>
         <translation>Archive des programmes vide, recalibrage impossible.</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Caricamento Programma </source>
         <translation>Chargement du programme </translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Numero Programmi</source>
         <translation>Nombre de programmes</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="98"/>
+        <location filename="../lots/loteditor.cpp" line="99"/>
         <source>Programma dell archivio INESISTENTE, selezionarne uno dalla lista.</source>
         <translation>Programme de l&apos;archive INEXISTANT, sélectionnez-en un dans la liste.</translation>
     </message>
@@ -251,27 +251,27 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="132"/>
+        <location filename="../export/expfildata.cpp" line="128"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>Le dossier d&apos;exportation %1 (%2) n&apos;existe pas : les données pour l&apos;AS400 n&apos;ont pas été exportées</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="142"/>
+        <location filename="../export/expfildata.cpp" line="138"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>Le fichier %1 n&apos;a pas été écrit : %2</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="78"/>
+        <location filename="../export/expfildata.cpp" line="74"/>
         <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
         <translation>Le bon %1 contient le caractère %2 dans %3, que le fichier pour l&apos;AS400 ne peut pas contenir</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="197"/>
+        <location filename="../export/expfildata.cpp" line="191"/>
         <source>... e altre %1</source>
         <translation>... et %1 autres</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="198"/>
+        <location filename="../export/expfildata.cpp" line="192"/>
         <source>Il file %1 è stato scritto senza le bolle che non può contenere:
 %2</source>
         <translation>Le fichier %1 a été écrit sans les bons qu&apos;il ne peut pas contenir :
@@ -291,47 +291,47 @@
         <translation>Nouveau bon n° :</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="88"/>
+        <location filename="../lots/lots.cpp" line="91"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Le bon a été enregistré sous le numéro %1 : le numéro %2 a été pris entre-temps</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="137"/>
+        <location filename="../lots/lots.cpp" line="148"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Le bon %1 n&apos;est plus dans l&apos;archive</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="141"/>
+        <location filename="../lots/lots.cpp" line="152"/>
         <source>Modifica Bolla N:</source>
         <translation>Modifier le bon n° :</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="159"/>
+        <location filename="../lots/lots.cpp" line="173"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Suppression impossible, bon précédent en cours.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="162"/>
+        <location filename="../lots/lots.cpp" line="176"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Effacer l&apos;archive des bons ? Elle ne pourra pas être récupérée.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="165"/>
+        <location filename="../lots/lots.cpp" line="182"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Archive des bons effacée !</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="185"/>
+        <location filename="../lots/lots.cpp" line="202"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>La date de début est postérieure à la date de fin</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="189"/>
+        <location filename="../lots/lots.cpp" line="208"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;nouveau producteur&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="240"/>
+        <location filename="../lots/lots.cpp" line="269"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Le producteur a été enregistré sous le numéro %1 : le numéro %2 a été pris entre-temps</translation>
     </message>
@@ -339,38 +339,35 @@
 <context>
     <name>MainCycle</name>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="59"/>
+        <location filename="../sampling/maincycle.cpp" line="53"/>
+        <source>Trasf. =%1 %</source>
+        <translation>Transf. =%1 %</translation>
+    </message>
+    <message>
+        <location filename="../sampling/maincycle.cpp" line="57"/>
         <source>Trasf. interrotto (%1 %)</source>
         <translation>Transf. interrompu (%1 %)</translation>
     </message>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="76"/>
+        <location filename="../sampling/maincycle.cpp" line="79"/>
         <source>0 - Centralina off </source>
         <translation>0 - Centrale éteinte </translation>
     </message>
-</context>
-<context>
-    <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="158"/>
-        <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
-        <translation>serveur d&apos;impression 127.0.0.1:%1 injoignable : %2</translation>
+        <location filename="../sampling/maincycle.cpp" line="230"/>
+        <source>set Encoder orario</source>
+        <translation>Codeur en sens horaire</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="147"/>
-        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
-        <translation>serveur d&apos;impression 127.0.0.1:%1 : connexion interrompue par le serveur, commande non reçue (%2)</translation>
-    </message>
-    <message>
-        <location filename="../export/printserver.cpp" line="166"/>
-        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
-        <translation>serveur d&apos;impression 127.0.0.1:%1 : commande non écrite (%2)</translation>
+        <location filename="../sampling/maincycle.cpp" line="231"/>
+        <source>set Encoder antiorario</source>
+        <translation>Codeur en sens antihoraire</translation>
     </message>
 </context>
 <context>
     <name>Producers</name>
     <message>
-        <location filename="../lots/producers.cpp" line="74"/>
+        <location filename="../lots/producerarchive.cpp" line="77"/>
         <source>Il produttore %1 non è più in archivio</source>
         <translation>Le producteur %1 n&apos;est plus dans l&apos;archive</translation>
     </message>
@@ -383,17 +380,17 @@
         <translation>Modifier le programme n° </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="67"/>
+        <location filename="../programs/programcommands.cpp" line="76"/>
         <source> Cancella Programma </source>
         <translation> Supprimer le programme </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="73"/>
+        <location filename="../programs/programcommands.cpp" line="82"/>
         <source>&apos;%1&apos; non è un valore intero valido</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="75"/>
+        <location filename="../programs/programcommands.cpp" line="84"/>
         <source>Il programma è quello corrente; non è possibile cancellarlo!</source>
         <translation>C&apos;est le programme en cours ; impossible de le supprimer !</translation>
     </message>
@@ -401,67 +398,67 @@
 <context>
     <name>Programs</name>
     <message>
-        <location filename="../programs/programs.cpp" line="99"/>
+        <location filename="../programs/programs.cpp" line="104"/>
         <source>&apos;%1&apos; non è un valore intero valido (peso %2 della qualità %3)</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide (poids %2 de la qualité %3)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="121"/>
+        <location filename="../programs/programs.cpp" line="131"/>
         <source>Il codice %1 è stato usato nel frattempo da un&apos;altra stazione: il programma è salvato con il codice %2.</source>
         <translation>Le code %1 a été utilisé entre-temps par une autre station : le programme est enregistré sous le code %2.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="169"/>
+        <location filename="../programs/programs.cpp" line="184"/>
         <source>Il programma %1 non è presente nell&apos;archivio.</source>
         <translation>Le programme %1 n&apos;est pas dans l&apos;archive.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="173"/>
+        <location filename="../programs/programs.cpp" line="188"/>
         <source>Sono già memorizzati 99 programmi: cancellarne uno prima di crearne un altro.</source>
         <translation>99 programmes sont déjà enregistrés : supprimez-en un avant d&apos;en créer un autre.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="176"/>
+        <location filename="../programs/programs.cpp" line="191"/>
         <source>Programma %1 non presente in archivio</source>
         <translation>Programme %1 absent de l&apos;archive</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="249"/>
+        <location filename="../programs/programs.cpp" line="277"/>
         <source>Il numero di programma %1 non può essere inviato alla centralina</source>
         <translation>Le numéro de programme %1 ne peut pas être envoyé à la centrale</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="251"/>
+        <location filename="../programs/programs.cpp" line="279"/>
         <source>Il programma %1 non può essere inviato alla centralina: qualità %2, classe %3, %4 &apos;%5&apos; non valido (%6)</source>
         <translation>Le programme %1 ne peut pas être envoyé à la centrale : qualité %2, classe %3, %4 « %5 » non valide (%6)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso minimo</source>
         <translation>poids minimal</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso massimo</source>
         <translation>poids maximal</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="271"/>
+        <location filename="../programs/programs.cpp" line="299"/>
         <source>ci vuole un numero intero da 0 a %1</source>
         <translation>il faut un nombre entier de 0 à %1</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>uscita %1</source>
         <translation>sortie %1</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>ci vogliono due cifre</source>
         <translation>il faut deux chiffres</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="303"/>
+        <location filename="../programs/programs.cpp" line="331"/>
         <source>Il programma %1 non è presente nell&apos;archivio: non è stato inviato alla centralina.</source>
         <translation>Le programme %1 n&apos;est pas dans l&apos;archive : il n&apos;a pas été envoyé à la centrale.</translation>
     </message>
@@ -532,32 +529,32 @@
 <context>
     <name>ReportOutput</name>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="25"/>
+        <location filename="../reports/reportoutput.cpp" line="42"/>
         <source>la coda non accetta lavori</source>
         <translation>la file n&apos;accepte pas de travaux</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="26"/>
+        <location filename="../reports/reportoutput.cpp" line="43"/>
         <source>la stampante è ferma</source>
         <translation>l&apos;imprimante est arrêtée</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="49"/>
+        <location filename="../reports/reportoutput.cpp" line="66"/>
         <source>Impossibile scrivere il file %1</source>
         <translation>Impossible d&apos;écrire le fichier %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="59"/>
+        <location filename="../reports/reportoutput.cpp" line="76"/>
         <source>Nessuna stampante installata: la stampa è nel file %1</source>
         <translation>Aucune imprimante installée : l&apos;impression se trouve dans le fichier %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="102"/>
+        <location filename="../reports/reportoutput.cpp" line="119"/>
         <source>La stampa su %1 non è riuscita: %2</source>
         <translation>L&apos;impression sur %1 a échoué : %2</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="111"/>
+        <location filename="../reports/reportoutput.cpp" line="128"/>
         <source>la stampante non ha accettato il lavoro</source>
         <translation>l&apos;imprimante n&apos;a pas accepté le travail</translation>
     </message>
@@ -565,58 +562,58 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../reports/reports.cpp" line="83"/>
+        <location filename="../reports/reports.cpp" line="90"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>Le bon %1 n&apos;est plus dans l&apos;archive</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="110"/>
+        <location filename="../reports/reports.cpp" line="117"/>
         <source>Il programma %1 della bolla %2 non è in archivio: la bolla non può essere stampata</source>
         <translation>Le programme %1 du bon %2 n&apos;est pas dans l&apos;archive : le bon ne peut pas être imprimé</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="126"/>
+        <location filename="../reports/reports.cpp" line="135"/>
         <source>errore programma in stampa</source>
         <translation>erreur de programme à l&apos;impression</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="133"/>
+        <location filename="../reports/reports.cpp" line="144"/>
         <source>Non ci sono totali della bolla in corso da stampare</source>
         <translation>Il n&apos;y a pas de totaux du bon en cours à imprimer</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="208"/>
+        <location filename="../reports/reports.cpp" line="220"/>
         <source>non abilitata</source>
         <translation>non activée</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>destra</source>
         <translation>droite</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>sinistra</source>
         <translation>gauche</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
-        <location filename="../reports/reports.cpp" line="277"/>
+        <location filename="../reports/reports.cpp" line="281"/>
+        <location filename="../reports/reports.cpp" line="289"/>
         <source> Stampa Programma </source>
         <translation> Imprimer le programme </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="281"/>
         <source>Numero  Programmi</source>
         <translation>Nombre de programmes</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="299"/>
+        <location filename="../reports/reports.cpp" line="311"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>Le producteur %1 n&apos;a pas de bons du %2 au %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="307"/>
+        <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Imprimer l&apos;installation</translation>
     </message>
@@ -638,42 +635,42 @@
         <translation>Les totaux vont être remis à zéro, voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <location filename="../sampling/runcommands.cpp" line="94"/>
         <source>la centralina è spenta</source>
         <translation>la centrale est éteinte</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <location filename="../sampling/runcommands.cpp" line="99"/>
         <source>nessuna linea verso la centralina</source>
         <translation>aucune ligne vers la centrale</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <location filename="../sampling/runcommands.cpp" line="120"/>
         <source>la risposta della linea %1 non ha il formato dei totali</source>
         <translation>la réponse de la ligne %1 n&apos;a pas le format des totaux</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
         <source>la centralina non ha risposto</source>
         <translation>la centrale n&apos;a pas répondu</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <location filename="../sampling/runcommands.cpp" line="146"/>
         <source>nessuna risposta dalla linea %1</source>
         <translation>aucune réponse de la ligne %1</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="153"/>
+        <location filename="../sampling/runcommands.cpp" line="154"/>
         <source>Produzione oraria = </source>
         <translation>Production horaire = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="176"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>Costo: %1 EUR</source>
         <translation>Coût : %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="177"/>
+        <location filename="../sampling/runcommands.cpp" line="178"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -726,22 +723,22 @@
         <translation>Lecture des totaux</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="153"/>
+        <location filename="../app/runmenu.cpp" line="152"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Lecture des totaux pour l&apos;impression</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="163"/>
+        <location filename="../app/runmenu.cpp" line="162"/>
         <source>Tempi scarti</source>
         <translation>Temps de rebut</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="181"/>
+        <location filename="../app/runmenu.cpp" line="180"/>
         <source>Fine lavorazione</source>
         <translation>Fin du lot</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="189"/>
+        <location filename="../app/runmenu.cpp" line="187"/>
         <source>Allarme qualità</source>
         <translation>Alarme qualité</translation>
     </message>
@@ -749,7 +746,7 @@
 <context>
     <name>RunningTotals</name>
     <message>
-        <location filename="../sampling/runningtotals.cpp" line="107"/>
+        <location filename="../sampling/runningtotals.cpp" line="116"/>
         <source>I totali della bolla in corso non sono stati salvati</source>
         <translation>Les totaux du bon en cours n&apos;ont pas été enregistrés</translation>
     </message>
@@ -763,7 +760,7 @@
     </message>
     <message>
         <location filename="../service/servicecommands.cpp" line="59"/>
-        <location filename="../service/servicecommands.cpp" line="150"/>
+        <location filename="../service/servicecommands.cpp" line="152"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>La centrale est éteinte, veuillez l&apos;allumer !</translation>
     </message>
@@ -773,124 +770,124 @@
         <translation>Le coefficient de la ligne %1 doit être un nombre entier de 1 à 9999</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="95"/>
+        <location filename="../service/servicecommands.cpp" line="97"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Coefficients d&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="118"/>
+        <location filename="../service/servicecommands.cpp" line="120"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>Le poids de l&apos;échantillon par ligne doit être de %1 à %2 grammes</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="126"/>
+        <location filename="../service/servicecommands.cpp" line="128"/>
         <source>Calibrazione</source>
         <translation>Étalonnage</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="138"/>
+        <location filename="../service/servicecommands.cpp" line="140"/>
         <source>Fine calibrazione</source>
         <translation>Fin de l&apos;étalonnage</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="145"/>
+        <location filename="../service/servicecommands.cpp" line="147"/>
         <source>Servizio</source>
         <translation>Service</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="244"/>
+        <location filename="../service/servicecommands.cpp" line="246"/>
         <source>Test netto memorizzato</source>
         <translation>Test du net mémorisé</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="255"/>
-        <location filename="../service/servicecommands.cpp" line="282"/>
+        <location filename="../service/servicecommands.cpp" line="257"/>
+        <location filename="../service/servicecommands.cpp" line="284"/>
         <source>Fine test</source>
         <translation>Fin du test</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="261"/>
+        <location filename="../service/servicecommands.cpp" line="263"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>Fin du mémorisé non acceptée !</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="272"/>
+        <location filename="../service/servicecommands.cpp" line="274"/>
         <source>Test encoder</source>
         <translation>Test du codeur</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="299"/>
+        <location filename="../service/servicecommands.cpp" line="301"/>
         <source>Test magneti</source>
         <translation>Test des aimants</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="307"/>
+        <location filename="../service/servicecommands.cpp" line="309"/>
         <source>Fine test magneti</source>
         <translation>Fin du test des aimants</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="312"/>
+        <location filename="../service/servicecommands.cpp" line="314"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>La centrale n&apos;a pas éteint les aimants (U000) : éteignez la machine</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="337"/>
+        <location filename="../service/servicecommands.cpp" line="339"/>
         <source>Controllo tazze</source>
         <translation>Contrôle des godets</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="346"/>
+        <location filename="../service/servicecommands.cpp" line="348"/>
         <source>Fine controllo tazze</source>
         <translation>Fin du contrôle des godets</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="358"/>
+        <location filename="../service/servicecommands.cpp" line="360"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Attention ! La fenêtre suivante permet d&apos;altérer le fonctionnement de la machine, voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="375"/>
+        <location filename="../service/servicecommands.cpp" line="377"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Ligne %1 : le début et la fin de la fenêtre de lecture doivent être des nombres de 1 à %2, le début inférieur à la fin</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="427"/>
-        <location filename="../service/servicecommands.cpp" line="476"/>
+        <location filename="../service/servicecommands.cpp" line="430"/>
+        <location filename="../service/servicecommands.cpp" line="479"/>
         <source>Fine oscilloscopio</source>
         <translation>Fin de l&apos;oscilloscope</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="452"/>
+        <location filename="../service/servicecommands.cpp" line="455"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>La ligne va de 1 à 4 et le seuil de %1 à %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="464"/>
+        <location filename="../service/servicecommands.cpp" line="467"/>
         <source>Oscilloscopio</source>
         <translation>Oscilloscope</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="478"/>
+        <location filename="../service/servicecommands.cpp" line="481"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fin de la fonction oscilloscope... non exécutée !</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="493"/>
+        <location filename="../service/servicecommands.cpp" line="496"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Impossible d&apos;écrire les traces dans %1 : %2. L&apos;enregistrement dans un fichier a été désactivé.</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="507"/>
+        <location filename="../service/servicecommands.cpp" line="510"/>
         <source>Reset centralina</source>
         <translation>Réinitialisation de la centrale</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="521"/>
+        <location filename="../service/servicecommands.cpp" line="524"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>La table des tares affiche au plus %1 godets : numtazze vaut %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="531"/>
+        <location filename="../service/servicecommands.cpp" line="534"/>
         <source>Lettura tabella tara</source>
         <translation>Lecture de la table des tares</translation>
     </message>
@@ -941,27 +938,27 @@
         <translation>Attention ! Les modifications apportées dans la fenêtre suivante peuvent altérer le fonctionnement de la machine. Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="98"/>
+        <location filename="../setup/setupcommands.cpp" line="99"/>
         <source>Riavvio linee</source>
         <translation>Redémarrage des lignes</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="114"/>
+        <location filename="../setup/setupcommands.cpp" line="115"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>COM non disponible sur l&apos;ordinateur : %1. La station continue sans cette ligne et réessaie de l&apos;ouvrir.</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="131"/>
+        <location filename="../setup/setupcommands.cpp" line="132"/>
         <source>Rinfresco totali</source>
         <translation>Actualisation des totaux</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="138"/>
+        <location filename="../setup/setupcommands.cpp" line="139"/>
         <source>Directory Esportazione AS400</source>
         <translation>Dossier d&apos;exportation AS400</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="140"/>
+        <location filename="../setup/setupcommands.cpp" line="141"/>
         <source>text file (*.txt)</source>
         <translation>fichier texte (*.txt)</translation>
     </message>
@@ -969,22 +966,22 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="223"/>
+        <location filename="../app/station.cpp" line="170"/>
         <source>Costi del personale</source>
         <translation>Coûts du personnel</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="395"/>
+        <location filename="../app/station.cpp" line="340"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>Le journal des événements %1 ne peut pas être écrit (%2) : la station fonctionne sans journal</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="467"/>
+        <location filename="../app/station.cpp" line="416"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Aucun bon temporaire !</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="541"/>
+        <location filename="../app/station.cpp" line="492"/>
         <source>Configurazione</source>
         <translation>Configuration</translation>
     </message>
@@ -992,7 +989,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="72"/>
+        <location filename="../app/stationoptions.cpp" line="35"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -1026,98 +1023,100 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TCalibrazione_Linee</name>
     <message>
-        <location filename="../service/calibration.cpp" line="64"/>
+        <location filename="../service/calibration.cpp" line="16"/>
         <source>Calibrazione Linee</source>
         <translation>Étalonnage des lignes</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="66"/>
+        <location filename="../service/calibration.cpp" line="18"/>
         <source>Procedura Automatica</source>
         <translation>Procédure automatique</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="68"/>
+        <location filename="../service/calibration.cpp" line="20"/>
         <source>Peso Campione</source>
         <translation>Poids échantillon</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="79"/>
+        <location filename="../service/calibration.cpp" line="31"/>
         <source>Inizia</source>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="81"/>
+        <location filename="../service/calibration.cpp" line="33"/>
         <source>Fine</source>
         <extracomment>button: ends the calibration under way (a verb)</extracomment>
         <translation>Terminer</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="90"/>
+        <location filename="../service/calibration.cpp" line="42"/>
         <source>Procedura Manuale</source>
         <translation>Procédure manuelle</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Linea</source>
         <translation>Ligne</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- N° -</source>
         <translation>- N° -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- KAPPA -</source>
         <translation>- KAPPA -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Peso</source>
         <translation>Poids</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="110"/>
+        <location filename="../service/calibration.cpp" line="62"/>
         <source>Correzione errori</source>
         <translation>Correction des erreurs</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+5gr</source>
         <translation>+5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+1gr</source>
         <translation>+1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-1gr</source>
         <translation>-1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-5gr</source>
         <translation>-5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="114"/>
+        <location filename="../service/calibration.cpp" line="66"/>
         <source>Sovrapeso</source>
         <translation>Surpoids</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="115"/>
+        <location filename="../service/calibration.cpp" line="67"/>
         <source>Sottopeso</source>
         <translation>Sous-poids</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="125"/>
+        <location filename="../service/calibration.cpp" line="77"/>
         <source>Salva</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="151"/>
+        <location filename="../service/calibration.cpp" line="103"/>
+        <location filename="../service/calibration.cpp" line="109"/>
+        <location filename="../service/calibration.cpp" line="116"/>
         <source>calibrazione in corso...</source>
         <translation>étalonnage en cours...</translation>
     </message>
@@ -1125,161 +1124,161 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="101"/>
+        <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1 : le fichier de la base de données SQLite manque</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="110"/>
+        <location filename="../db/databaseacc.cpp" line="109"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Alias %1 non valide : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="123"/>
+        <location filename="../db/databaseacc.cpp" line="122"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Alias %1 non valide : %2 (attendu sqlite:FILE ou postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="134"/>
+        <location filename="../db/databaseacc.cpp" line="133"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>L&apos;alias %1 dans les paramètres n&apos;est pas un texte : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="208"/>
-        <location filename="../db/databaseacc.cpp" line="322"/>
-        <location filename="../db/databaseacc.cpp" line="912"/>
+        <location filename="../db/databaseacc.cpp" line="182"/>
+        <location filename="../db/databaseacc.cpp" line="298"/>
+        <location filename="../db/databaseacc.cpp" line="877"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Erreur de base de données sur la table %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="353"/>
-        <location filename="../db/databaseacc.cpp" line="880"/>
+        <location filename="../db/databaseacc.cpp" line="325"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>La connexion à la base de données %1 a été interrompue ; relancez la commande</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="375"/>
+        <location filename="../db/databaseacc.cpp" line="352"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>Impossible de démarrer une transaction sur la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="382"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>La base de données %1 n&apos;a pas accepté les modifications : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="428"/>
+        <location filename="../db/databaseacc.cpp" line="416"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>La base de données %1 n&apos;existe pas : créez-la avec « campionatrice --create-database »</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="432"/>
+        <location filename="../db/databaseacc.cpp" line="418"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>Le pilote de base de données %1 n&apos;est pas installé</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="463"/>
+        <location filename="../db/databaseacc.cpp" line="444"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="479"/>
+        <location filename="../db/databaseacc.cpp" line="456"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Impossible d&apos;utiliser la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="534"/>
-        <location filename="../db/databaseacc.cpp" line="573"/>
+        <location filename="../db/databaseacc.cpp" line="505"/>
+        <location filename="../db/databaseacc.cpp" line="544"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Impossible de lire la base de données %1 : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="599"/>
+        <location filename="../db/databaseacc.cpp" line="570"/>
         <source>Aggiornamento della tabella %1 non riuscito: %2</source>
         <translation>La mise à jour de la table %1 a échoué : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="610"/>
+        <location filename="../db/databaseacc.cpp" line="581"/>
         <source>manca la colonna obbligatoria %1</source>
         <translation>la colonne obligatoire %1 manque</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="633"/>
+        <location filename="../db/databaseacc.cpp" line="604"/>
         <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
         <translation>la clé %1 est déclarée avec la table : recréez la table</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="680"/>
+        <location filename="../db/databaseacc.cpp" line="652"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>La création de la table %1 a échoué : %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="794"/>
+        <location filename="../db/databaseacc.cpp" line="771"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>La valeur %1 n&apos;entre pas dans le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="875"/>
+        <location filename="../db/databaseacc.cpp" line="851"/>
+        <location filename="../db/databaseacc.cpp" line="1315"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>La table %1 n&apos;est pas en modification</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="935"/>
+        <location filename="../db/databaseacc.cpp" line="897"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>La table %1 n&apos;existe pas dans la base de données</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1214"/>
+        <location filename="../db/databaseacc.cpp" line="1189"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>La table %1 n&apos;a pas d&apos;enregistrement courant à modifier</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1262"/>
+        <location filename="../db/databaseacc.cpp" line="1235"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>« %1 » n&apos;est pas un nombre entier valide pour le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1271"/>
+        <location filename="../db/databaseacc.cpp" line="1244"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>« %1 » n&apos;est pas un nombre valide pour le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1279"/>
+        <location filename="../db/databaseacc.cpp" line="1252"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>« %1 » n&apos;est pas une date valide pour le champ %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1302"/>
+        <location filename="../db/databaseacc.cpp" line="1275"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>Le champ « %1 » de la table %2 doit avoir une valeur</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1345"/>
+        <location filename="../db/databaseacc.cpp" line="1309"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>Aucun numéro libre dans la table %1 : d&apos;autres stations la modifient sans arrêt</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1352"/>
+        <location filename="../db/databaseacc.cpp" line="1318"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>L&apos;enregistrement de la table %1 contient une valeur non valide et n&apos;a pas été enregistré</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1400"/>
+        <location filename="../db/databaseacc.cpp" line="1366"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>L&apos;enregistrement de la table %1 a été modifié ou supprimé par une autre station : la modification n&apos;a pas été enregistrée. Relisez les données et réessayez.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1419"/>
+        <location filename="../db/databaseacc.cpp" line="1383"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>La table %1 n&apos;a pas d&apos;enregistrement courant à supprimer</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1441"/>
+        <location filename="../db/databaseacc.cpp" line="1404"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>L&apos;enregistrement de la table %1 a été modifié ou supprimé par une autre station : il n&apos;a pas été supprimé.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1501"/>
+        <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>La table %1 n&apos;a pas de champ %2</translation>
     </message>
@@ -1287,72 +1286,72 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TErr_map</name>
     <message>
-        <location filename="../reject/errmap.cpp" line="10"/>
+        <location filename="../reject/errmap.cpp" line="12"/>
         <source>Programma Peso = 0</source>
         <translation>Programme poids = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="11"/>
+        <location filename="../reject/errmap.cpp" line="13"/>
         <source>Set-Up Singola/Doppia</source>
         <translation>Configuration simple/double</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="12"/>
+        <location filename="../reject/errmap.cpp" line="14"/>
         <source>Set-Up i due rele di carico = 0</source>
         <translation>Configuration : les deux relais de charge = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="13"/>
+        <location filename="../reject/errmap.cpp" line="15"/>
         <source>Set-Up i due rele di scarico = 0</source>
         <translation>Configuration : les deux relais de décharge = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="14"/>
+        <location filename="../reject/errmap.cpp" line="16"/>
         <source>Set-Up k-Peso = 0</source>
         <translation>Configuration : coeff. poids = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="15"/>
+        <location filename="../reject/errmap.cpp" line="17"/>
         <source>rele Scarico Destro non assegnato</source>
         <translation>relais de décharge droit non affecté</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="16"/>
+        <location filename="../reject/errmap.cpp" line="18"/>
         <source>rele Scarico Sinistro non assegnato</source>
         <translation>relais de décharge gauche non affecté</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="17"/>
+        <location filename="../reject/errmap.cpp" line="19"/>
         <source>Doppia manca 1 rele o 1 sensore di carico</source>
         <translation>Double : il manque 1 relais ou 1 capteur de charge</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="18"/>
+        <location filename="../reject/errmap.cpp" line="20"/>
         <source>comandi J/K errati</source>
         <translation>commandes J/K erronées</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="19"/>
+        <location filename="../reject/errmap.cpp" line="21"/>
         <source>Ciclo On Tara valore errato</source>
         <translation>Cycle On Tare : valeur erronée</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="20"/>
+        <location filename="../reject/errmap.cpp" line="22"/>
         <source>seriale Ricezione buffer pieno</source>
         <translation>série : tampon de réception plein</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="21"/>
+        <location filename="../reject/errmap.cpp" line="23"/>
         <source>seriale Trasmissione Time-Out</source>
         <translation>série : délai de transmission dépassé</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="30"/>
+        <location filename="../reject/errmap.cpp" line="32"/>
         <source>Errori Centralina Scarti</source>
         <translation>Erreurs de la centrale de rebuts</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="61"/>
+        <location filename="../reject/errmap.cpp" line="70"/>
         <source>Codici di errore sconosciuti: %1</source>
         <translation>Codes d&apos;erreur inconnus : %1</translation>
     </message>
@@ -1360,12 +1359,12 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TImpAzienda</name>
     <message>
-        <location filename="../lots/costs.cpp" line="192"/>
+        <location filename="../lots/costs.cpp" line="99"/>
         <source>Impostazione Azienda</source>
         <translation>Paramètres de l&apos;entreprise</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="194"/>
+        <location filename="../lots/costs.cpp" line="101"/>
         <source>Intestazione Azienda</source>
         <translation>En-tête de l&apos;entreprise</translation>
     </message>
@@ -1373,42 +1372,42 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TImpCosti</name>
     <message>
-        <location filename="../lots/costs.cpp" line="96"/>
+        <location filename="../lots/crew.cpp" line="86"/>
         <source>Categoria %1: il numero di persone deve essere un numero intero da 0 a %2</source>
         <translation>Catégorie %1 : le nombre de personnes doit être un nombre entier de 0 à %2</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="100"/>
+        <location filename="../lots/crew.cpp" line="90"/>
         <source>Categoria %1: il costo orario deve essere da 0 a %2 lire (%3 EUR)</source>
         <translation>Catégorie %1 : le coût horaire doit être de 0 à %2 lires (%3 EUR)</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="111"/>
+        <location filename="../lots/costs.cpp" line="18"/>
         <source>Impostazione Costi</source>
         <translation>Paramètres des coûts</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="114"/>
+        <location filename="../lots/costs.cpp" line="21"/>
         <source>N. Persone</source>
         <translation>Nb personnes</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="115"/>
+        <location filename="../lots/costs.cpp" line="22"/>
         <source>Costo Orario</source>
         <translation>Coût horaire</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="129"/>
+        <location filename="../lots/costs.cpp" line="36"/>
         <source>Categoria %1</source>
         <translation>Catégorie %1</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="158"/>
+        <location filename="../lots/costs.cpp" line="65"/>
         <source>Costo orario complessivo</source>
         <translation>Coût horaire total</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="161"/>
+        <location filename="../lots/costs.cpp" line="68"/>
         <source>Costo / Minuto</source>
         <translation>Coût / minute</translation>
     </message>
@@ -1416,245 +1415,245 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TInstallazione</name>
     <message>
-        <location filename="../setup/installation.cpp" line="41"/>
+        <location filename="../setup/installationrules.cpp" line="24"/>
         <source>%1: scrivere un numero da %2 a %3 (ora &quot;%4&quot;)</source>
         <translation>%1 : saisir un nombre de %2 à %3 (actuellement « %4 »)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="89"/>
-        <location filename="../setup/installation.cpp" line="261"/>
+        <location filename="../setup/installation.cpp" line="145"/>
+        <location filename="../setup/installationrules.cpp" line="72"/>
         <source>ritardo FC</source>
         <translation>retard FE</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="91"/>
-        <location filename="../setup/installation.cpp" line="198"/>
+        <location filename="../setup/installation.cpp" line="82"/>
+        <location filename="../setup/installationrules.cpp" line="74"/>
         <source>Durata Att.</source>
         <translation>Durée act.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="93"/>
-        <location filename="../setup/installation.cpp" line="245"/>
+        <location filename="../setup/installation.cpp" line="129"/>
+        <location filename="../setup/installationrules.cpp" line="76"/>
         <source>Rit. Tara</source>
         <translation>Retard tare</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="94"/>
-        <location filename="../setup/installation.cpp" line="257"/>
+        <location filename="../setup/installation.cpp" line="141"/>
+        <location filename="../setup/installationrules.cpp" line="77"/>
         <source>Dist. FC</source>
         <translation>Dist. FE</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="95"/>
-        <location filename="../setup/installation.cpp" line="259"/>
+        <location filename="../setup/installation.cpp" line="143"/>
+        <location filename="../setup/installationrules.cpp" line="78"/>
         <source>Durata FC</source>
         <translation>Durée FE</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="97"/>
+        <location filename="../setup/installationrules.cpp" line="80"/>
         <source>Distanza Uscite, Us. %1</source>
         <translation>Distance des sorties, Sortie %1</translation>
     </message>
     <message>
         <location filename="../setup/installation.cpp" line="98"/>
-        <location filename="../setup/installation.cpp" line="214"/>
+        <location filename="../setup/installationrules.cpp" line="81"/>
         <source>Apertura Magneti</source>
         <translation>Ouverture des aimants</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="99"/>
-        <location filename="../setup/installation.cpp" line="212"/>
+        <location filename="../setup/installation.cpp" line="96"/>
+        <location filename="../setup/installationrules.cpp" line="82"/>
         <source>Fase Zero Encoder</source>
         <translation>Phase zéro du codeur</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="101"/>
+        <location filename="../setup/installationrules.cpp" line="84"/>
         <source>Lettura I, Linea %1</source>
         <translation>Lecture D, ligne %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="102"/>
+        <location filename="../setup/installationrules.cpp" line="85"/>
         <source>Lettura F, Linea %1</source>
         <translation>Lecture F, ligne %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="105"/>
+        <location filename="../setup/installationrules.cpp" line="88"/>
         <source>Lettura I/F, Linea %1: l&apos;inizio (%2) deve venire prima della fine (%3)</source>
         <translation>Lecture D/F, ligne %1 : le début (%2) doit précéder la fin (%3)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="109"/>
+        <location filename="../setup/installationrules.cpp" line="92"/>
         <source>K-peso, Linea %1</source>
         <translation>Coeff. poids, ligne %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="113"/>
-        <location filename="../setup/installation.cpp" line="249"/>
+        <location filename="../setup/installation.cpp" line="133"/>
+        <location filename="../setup/installationrules.cpp" line="96"/>
         <source>Numero Tazze/L.</source>
         <translation>Nombre de godets/L.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="163"/>
+        <location filename="../setup/installation.cpp" line="47"/>
         <source>non abilitata</source>
         <translation>non activée</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="171"/>
+        <location filename="../setup/installation.cpp" line="55"/>
         <source>Installazione</source>
         <translation>Installation</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="177"/>
+        <location filename="../setup/installation.cpp" line="61"/>
         <source>Macchina</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale Centralina</source>
         <translation>Série centrale</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Barcode</source>
         <translation>Série lecteur codes</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Scarti</source>
         <translation>Série unité rebuts</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>variabile</source>
         <translation>variable</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="192"/>
+        <location filename="../setup/installation.cpp" line="76"/>
         <source>Numero linee</source>
         <translation>Nombre de lignes</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="194"/>
+        <location filename="../setup/installation.cpp" line="78"/>
         <source>Numero Uscite</source>
         <translation>Nombre de sorties</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="196"/>
+        <location filename="../setup/installation.cpp" line="80"/>
         <source>Tipo attiv. Magn.</source>
         <translation>Type activ. aimants</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="203"/>
+        <location filename="../setup/installation.cpp" line="87"/>
         <source>verso rotazione encoder</source>
         <translation>sens de rotation du codeur</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="208"/>
+        <location filename="../setup/installation.cpp" line="92"/>
         <source>Parametri Pesatura</source>
         <translation>Paramètres de pesage</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="217"/>
+        <location filename="../setup/installation.cpp" line="101"/>
         <source>Qualità%1</source>
         <translation>Qualité %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="219"/>
+        <location filename="../setup/installation.cpp" line="103"/>
         <source>Linea %1</source>
         <translation>Ligne %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="231"/>
+        <location filename="../setup/installation.cpp" line="115"/>
         <source>Lettura I/F</source>
         <translation>Lecture D/F</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="232"/>
+        <location filename="../setup/installation.cpp" line="116"/>
         <source>K-peso</source>
         <translation>Coeff. poids</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="233"/>
+        <location filename="../setup/installation.cpp" line="117"/>
         <source>Qualita linee</source>
         <translation>Qualité par ligne</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="238"/>
+        <location filename="../setup/installation.cpp" line="122"/>
         <source>Sistema Tara</source>
         <translation>Système de tare</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/LINEA</source>
         <translation>TARE/LIGNE</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/TAZZA</source>
         <translation>TARE/GODET</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="242"/>
+        <location filename="../setup/installation.cpp" line="126"/>
         <source>TARA INC.(%1gr)</source>
         <translation>TARE INC.(%1g)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="247"/>
+        <location filename="../setup/installation.cpp" line="131"/>
         <source>Tipo Tara</source>
         <translation>Type de tare</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="252"/>
+        <location filename="../setup/installation.cpp" line="136"/>
         <source>Fine Campione</source>
         <translation>Fin d&apos;échantillon</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="267"/>
+        <location filename="../setup/installation.cpp" line="151"/>
         <source>Uscite</source>
         <translation>Sorties</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="269"/>
+        <location filename="../setup/installation.cpp" line="153"/>
         <source>Distanza Uscite</source>
         <translation>Distance des sorties</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="273"/>
+        <location filename="../setup/installation.cpp" line="157"/>
         <source>Us. %1</source>
         <translation>Sort. %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="281"/>
+        <location filename="../setup/installation.cpp" line="165"/>
         <source>Stampa</source>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="284"/>
+        <location filename="../setup/installation.cpp" line="168"/>
         <source>Salva</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>orario</source>
         <translation>horaire</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>antiorario</source>
         <translation>antihoraire</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>60% /3 Passi</source>
         <translation>60% /3 pas</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>100% /3 Passi</source>
         <translation>100% /3 pas</translation>
     </message>
@@ -1691,28 +1690,28 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TListaProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="31"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Lista Produttori</source>
         <translation>Liste des producteurs</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
+        <location filename="../lots/producers.cpp" line="31"/>
         <source>Numero  Produttori</source>
         <translation>Nombre de producteurs</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="101"/>
+        <location filename="../lots/producers.cpp" line="32"/>
         <source>Selezionare il produttore</source>
         <translation>Sélectionnez le producteur</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Numero Produttori</source>
         <translation>Nombre de producteurs</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>selezionare il produttore</source>
         <translation>sélectionnez le producteur</translation>
     </message>
@@ -1738,408 +1737,418 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/languages.cpp" line="126"/>
+        <location filename="../app/languages.cpp" line="131"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Échantillonneuse</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="191"/>
+        <location filename="../app/tmain.cpp" line="204"/>
         <source>&amp;Lavorazione</source>
         <translation>&amp;Travail</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="200"/>
+        <location filename="../app/tmain.cpp" line="213"/>
         <source>Programma  (F2)</source>
         <translation>Programme  (F2)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="202"/>
+        <location filename="../app/tmain.cpp" line="215"/>
         <source>&amp;Modifica P/U  (F6)</source>
         <translation>&amp;Modifier P/S  (F6)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="203"/>
+        <location filename="../app/tmain.cpp" line="216"/>
         <source>&amp;Azzeramento   (F8)</source>
         <translation>&amp;Remise à zéro   (F8)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="204"/>
+        <location filename="../app/tmain.cpp" line="217"/>
         <source>&amp;Dati   (F3)</source>
         <translation>&amp;Données   (F3)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="205"/>
+        <location filename="../app/tmain.cpp" line="218"/>
         <source>&amp;Totali</source>
         <translation>&amp;Totaux</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="206"/>
+        <location filename="../app/tmain.cpp" line="219"/>
         <source>&amp;Stampa   (F7)</source>
         <translation>&amp;Imprimer   (F7)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="207"/>
+        <location filename="../app/tmain.cpp" line="220"/>
         <source>&amp;Fine Lavorazione (F9)</source>
         <translation>&amp;Fin du lot (F9)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="209"/>
+        <location filename="../app/tmain.cpp" line="222"/>
         <source>&amp;Programmi</source>
         <translation>&amp;Programmes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="217"/>
-        <location filename="../app/tmain.cpp" line="242"/>
-        <location filename="../app/tmain.cpp" line="256"/>
+        <location filename="../app/tmain.cpp" line="230"/>
+        <location filename="../app/tmain.cpp" line="255"/>
+        <location filename="../app/tmain.cpp" line="269"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="218"/>
-        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="231"/>
+        <location filename="../app/tmain.cpp" line="270"/>
         <source>&amp;Nuovo</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="219"/>
+        <location filename="../app/tmain.cpp" line="232"/>
         <source>Co&amp;pia</source>
         <translation>Co&amp;pier</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="220"/>
-        <location filename="../app/tmain.cpp" line="244"/>
-        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="233"/>
+        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="271"/>
         <source>&amp;Cancella</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="221"/>
-        <location filename="../app/tmain.cpp" line="245"/>
-        <location filename="../app/tmain.cpp" line="259"/>
+        <location filename="../app/tmain.cpp" line="234"/>
+        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="272"/>
         <source>&amp;Stampa</source>
         <translation>&amp;Imprimer</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="225"/>
+        <location filename="../app/tmain.cpp" line="238"/>
         <source>Control dbase</source>
         <translation>Contrôle de la base de données</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="240"/>
+        <location filename="../app/tmain.cpp" line="253"/>
         <source>&amp;Bolle</source>
         <translation>&amp;Bons de livraison</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="243"/>
+        <location filename="../app/tmain.cpp" line="256"/>
         <source>&amp;Nuova</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="247"/>
+        <location filename="../app/tmain.cpp" line="260"/>
         <source>&amp;Opzioni Archivio</source>
         <translation>&amp;Options d&apos;archive</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="249"/>
+        <location filename="../app/tmain.cpp" line="262"/>
         <source>esporta per Date</source>
         <translation>exporter par dates</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="250"/>
+        <location filename="../app/tmain.cpp" line="263"/>
         <source>esporta giornaliero</source>
         <translation>exporter le jour</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="252"/>
+        <location filename="../app/tmain.cpp" line="265"/>
         <source>&amp;Azzeramento Bolle</source>
         <translation>&amp;Effacer les bons</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="254"/>
+        <location filename="../app/tmain.cpp" line="267"/>
         <source>Pro&amp;duttori</source>
         <translation>Pro&amp;ducteurs</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="262"/>
+        <location filename="../app/tmain.cpp" line="275"/>
         <source>&amp;Azzera Produttori</source>
         <translation>&amp;Effacer les producteurs</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="265"/>
-        <location filename="../app/tmain.cpp" line="267"/>
+        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="280"/>
         <source>&amp;Fine</source>
         <extracomment>menu: leaving the program</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="269"/>
+        <location filename="../app/tmain.cpp" line="282"/>
         <source>&amp;Servizio</source>
         <translation>&amp;Service</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="271"/>
+        <location filename="../app/tmain.cpp" line="284"/>
         <source>&amp;Installazione</source>
         <translation>&amp;Installation</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="275"/>
+        <location filename="../app/tmain.cpp" line="288"/>
         <source>&amp;Calibratrice</source>
         <translation>&amp;Calibreuse</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="276"/>
+        <location filename="../app/tmain.cpp" line="289"/>
         <source>&amp;Programma</source>
         <translation>&amp;Programme</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="291"/>
         <source>&amp;Salva su Penna USB</source>
         <translation>&amp;Enregistrer sur clé USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="281"/>
+        <location filename="../app/tmain.cpp" line="294"/>
         <source>&amp;Ripristina da Penna USB</source>
         <translation>&amp;Restaurer depuis la clé USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="285"/>
+        <location filename="../app/tmain.cpp" line="298"/>
         <source>&amp;Assistenza</source>
         <translation>&amp;Assistance</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="288"/>
+        <location filename="../app/tmain.cpp" line="301"/>
         <source>Controllo CE&amp;LLE</source>
         <translation>Contrôle des CE&amp;LLULES</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="302"/>
         <source>&amp;Memorizzato</source>
         <translation>&amp;Net mémorisé</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="303"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Codeur</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="291"/>
+        <location filename="../app/tmain.cpp" line="304"/>
         <source>&amp;Test Magneti</source>
         <translation>&amp;Test des aimants</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="292"/>
+        <location filename="../app/tmain.cpp" line="305"/>
         <source>Co&amp;ntrollo Tazze</source>
         <translation>Co&amp;ntrôle des godets</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="293"/>
+        <location filename="../app/tmain.cpp" line="306"/>
         <source>&amp;Calibrazione</source>
         <translation>&amp;Étalonnage</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="294"/>
+        <location filename="../app/tmain.cpp" line="307"/>
         <source>Ta&amp;bella Tara</source>
         <translation>Ta&amp;ble des tares</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="295"/>
+        <location filename="../app/tmain.cpp" line="308"/>
         <source>&amp;Oscilloscopio</source>
         <translation>&amp;Oscilloscope</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="296"/>
+        <location filename="../app/tmain.cpp" line="309"/>
         <source>&amp;Reset Centralina</source>
         <translation>&amp;Réinitialiser la centrale</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="298"/>
+        <location filename="../app/tmain.cpp" line="311"/>
         <source>Co&amp;ntrollo Remoto</source>
         <translation>Co&amp;ntrôle à distance</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="302"/>
+        <location filename="../app/tmain.cpp" line="315"/>
         <source>&amp;Settaggi</source>
         <translation>&amp;Réglages</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="303"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>&amp;Connesione</source>
         <translation>&amp;Connexion</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="304"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>&amp;Disconnetti</source>
         <translation>&amp;Déconnecter</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="306"/>
+        <location filename="../app/tmain.cpp" line="319"/>
         <source>Aggiorna Tempi Scarti</source>
         <translation>Mettre à jour les temps de rebut</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="307"/>
+        <location filename="../app/tmain.cpp" line="320"/>
         <source>Mappa errori Kestin</source>
         <translation>Carte des erreurs Kestin</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="309"/>
+        <location filename="../app/tmain.cpp" line="322"/>
         <source>Costi personale</source>
         <translation>Coûts du personnel</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="310"/>
+        <location filename="../app/tmain.cpp" line="323"/>
         <source>Dati azienda</source>
         <translation>Données de l&apos;entreprise</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="314"/>
+        <location filename="../app/tmain.cpp" line="327"/>
         <source>&amp;Lingua</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Italiano</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Spagnolo</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Portoghese</source>
         <translation>Portugais</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Inglese</source>
         <translation>Anglais</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Francese</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Tedesco</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Greco</source>
         <translation>Grec</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Cinese</source>
         <translation>Chinois</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Russo</source>
         <translation>Russe</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="325"/>
+        <location filename="../app/tmain.cpp" line="338"/>
         <source>Indiano</source>
         <translation>Indien</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="332"/>
+        <location filename="../app/tmain.cpp" line="345"/>
         <source>&amp;Aiuto</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="334"/>
+        <location filename="../app/tmain.cpp" line="347"/>
         <source>&amp;Controllo Aggiornamenti On-line</source>
         <translation>&amp;Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Calibro</source>
         <translation>Calibre</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Peso</source>
         <translation>Poids</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Totale</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="350"/>
+        <location filename="../app/tmain.cpp" line="363"/>
         <source>Percentuale</source>
         <translation>Pourcentage</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="390"/>
-        <location filename="../app/tmain.cpp" line="426"/>
+        <location filename="../app/tmain.cpp" line="403"/>
+        <location filename="../app/tmain.cpp" line="439"/>
         <source>Qualita %1</source>
         <translation>Qualité %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="428"/>
+        <location filename="../app/tmain.cpp" line="441"/>
         <source>TOTALE</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="438"/>
+        <location filename="../app/tmain.cpp" line="451"/>
         <source>Bolla</source>
         <extracomment>the delivery note of the lot being sampled</extracomment>
         <translation>Bon</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="446"/>
+        <location filename="../app/tmain.cpp" line="459"/>
         <source>Numero Bolla:</source>
         <translation>Numéro du bon :</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="448"/>
+        <location filename="../app/tmain.cpp" line="461"/>
         <source>Totale Partita kg:</source>
         <translation>Total du lot kg :</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="450"/>
+        <location filename="../app/tmain.cpp" line="463"/>
         <source>Preview stampa</source>
         <translation>Aperçu avant impression</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="456"/>
+        <location filename="../app/tmain.cpp" line="469"/>
         <source>Macchina</source>
         <translation>Machine</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="462"/>
+        <location filename="../app/tmain.cpp" line="475"/>
         <source>tazze sbagliate</source>
         <translation>godets erronés</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="467"/>
+        <location filename="../app/tmain.cpp" line="480"/>
         <source>Tazza</source>
         <translation>Godet</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="471"/>
+        <location filename="../app/tmain.cpp" line="484"/>
         <source>Blocco Alimentazione</source>
         <translation>Alimentation bloquée</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="486"/>
+        <location filename="../app/tmain.cpp" line="499"/>
         <source>lista Barcode </source>
         <translation>liste des codes-barres </translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="653"/>
+        <location filename="../app/tmain.cpp" line="644"/>
+        <source>Limiti Qualità Superati</source>
+        <translation>Limites de qualité dépassées</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="645"/>
+        <source>clicca qui per cancellare</source>
+        <translation>cliquez ici pour effacer</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="756"/>
         <source>Programma %1</source>
         <translation>Programme %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="654"/>
+        <location filename="../app/tmain.cpp" line="757"/>
         <source>non in archivio</source>
         <translation>absent de l&apos;archive</translation>
     </message>
@@ -2369,87 +2378,87 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TParProg</name>
     <message>
-        <location filename="../setup/installation.cpp" line="439"/>
+        <location filename="../setup/installation.cpp" line="284"/>
         <source>Parametri  Programma</source>
         <translation>Paramètres du programme</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="441"/>
+        <location filename="../setup/installation.cpp" line="286"/>
         <source>Flag Generali</source>
         <translation>Indicateurs généraux</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="449"/>
+        <location filename="../setup/installation.cpp" line="294"/>
         <source>Archiviazione</source>
         <translation>Archivage</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="450"/>
+        <location filename="../setup/installation.cpp" line="295"/>
         <source>Stampa grammature</source>
         <translation>Imprimer les poids</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="451"/>
+        <location filename="../setup/installation.cpp" line="296"/>
         <source>Trasmis. al remoto</source>
         <translation>Transmis. à distance</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="452"/>
+        <location filename="../setup/installation.cpp" line="297"/>
         <source>Stampa Bolla</source>
         <translation>Imprimer le bon</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="453"/>
+        <location filename="../setup/installation.cpp" line="298"/>
         <source>Fine Partita Autom.</source>
         <translation>Fin de lot autom.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="454"/>
+        <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Totaux exprimés en</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>grammi</source>
         <translation>grammes</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>Kilogrammi</source>
         <translation>Kilogrammes</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="467"/>
+        <location filename="../setup/installation.cpp" line="312"/>
         <source>Numero Copie Bolle</source>
         <translation>Nombre de copies des bons</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="477"/>
+        <location filename="../setup/installation.cpp" line="322"/>
         <source>Auto Rinfresco Totali</source>
         <translation>Actualisation automatique des totaux</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="482"/>
+        <location filename="../setup/installation.cpp" line="327"/>
         <source>Avviso limite Percentuale raggiunta</source>
         <translation>Avertissement de limite de pourcentage atteinte</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="493"/>
+        <location filename="../setup/installation.cpp" line="338"/>
         <source>Limite Perc. Q%1</source>
         <translation>Limite pourc. Q%1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="501"/>
+        <location filename="../setup/installation.cpp" line="346"/>
         <source>Directory esp-AS400</source>
         <translation>Dossier exp. AS400</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="505"/>
+        <location filename="../setup/installation.cpp" line="350"/>
         <source>Sfoglia..</source>
         <translation>Parcourir..</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="511"/>
+        <location filename="../setup/installation.cpp" line="356"/>
         <source>Salva</source>
         <translation>Enregistrer</translation>
     </message>
@@ -2475,18 +2484,18 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="113"/>
+        <location filename="../lots/producers.cpp" line="44"/>
         <source>Dato Produttore</source>
         <translation>Données du producteur</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="123"/>
+        <location filename="../lots/producers.cpp" line="54"/>
         <source>codice produttore</source>
         <translation>code producteur</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="109"/>
-        <location filename="../lots/producers.cpp" line="124"/>
+        <location filename="../lots/producers.cpp" line="40"/>
+        <location filename="../lots/producers.cpp" line="55"/>
         <source>descrizione produttore</source>
         <translation>description du producteur</translation>
     </message>
@@ -2567,7 +2576,7 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TTestCelle</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="84"/>
+        <location filename="../service/machinetests.cpp" line="38"/>
         <source>Test Celle</source>
         <translation>Test des cellules</translation>
     </message>
@@ -2575,14 +2584,242 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TTestEncoder</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="112"/>
+        <location filename="../service/machinetests.cpp" line="66"/>
         <source>Test Encoder</source>
         <translation>Test du codeur</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="116"/>
+        <location filename="../service/machinetests.cpp" line="70"/>
         <source>N. Giro</source>
         <translation>N° tour</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="72"/>
+        <source>Valore</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Ultimo Errore</source>
+        <translation>Dernière erreur</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Penultimo Errore</source>
+        <translation>Avant-dernière erreur</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Terzultimo Errore</source>
+        <translation>Antépénultième erreur</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quartultimo Errore</source>
+        <translation>Quatrième avant-dernière erreur</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quintultimo Errore</source>
+        <translation>Cinquième avant-dernière erreur</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMagneti</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="85"/>
+        <source>Test Magneti</source>
+        <translation>Test des aimants</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="91"/>
+        <source>Uscita N.</source>
+        <translation>Sortie n°</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="98"/>
+        <source>Inizio</source>
+        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="108"/>
+        <source>Test Dinamico</source>
+        <translation>Test dynamique</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="109"/>
+        <source>Test Statico</source>
+        <translation>Test statique</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMem</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="49"/>
+        <source>TEST NETTO MEMORIZZATO</source>
+        <translation>TEST DU NET MÉMORISÉ</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>N. TAZZA</source>
+        <translation>N° GODET</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>TARA</source>
+        <translation>TARE</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>NETTO</source>
+        <translation>NET</translation>
+    </message>
+</context>
+<context>
+    <name>TTestOscilloscopio</name>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="50"/>
+        <source>Funzione Oscilloscopio</source>
+        <translation>Fonction oscilloscope</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="56"/>
+        <source>Linea in esame</source>
+        <translation>Ligne examinée</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="62"/>
+        <source>Tazza</source>
+        <translation>Godet</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="65"/>
+        <source>minimo</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="68"/>
+        <source>massimo</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="71"/>
+        <source>Soglia lnnesco</source>
+        <translation>Seuil de déclenchement</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="79"/>
+        <source>Finestre di lettura</source>
+        <translation>Fenêtres de lecture</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="82"/>
+        <source>Inizio</source>
+        <extracomment>column heading: the sample where the reading window starts</extracomment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="84"/>
+        <source>Fine</source>
+        <extracomment>column heading: the sample where the reading window ends</extracomment>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="86"/>
+        <source>L %1</source>
+        <translation>L %1</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="96"/>
+        <source>Regolazione Fase</source>
+        <translation>Réglage de phase</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="98"/>
+        <source>Fase Zero</source>
+        <translation>Phase zéro</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="103"/>
+        <source>Aggiorna</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="107"/>
+        <source>Salva su File</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="111"/>
+        <source>Copertura</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="121"/>
+        <source>Cattura</source>
+        <translation>Capturer</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="122"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="123"/>
+        <source>Globale</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="135"/>
+        <source>finestra di lettura</source>
+        <translation>fenêtre de lecture</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="138"/>
+        <source>fuori finestra</source>
+        <translation>hors fenêtre</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
+        <source>campione</source>
+        <translation>échantillon</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
+        <source>peso (g)</source>
+        <translation>poids (g)</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="186"/>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>cattura</source>
+        <translation>capturer</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>Ferma</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="195"/>
+        <source>Tracce senza tazza valida: %1</source>
+        <translation>Traces sans godet valide : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTestTazzeVuote</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="114"/>
+        <source>Test Tazze Vuote</source>
+        <translation>Test des godets vides</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="117"/>
+        <source>Numero Tazza</source>
+        <translation>Numéro du godet</translation>
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="118"/>
@@ -2591,248 +2828,22 @@ Le dossier de travail est le dossier courant.
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Ultimo Errore</source>
-        <translation>Dernière erreur</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Penultimo Errore</source>
-        <translation>Avant-dernière erreur</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Terzultimo Errore</source>
-        <translation>Antépénultième erreur</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quartultimo Errore</source>
-        <translation>Quatrième avant-dernière erreur</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quintultimo Errore</source>
-        <translation>Cinquième avant-dernière erreur</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMagneti</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="131"/>
-        <source>Test Magneti</source>
-        <translation>Test des aimants</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="137"/>
-        <source>Uscita N.</source>
-        <translation>Sortie n°</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="144"/>
-        <source>Inizio</source>
-        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
-        <translation>Démarrer</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="154"/>
-        <source>Test Dinamico</source>
-        <translation>Test dynamique</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="155"/>
-        <source>Test Statico</source>
-        <translation>Test statique</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMem</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="95"/>
-        <source>TEST NETTO MEMORIZZATO</source>
-        <translation>TEST DU NET MÉMORISÉ</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>N. TAZZA</source>
-        <translation>N° GODET</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>TARA</source>
-        <translation>TARE</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>NETTO</source>
-        <translation>NET</translation>
-    </message>
-</context>
-<context>
-    <name>TTestOscilloscopio</name>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="131"/>
-        <source>Funzione Oscilloscopio</source>
-        <translation>Fonction oscilloscope</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="137"/>
-        <source>Linea in esame</source>
-        <translation>Ligne examinée</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="143"/>
-        <source>Tazza</source>
-        <translation>Godet</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="146"/>
-        <source>minimo</source>
-        <translation>minimum</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="149"/>
-        <source>massimo</source>
-        <translation>maximum</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="152"/>
-        <source>Soglia lnnesco</source>
-        <translation>Seuil de déclenchement</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="160"/>
-        <source>Finestre di lettura</source>
-        <translation>Fenêtres de lecture</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="163"/>
-        <source>Inizio</source>
-        <extracomment>column heading: the sample where the reading window starts</extracomment>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="165"/>
-        <source>Fine</source>
-        <extracomment>column heading: the sample where the reading window ends</extracomment>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="167"/>
         <source>L %1</source>
         <translation>L %1</translation>
     </message>
     <message>
-        <location filename="../service/oscilloscope.cpp" line="177"/>
-        <source>Regolazione Fase</source>
-        <translation>Réglage de phase</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="179"/>
-        <source>Fase Zero</source>
-        <translation>Phase zéro</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="184"/>
-        <source>Aggiorna</source>
-        <translation>Mettre à jour</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="188"/>
-        <source>Salva su File</source>
-        <translation>Enregistrer dans un fichier</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="192"/>
-        <source>Copertura</source>
-        <translation>Couverture</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="202"/>
-        <source>Cattura</source>
-        <translation>Capturer</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="203"/>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="204"/>
-        <source>Globale</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="216"/>
-        <source>finestra di lettura</source>
-        <translation>fenêtre de lecture</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="219"/>
-        <source>fuori finestra</source>
-        <translation>hors fenêtre</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="229"/>
-        <source>campione</source>
-        <translation>échantillon</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="234"/>
-        <source>peso (g)</source>
-        <translation>poids (g)</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="267"/>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>cattura</source>
-        <translation>capturer</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>Ferma</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="301"/>
-        <source>Tracce senza tazza valida: %1</source>
-        <translation>Traces sans godet valide : %1</translation>
-    </message>
-</context>
-<context>
-    <name>TTestTazzeVuote</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="160"/>
-        <source>Test Tazze Vuote</source>
-        <translation>Test des godets vides</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="163"/>
-        <source>Numero Tazza</source>
-        <translation>Numéro du godet</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="164"/>
-        <source>Valore</source>
-        <translation>Valeur</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="166"/>
-        <source>L %1</source>
-        <translation>L %1</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="174"/>
+        <location filename="../service/machinetests.cpp" line="128"/>
         <source>Limite +/-</source>
         <translation>Limite +/-</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="184"/>
+        <location filename="../service/machinetests.cpp" line="138"/>
         <source>Inizio</source>
         <extracomment>button: starts the empty-cup test (a verb)</extracomment>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="190"/>
+        <location filename="../service/machinetests.cpp" line="144"/>
         <source>Questa fuzione serve a localizzare Tazze / Carrelli difettosi.
 Le tazze che a vuoto si discostano oltre il limite impostato sia in 
 positivo che in negativo saranno attivate sull&apos;uscita 1</source>
@@ -2844,22 +2855,22 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="228"/>
+        <location filename="../export/texpfiltdata.cpp" line="13"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Exporter les bons filtrés par DATE</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="240"/>
+        <location filename="../export/texpfiltdata.cpp" line="25"/>
         <source>Data inizio</source>
         <translation>Date de début</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="241"/>
+        <location filename="../export/texpfiltdata.cpp" line="26"/>
         <source>Data Fine</source>
         <translation>Date de fin</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="242"/>
+        <location filename="../export/texpfiltdata.cpp" line="27"/>
         <source>ESPORTA</source>
         <translation>EXPORTER</translation>
     </message>
@@ -2867,17 +2878,17 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 <context>
     <name>Tpasswd</name>
     <message>
-        <location filename="../setup/installation.cpp" line="380"/>
+        <location filename="../setup/installation.cpp" line="264"/>
         <source>Password Accesso Servizio</source>
         <translation>Mot de passe d&apos;accès au service</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="382"/>
+        <location filename="../setup/installation.cpp" line="266"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="387"/>
+        <location filename="../setup/installation.cpp" line="271"/>
         <source>Entra</source>
         <translation>Entrer</translation>
     </message>
@@ -2885,12 +2896,12 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 <context>
     <name>TrasfView</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="206"/>
+        <location filename="../service/machinetests.cpp" line="160"/>
         <source>Trasferimento dati</source>
         <translation>Transfert de données</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="209"/>
+        <location filename="../service/machinetests.cpp" line="163"/>
         <source>Trasferimento dati in corso...</source>
         <translation>Transfert de données en cours...</translation>
     </message>
@@ -2898,37 +2909,37 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 <context>
     <name>Ttabtara</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="220"/>
+        <location filename="../service/machinetests.cpp" line="174"/>
         <source>TABELLA TARA</source>
         <translation>TABLE DES TARES</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>Tazza</source>
         <translation>Godet</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 1</source>
         <translation>L 1</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 2</source>
         <translation>L 2</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 3</source>
         <translation>L 3</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 4</source>
         <translation>L 4</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="229"/>
+        <location filename="../service/machinetests.cpp" line="186"/>
         <source>Rinfresca</source>
         <translation>Actualiser</translation>
     </message>

@@ -22,12 +22,12 @@
 <context>
     <name>CloseJournal</name>
     <message>
-        <location filename="../export/closejournal.cpp" line="59"/>
+        <location filename="../export/closejournal.cpp" line="47"/>
         <source>la tabella chiusure non c&apos;è più</source>
         <translation>a tabela chiusure já não existe</translation>
     </message>
     <message>
-        <location filename="../export/closejournal.cpp" line="81"/>
+        <location filename="../export/closejournal.cpp" line="62"/>
         <source>La tabella chiusure non accetta la modifica: %1</source>
         <translation>A tabela chiusure não aceita a alteração: %1</translation>
     </message>
@@ -92,73 +92,73 @@
 <context>
     <name>EndOfLot</name>
     <message>
-        <location filename="../export/endoflot.cpp" line="119"/>
+        <location filename="../export/endoflot.cpp" line="118"/>
         <source>l&apos;archivio è occupato da un&apos;altra stazione</source>
         <translation>o arquivo está ocupado por outra estação</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="120"/>
+        <location filename="../export/endoflot.cpp" line="119"/>
         <source>l&apos;archivio non ha risposto</source>
         <translation>o arquivo não respondeu</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="125"/>
+        <location filename="../export/endoflot.cpp" line="132"/>
         <source>La bolla non è stata chiusa: %1. La partita resta nella centralina.</source>
         <translation>A guia não foi fechada: %1. O lote permanece na central.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="129"/>
+        <location filename="../export/endoflot.cpp" line="136"/>
         <source>La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.</source>
         <translation>O fecho será tentado de novo dentro de %1 segundos; F9 tenta-o de imediato.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="131"/>
+        <location filename="../export/endoflot.cpp" line="138"/>
         <source>Premere F9 per ritentarla.</source>
         <translation>Prima F9 para tentar de novo o fecho.</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="134"/>
+        <location filename="../export/endoflot.cpp" line="141"/>
         <source>Bolla non chiusa</source>
         <translation>Guia não fechada</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="177"/>
+        <location filename="../export/endoflot.cpp" line="186"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>A central está desligada, ligue-a por favor!</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="188"/>
+        <location filename="../export/endoflot.cpp" line="195"/>
         <source>l&apos;archivio non si può leggere (%1)</source>
         <translation>não é possível ler o arquivo (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="194"/>
+        <location filename="../export/endoflot.cpp" line="201"/>
         <source>i totali finali non sono stati letti per intero (%1)</source>
         <translation>os totais finais não foram lidos por inteiro (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="223"/>
-        <location filename="../export/endoflot.cpp" line="304"/>
+        <location filename="../export/endoflot.cpp" line="230"/>
+        <location filename="../export/endoflot.cpp" line="310"/>
         <source>la bolla non è stata archiviata (%1)</source>
         <translation>a guia não foi arquivada (%1)</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="257"/>
+        <location filename="../export/endoflot.cpp" line="264"/>
         <source>la centralina non ha accettato l&apos;azzeramento</source>
         <translation>a central não aceitou a colocação a zero</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="275"/>
+        <location filename="../export/endoflot.cpp" line="282"/>
         <source>la bolla %1 è archiviata ma non esportata</source>
         <translation>a guia %1 está arquivada mas não exportada</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="396"/>
+        <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Impressão não enviada</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="379"/>
+        <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>O ficheiro %1 já existe: a guia %2 foi exportada em %3</translation>
     </message>
@@ -166,27 +166,27 @@
 <context>
     <name>ExportCommands</name>
     <message>
-        <location filename="../export/exportcommands.cpp" line="58"/>
+        <location filename="../export/exportcommands.cpp" line="59"/>
         <source>Esporta le bolle trovate</source>
         <translation>Exportar as guias encontradas</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="61"/>
+        <location filename="../export/exportcommands.cpp" line="62"/>
         <source>Testo per AS400 (*.txt)</source>
         <translation>Texto para AS400 (*.txt)</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="81"/>
+        <location filename="../export/exportcommands.cpp" line="82"/>
         <source>Il programma di aggiornamento %1 non si avvia: la stazione resta aperta</source>
         <translation>O programa de atualização %1 não arranca: a estação permanece aberta</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="88"/>
+        <location filename="../export/exportcommands.cpp" line="89"/>
         <source>Vuoi esportare i dati verso AS400 ?</source>
         <translation>Deseja exportar os dados para o AS400?</translation>
     </message>
     <message>
-        <location filename="../export/exportcommands.cpp" line="112"/>
+        <location filename="../export/exportcommands.cpp" line="116"/>
         <source>Lettura dei totali</source>
         <translation>Leitura dos totais</translation>
     </message>
@@ -202,7 +202,7 @@
 <context>
     <name>LanguageMenu</name>
     <message>
-        <location filename="../app/languages.cpp" line="136"/>
+        <location filename="../app/languages.cpp" line="155"/>
         <source>Lingua</source>
         <translation>Idioma</translation>
     </message>
@@ -210,7 +210,7 @@
 <context>
     <name>LotArchive</name>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="85"/>
+        <location filename="../lots/lotarchive.cpp" line="89"/>
         <source> &lt;nuovo produttore&gt;</source>
         <translation> &lt;novo produtor&gt;</translation>
     </message>
@@ -220,7 +220,7 @@
         <translation>&apos;%1&apos; não é um valor inteiro válido para o campo %2</translation>
     </message>
     <message>
-        <location filename="../lots/lotarchive.cpp" line="192"/>
+        <location filename="../lots/lotarchive.cpp" line="190"/>
         <source>La bolla non ha una data valida</source>
         <translation>A guia não tem uma data válida</translation>
     </message>
@@ -228,22 +228,22 @@
 <context>
     <name>LotEditor</name>
     <message>
-        <location filename="../lots/loteditor.cpp" line="95"/>
+        <location filename="../lots/loteditor.cpp" line="96"/>
         <source>Archivio Programmi Vuoto, Rilavorazione impossibile.</source>
         <translation>Arquivo de programas vazio, reprocessamento impossível.</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Caricamento Programma </source>
         <translation>Carregamento de programa </translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="97"/>
+        <location filename="../lots/loteditor.cpp" line="98"/>
         <source>Numero Programmi</source>
         <translation>Número de programas</translation>
     </message>
     <message>
-        <location filename="../lots/loteditor.cpp" line="98"/>
+        <location filename="../lots/loteditor.cpp" line="99"/>
         <source>Programma dell archivio INESISTENTE, selezionarne uno dalla lista.</source>
         <translation>Programa do arquivo INEXISTENTE, selecione um da lista.</translation>
     </message>
@@ -251,27 +251,27 @@
 <context>
     <name>LotExport</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="132"/>
+        <location filename="../export/expfildata.cpp" line="128"/>
         <source>La cartella di esportazione %1 (%2) non esiste: i dati per l&apos;AS400 non sono stati esportati</source>
         <translation>A pasta de exportação %1 (%2) não existe: os dados para o AS400 não foram exportados</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="142"/>
+        <location filename="../export/expfildata.cpp" line="138"/>
         <source>Il file %1 non è stato scritto: %2</source>
         <translation>O ficheiro %1 não foi escrito: %2</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="78"/>
+        <location filename="../export/expfildata.cpp" line="74"/>
         <source>La bolla %1 contiene il carattere %2 in %3, che il file per l&apos;AS400 non può contenere</source>
         <translation>A guia %1 contém o carácter %2 em %3, que o ficheiro para o AS400 não pode conter</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="197"/>
+        <location filename="../export/expfildata.cpp" line="191"/>
         <source>... e altre %1</source>
         <translation>... e mais %1</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="198"/>
+        <location filename="../export/expfildata.cpp" line="192"/>
         <source>Il file %1 è stato scritto senza le bolle che non può contenere:
 %2</source>
         <translation>O ficheiro %1 foi escrito sem as guias que não pode conter:
@@ -291,47 +291,47 @@
         <translation>Nova guia n.º:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="88"/>
+        <location filename="../lots/lots.cpp" line="91"/>
         <source>La bolla è stata registrata con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>A guia foi registada com o número %1: o número %2 foi ocupado entretanto</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="137"/>
+        <location filename="../lots/lots.cpp" line="148"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>A guia %1 já não está no arquivo</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="141"/>
+        <location filename="../lots/lots.cpp" line="152"/>
         <source>Modifica Bolla N:</source>
         <translation>Alterar guia n.º:</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="159"/>
+        <location filename="../lots/lots.cpp" line="173"/>
         <source>Cancellazione non possibile, Bolla precedente in corso.</source>
         <translation>Eliminação impossível, guia anterior em curso.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="162"/>
+        <location filename="../lots/lots.cpp" line="176"/>
         <source>Cancellare archivio Bolle? non sarà possibile recuperarlo.</source>
         <translation>Apagar o arquivo de guias? Não será possível recuperá-lo.</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="165"/>
+        <location filename="../lots/lots.cpp" line="182"/>
         <source>Archivio Bolle cancellato!</source>
         <translation>Arquivo de guias apagado!</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="185"/>
+        <location filename="../lots/lots.cpp" line="202"/>
         <source>La data iniziale viene dopo quella finale</source>
         <translation>A data inicial é posterior à final</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="189"/>
+        <location filename="../lots/lots.cpp" line="208"/>
         <source>&lt;nuovo produttore&gt;</source>
         <translation>&lt;novo produtor&gt;</translation>
     </message>
     <message>
-        <location filename="../lots/lots.cpp" line="240"/>
+        <location filename="../lots/lots.cpp" line="269"/>
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>O produtor foi registado com o número %1: o número %2 foi ocupado entretanto</translation>
     </message>
@@ -339,38 +339,35 @@
 <context>
     <name>MainCycle</name>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="59"/>
+        <location filename="../sampling/maincycle.cpp" line="53"/>
+        <source>Trasf. =%1 %</source>
+        <translation>Transf. =%1 %</translation>
+    </message>
+    <message>
+        <location filename="../sampling/maincycle.cpp" line="57"/>
         <source>Trasf. interrotto (%1 %)</source>
         <translation>Transf. interrompida (%1 %)</translation>
     </message>
     <message>
-        <location filename="../sampling/maincycle.cpp" line="76"/>
+        <location filename="../sampling/maincycle.cpp" line="79"/>
         <source>0 - Centralina off </source>
         <translation>0 - Central off </translation>
     </message>
-</context>
-<context>
-    <name>PrintServerClient</name>
     <message>
-        <location filename="../export/printserver.cpp" line="158"/>
-        <source>server di stampa 127.0.0.1:%1 non raggiungibile: %2</source>
-        <translation>servidor de impressão 127.0.0.1:%1 inacessível: %2</translation>
+        <location filename="../sampling/maincycle.cpp" line="230"/>
+        <source>set Encoder orario</source>
+        <translation>Encoder em sentido horário</translation>
     </message>
     <message>
-        <location filename="../export/printserver.cpp" line="147"/>
-        <source>server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)</source>
-        <translation>servidor de impressão 127.0.0.1:%1: ligação interrompida pelo servidor, comando não recebido (%2)</translation>
-    </message>
-    <message>
-        <location filename="../export/printserver.cpp" line="166"/>
-        <source>server di stampa 127.0.0.1:%1: comando non scritto (%2)</source>
-        <translation>servidor de impressão 127.0.0.1:%1: comando não escrito (%2)</translation>
+        <location filename="../sampling/maincycle.cpp" line="231"/>
+        <source>set Encoder antiorario</source>
+        <translation>Encoder em sentido anti-horário</translation>
     </message>
 </context>
 <context>
     <name>Producers</name>
     <message>
-        <location filename="../lots/producers.cpp" line="74"/>
+        <location filename="../lots/producerarchive.cpp" line="77"/>
         <source>Il produttore %1 non è più in archivio</source>
         <translation>O produtor %1 já não está no arquivo</translation>
     </message>
@@ -383,17 +380,17 @@
         <translation>Alterar programa n.º </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="67"/>
+        <location filename="../programs/programcommands.cpp" line="76"/>
         <source> Cancella Programma </source>
         <translation> Eliminar programa </translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="73"/>
+        <location filename="../programs/programcommands.cpp" line="82"/>
         <source>&apos;%1&apos; non è un valore intero valido</source>
         <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
     </message>
     <message>
-        <location filename="../programs/programcommands.cpp" line="75"/>
+        <location filename="../programs/programcommands.cpp" line="84"/>
         <source>Il programma è quello corrente; non è possibile cancellarlo!</source>
         <translation>O programa é o atual; não é possível eliminá-lo!</translation>
     </message>
@@ -401,67 +398,67 @@
 <context>
     <name>Programs</name>
     <message>
-        <location filename="../programs/programs.cpp" line="99"/>
+        <location filename="../programs/programs.cpp" line="104"/>
         <source>&apos;%1&apos; non è un valore intero valido (peso %2 della qualità %3)</source>
         <translation>&apos;%1&apos; não é um valor inteiro válido (peso %2 da qualidade %3)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="121"/>
+        <location filename="../programs/programs.cpp" line="131"/>
         <source>Il codice %1 è stato usato nel frattempo da un&apos;altra stazione: il programma è salvato con il codice %2.</source>
         <translation>O código %1 foi usado entretanto por outra estação: o programa foi guardado com o código %2.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="169"/>
+        <location filename="../programs/programs.cpp" line="184"/>
         <source>Il programma %1 non è presente nell&apos;archivio.</source>
         <translation>O programa %1 não está no arquivo.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="173"/>
+        <location filename="../programs/programs.cpp" line="188"/>
         <source>Sono già memorizzati 99 programmi: cancellarne uno prima di crearne un altro.</source>
         <translation>Já estão guardados 99 programas: elimine um antes de criar outro.</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="176"/>
+        <location filename="../programs/programs.cpp" line="191"/>
         <source>Programma %1 non presente in archivio</source>
         <translation>Programa %1 não presente no arquivo</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="249"/>
+        <location filename="../programs/programs.cpp" line="277"/>
         <source>Il numero di programma %1 non può essere inviato alla centralina</source>
         <translation>O número de programa %1 não pode ser enviado à central</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="251"/>
+        <location filename="../programs/programs.cpp" line="279"/>
         <source>Il programma %1 non può essere inviato alla centralina: qualità %2, classe %3, %4 &apos;%5&apos; non valido (%6)</source>
         <translation>O programa %1 não pode ser enviado à central: qualidade %2, classe %3, %4 &apos;%5&apos; inválido (%6)</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso minimo</source>
         <translation>peso mínimo</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="270"/>
+        <location filename="../programs/programs.cpp" line="298"/>
         <source>peso massimo</source>
         <translation>peso máximo</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="271"/>
+        <location filename="../programs/programs.cpp" line="299"/>
         <source>ci vuole un numero intero da 0 a %1</source>
         <translation>é necessário um número inteiro de 0 a %1</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>uscita %1</source>
         <translation>saída %1</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="284"/>
+        <location filename="../programs/programs.cpp" line="312"/>
         <source>ci vogliono due cifre</source>
         <translation>são necessários dois algarismos</translation>
     </message>
     <message>
-        <location filename="../programs/programs.cpp" line="303"/>
+        <location filename="../programs/programs.cpp" line="331"/>
         <source>Il programma %1 non è presente nell&apos;archivio: non è stato inviato alla centralina.</source>
         <translation>O programa %1 não está no arquivo: não foi enviado à central.</translation>
     </message>
@@ -532,32 +529,32 @@
 <context>
     <name>ReportOutput</name>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="25"/>
+        <location filename="../reports/reportoutput.cpp" line="42"/>
         <source>la coda non accetta lavori</source>
         <translation>a fila não aceita trabalhos</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="26"/>
+        <location filename="../reports/reportoutput.cpp" line="43"/>
         <source>la stampante è ferma</source>
         <translation>a impressora está parada</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="49"/>
+        <location filename="../reports/reportoutput.cpp" line="66"/>
         <source>Impossibile scrivere il file %1</source>
         <translation>Não é possível escrever o ficheiro %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="59"/>
+        <location filename="../reports/reportoutput.cpp" line="76"/>
         <source>Nessuna stampante installata: la stampa è nel file %1</source>
         <translation>Nenhuma impressora instalada: a impressão está no ficheiro %1</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="102"/>
+        <location filename="../reports/reportoutput.cpp" line="119"/>
         <source>La stampa su %1 non è riuscita: %2</source>
         <translation>A impressão em %1 falhou: %2</translation>
     </message>
     <message>
-        <location filename="../reports/reportoutput.cpp" line="111"/>
+        <location filename="../reports/reportoutput.cpp" line="128"/>
         <source>la stampante non ha accettato il lavoro</source>
         <translation>a impressora não aceitou o trabalho</translation>
     </message>
@@ -565,58 +562,58 @@
 <context>
     <name>Reports</name>
     <message>
-        <location filename="../reports/reports.cpp" line="83"/>
+        <location filename="../reports/reports.cpp" line="90"/>
         <source>La bolla %1 non è più in archivio</source>
         <translation>A guia %1 já não está no arquivo</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="110"/>
+        <location filename="../reports/reports.cpp" line="117"/>
         <source>Il programma %1 della bolla %2 non è in archivio: la bolla non può essere stampata</source>
         <translation>O programa %1 da guia %2 não está no arquivo: a guia não pode ser impressa</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="126"/>
+        <location filename="../reports/reports.cpp" line="135"/>
         <source>errore programma in stampa</source>
         <translation>erro do programa na impressão</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="133"/>
+        <location filename="../reports/reports.cpp" line="144"/>
         <source>Non ci sono totali della bolla in corso da stampare</source>
         <translation>Não há totais da guia em curso para imprimir</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="208"/>
+        <location filename="../reports/reports.cpp" line="220"/>
         <source>non abilitata</source>
         <translation>não ativada</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>destra</source>
         <translation>direita</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="216"/>
+        <location filename="../reports/reports.cpp" line="228"/>
         <source>sinistra</source>
         <translation>esquerda</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
-        <location filename="../reports/reports.cpp" line="277"/>
+        <location filename="../reports/reports.cpp" line="281"/>
+        <location filename="../reports/reports.cpp" line="289"/>
         <source> Stampa Programma </source>
         <translation> Imprimir programa </translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="269"/>
+        <location filename="../reports/reports.cpp" line="281"/>
         <source>Numero  Programmi</source>
         <translation>Número de programas</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="299"/>
+        <location filename="../reports/reports.cpp" line="311"/>
         <source>Il produttore %1 non ha bolle dal %2 al %3</source>
         <translation>O produtor %1 não tem guias de %2 a %3</translation>
     </message>
     <message>
-        <location filename="../reports/reports.cpp" line="307"/>
+        <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Imprimir instalação</translation>
     </message>
@@ -638,42 +635,42 @@
         <translation>Os totais serão colocados a zero, deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="93"/>
+        <location filename="../sampling/runcommands.cpp" line="94"/>
         <source>la centralina è spenta</source>
         <translation>a central está desligada</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="98"/>
+        <location filename="../sampling/runcommands.cpp" line="99"/>
         <source>nessuna linea verso la centralina</source>
         <translation>nenhuma linha para a central</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="119"/>
+        <location filename="../sampling/runcommands.cpp" line="120"/>
         <source>la risposta della linea %1 non ha il formato dei totali</source>
         <translation>a resposta da linha %1 não tem o formato dos totais</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="144"/>
+        <location filename="../sampling/runcommands.cpp" line="145"/>
         <source>la centralina non ha risposto</source>
         <translation>a central não respondeu</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="145"/>
+        <location filename="../sampling/runcommands.cpp" line="146"/>
         <source>nessuna risposta dalla linea %1</source>
         <translation>nenhuma resposta da linha %1</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="153"/>
+        <location filename="../sampling/runcommands.cpp" line="154"/>
         <source>Produzione oraria = </source>
         <translation>Produção horária = </translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="176"/>
+        <location filename="../sampling/runcommands.cpp" line="177"/>
         <source>Costo: %1 EUR</source>
         <translation>Custo: %1 EUR</translation>
     </message>
     <message>
-        <location filename="../sampling/runcommands.cpp" line="177"/>
+        <location filename="../sampling/runcommands.cpp" line="178"/>
         <source>  -  %1 EUR/Kg</source>
         <translation>  -  %1 EUR/kg</translation>
     </message>
@@ -726,22 +723,22 @@
         <translation>Leitura dos totais</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="153"/>
+        <location filename="../app/runmenu.cpp" line="152"/>
         <source>Lettura dei totali per la stampa</source>
         <translation>Leitura dos totais para impressão</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="163"/>
+        <location filename="../app/runmenu.cpp" line="162"/>
         <source>Tempi scarti</source>
         <translation>Tempos de refugo</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="181"/>
+        <location filename="../app/runmenu.cpp" line="180"/>
         <source>Fine lavorazione</source>
         <translation>Fim do trabalho</translation>
     </message>
     <message>
-        <location filename="../app/runmenu.cpp" line="189"/>
+        <location filename="../app/runmenu.cpp" line="187"/>
         <source>Allarme qualità</source>
         <translation>Alarme de qualidade</translation>
     </message>
@@ -749,7 +746,7 @@
 <context>
     <name>RunningTotals</name>
     <message>
-        <location filename="../sampling/runningtotals.cpp" line="107"/>
+        <location filename="../sampling/runningtotals.cpp" line="116"/>
         <source>I totali della bolla in corso non sono stati salvati</source>
         <translation>Os totais da guia em curso não foram guardados</translation>
     </message>
@@ -763,7 +760,7 @@
     </message>
     <message>
         <location filename="../service/servicecommands.cpp" line="59"/>
-        <location filename="../service/servicecommands.cpp" line="150"/>
+        <location filename="../service/servicecommands.cpp" line="152"/>
         <source>La centralina è spenta, accenderla per favore!</source>
         <translation>A central está desligada, ligue-a por favor!</translation>
     </message>
@@ -773,124 +770,124 @@
         <translation>O coeficiente da linha %1 deve ser um número inteiro de 1 a 9999</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="95"/>
+        <location filename="../service/servicecommands.cpp" line="97"/>
         <source>Coefficienti di calibrazione</source>
         <translation>Coeficientes de calibração</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="118"/>
+        <location filename="../service/servicecommands.cpp" line="120"/>
         <source>Il peso campione per linea deve essere da %1 a %2 grammi</source>
         <translation>O peso de amostra por linha deve ser de %1 a %2 gramas</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="126"/>
+        <location filename="../service/servicecommands.cpp" line="128"/>
         <source>Calibrazione</source>
         <translation>Calibração</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="138"/>
+        <location filename="../service/servicecommands.cpp" line="140"/>
         <source>Fine calibrazione</source>
         <translation>Fim da calibração</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="145"/>
+        <location filename="../service/servicecommands.cpp" line="147"/>
         <source>Servizio</source>
         <translation>Serviço</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="244"/>
+        <location filename="../service/servicecommands.cpp" line="246"/>
         <source>Test netto memorizzato</source>
         <translation>Teste de líquido memorizado</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="255"/>
-        <location filename="../service/servicecommands.cpp" line="282"/>
+        <location filename="../service/servicecommands.cpp" line="257"/>
+        <location filename="../service/servicecommands.cpp" line="284"/>
         <source>Fine test</source>
         <translation>Fim do teste</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="261"/>
+        <location filename="../service/servicecommands.cpp" line="263"/>
         <source>Termine Memorizzato non accettato!</source>
         <translation>Fim de memorizado não aceite!</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="272"/>
+        <location filename="../service/servicecommands.cpp" line="274"/>
         <source>Test encoder</source>
         <translation>Teste do encoder</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="299"/>
+        <location filename="../service/servicecommands.cpp" line="301"/>
         <source>Test magneti</source>
         <translation>Teste dos ímanes</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="307"/>
+        <location filename="../service/servicecommands.cpp" line="309"/>
         <source>Fine test magneti</source>
         <translation>Fim do teste dos ímanes</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="312"/>
+        <location filename="../service/servicecommands.cpp" line="314"/>
         <source>La centralina non ha spento i magneti (U000): spegnere la macchina</source>
         <translation>A central não desligou os ímanes (U000): desligue a máquina</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="337"/>
+        <location filename="../service/servicecommands.cpp" line="339"/>
         <source>Controllo tazze</source>
         <translation>Controlo dos copos</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="346"/>
+        <location filename="../service/servicecommands.cpp" line="348"/>
         <source>Fine controllo tazze</source>
         <translation>Fim do controlo dos copos</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="358"/>
+        <location filename="../service/servicecommands.cpp" line="360"/>
         <source>Attenzione! nel quadro che segue è possibile alterare il funzionamento della macchina, si vuole proseguire?</source>
         <translation>Atenção! No quadro seguinte é possível alterar o funcionamento da máquina, deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="375"/>
+        <location filename="../service/servicecommands.cpp" line="377"/>
         <source>Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, l&apos;inizio minore della fine</source>
         <translation>Linha %1: o início e o fim da janela de leitura devem ser números de 1 a %2, o início menor que o fim</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="427"/>
-        <location filename="../service/servicecommands.cpp" line="476"/>
+        <location filename="../service/servicecommands.cpp" line="430"/>
+        <location filename="../service/servicecommands.cpp" line="479"/>
         <source>Fine oscilloscopio</source>
         <translation>Fim do osciloscópio</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="452"/>
+        <location filename="../service/servicecommands.cpp" line="455"/>
         <source>La linea va da 1 a 4 e la soglia da %1 a %2</source>
         <translation>A linha vai de 1 a 4 e o limiar de %1 a %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="464"/>
+        <location filename="../service/servicecommands.cpp" line="467"/>
         <source>Oscilloscopio</source>
         <translation>Osciloscópio</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="478"/>
+        <location filename="../service/servicecommands.cpp" line="481"/>
         <source>Fine funzione oscilloscopio... non eseguita!</source>
         <translation>Fim da função osciloscópio... não executado!</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="493"/>
+        <location filename="../service/servicecommands.cpp" line="496"/>
         <source>Impossibile scrivere le tracce su %1: %2. Il salvataggio su file è stato tolto.</source>
         <translation>Não é possível escrever os traços em %1: %2. A gravação em ficheiro foi desativada.</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="507"/>
+        <location filename="../service/servicecommands.cpp" line="510"/>
         <source>Reset centralina</source>
         <translation>Reinício da central</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="521"/>
+        <location filename="../service/servicecommands.cpp" line="524"/>
         <source>La tabella tara mostra al più %1 tazze: numtazze è %2</source>
         <translation>A tabela de taras mostra no máximo %1 copos: numtazze é %2</translation>
     </message>
     <message>
-        <location filename="../service/servicecommands.cpp" line="531"/>
+        <location filename="../service/servicecommands.cpp" line="534"/>
         <source>Lettura tabella tara</source>
         <translation>Leitura da tabela de taras</translation>
     </message>
@@ -941,27 +938,27 @@
         <translation>Atenção! As alterações efetuadas no quadro seguinte podem alterar o funcionamento da máquina. Deseja continuar?</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="98"/>
+        <location filename="../setup/setupcommands.cpp" line="99"/>
         <source>Riavvio linee</source>
         <translation>Reinício das linhas</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="114"/>
+        <location filename="../setup/setupcommands.cpp" line="115"/>
         <source>Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad aprirla.</source>
         <translation>COM não disponível no computador: %1. A estação continua sem esta linha e tenta abri-la de novo.</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="131"/>
+        <location filename="../setup/setupcommands.cpp" line="132"/>
         <source>Rinfresco totali</source>
         <translation>Atualização dos totais</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="138"/>
+        <location filename="../setup/setupcommands.cpp" line="139"/>
         <source>Directory Esportazione AS400</source>
         <translation>Pasta de exportação AS400</translation>
     </message>
     <message>
-        <location filename="../setup/setupcommands.cpp" line="140"/>
+        <location filename="../setup/setupcommands.cpp" line="141"/>
         <source>text file (*.txt)</source>
         <translation>ficheiro de texto (*.txt)</translation>
     </message>
@@ -969,22 +966,22 @@
 <context>
     <name>Station</name>
     <message>
-        <location filename="../app/station.cpp" line="223"/>
+        <location filename="../app/station.cpp" line="170"/>
         <source>Costi del personale</source>
         <translation>Custos de pessoal</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="395"/>
+        <location filename="../app/station.cpp" line="340"/>
         <source>Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro</source>
         <translation>O registo de eventos %1 não pode ser escrito (%2): a estação trabalha sem registo</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="467"/>
+        <location filename="../app/station.cpp" line="416"/>
         <source>Bolla temporanea non presente!</source>
         <translation>Guia temporária não presente!</translation>
     </message>
     <message>
-        <location filename="../app/station.cpp" line="541"/>
+        <location filename="../app/station.cpp" line="492"/>
         <source>Configurazione</source>
         <translation>Configuração</translation>
     </message>
@@ -992,7 +989,7 @@
 <context>
     <name>StationOptions</name>
     <message>
-        <location filename="../app/station.cpp" line="72"/>
+        <location filename="../app/stationoptions.cpp" line="35"/>
         <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
@@ -1026,98 +1023,100 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TCalibrazione_Linee</name>
     <message>
-        <location filename="../service/calibration.cpp" line="64"/>
+        <location filename="../service/calibration.cpp" line="16"/>
         <source>Calibrazione Linee</source>
         <translation>Calibração das linhas</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="66"/>
+        <location filename="../service/calibration.cpp" line="18"/>
         <source>Procedura Automatica</source>
         <translation>Procedimento automático</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="68"/>
+        <location filename="../service/calibration.cpp" line="20"/>
         <source>Peso Campione</source>
         <translation>Peso de amostra</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="79"/>
+        <location filename="../service/calibration.cpp" line="31"/>
         <source>Inizia</source>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="81"/>
+        <location filename="../service/calibration.cpp" line="33"/>
         <source>Fine</source>
         <extracomment>button: ends the calibration under way (a verb)</extracomment>
         <translation>Terminar</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="90"/>
+        <location filename="../service/calibration.cpp" line="42"/>
         <source>Procedura Manuale</source>
         <translation>Procedimento manual</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Linea</source>
         <translation>Linha</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- N° -</source>
         <translation>- N.º -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>- KAPPA -</source>
         <translation>- KAPPA -</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="92"/>
+        <location filename="../service/calibration.cpp" line="44"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="110"/>
+        <location filename="../service/calibration.cpp" line="62"/>
         <source>Correzione errori</source>
         <translation>Correção de erros</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+5gr</source>
         <translation>+5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>+1gr</source>
         <translation>+1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-1gr</source>
         <translation>-1g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="113"/>
+        <location filename="../service/calibration.cpp" line="65"/>
         <source>-5gr</source>
         <translation>-5g</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="114"/>
+        <location filename="../service/calibration.cpp" line="66"/>
         <source>Sovrapeso</source>
         <translation>Excesso de peso</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="115"/>
+        <location filename="../service/calibration.cpp" line="67"/>
         <source>Sottopeso</source>
         <translation>Peso insuficiente</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="125"/>
+        <location filename="../service/calibration.cpp" line="77"/>
         <source>Salva</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../service/calibration.cpp" line="151"/>
+        <location filename="../service/calibration.cpp" line="103"/>
+        <location filename="../service/calibration.cpp" line="109"/>
+        <location filename="../service/calibration.cpp" line="116"/>
         <source>calibrazione in corso...</source>
         <translation>calibração em curso...</translation>
     </message>
@@ -1125,161 +1124,161 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TDataModule1</name>
     <message>
-        <location filename="../db/databaseacc.cpp" line="101"/>
+        <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: falta o ficheiro da base de dados SQLite</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="110"/>
+        <location filename="../db/databaseacc.cpp" line="109"/>
         <source>Alias %1 non valido: %2</source>
         <translation>Alias %1 inválido: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="123"/>
+        <location filename="../db/databaseacc.cpp" line="122"/>
         <source>Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)</source>
         <translation>Alias %1 inválido: %2 (esperado sqlite:FILE ou postgresql://HOST:PORTA/DATABASE)</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="134"/>
+        <location filename="../db/databaseacc.cpp" line="133"/>
         <source>L&apos;alias %1 nelle impostazioni non è un testo: %2</source>
         <translation>O alias %1 nas definições não é um texto: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="208"/>
-        <location filename="../db/databaseacc.cpp" line="322"/>
-        <location filename="../db/databaseacc.cpp" line="912"/>
+        <location filename="../db/databaseacc.cpp" line="182"/>
+        <location filename="../db/databaseacc.cpp" line="298"/>
+        <location filename="../db/databaseacc.cpp" line="877"/>
         <source>Errore del database sulla tabella %1: %2</source>
         <translation>Erro da base de dados na tabela %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="353"/>
-        <location filename="../db/databaseacc.cpp" line="880"/>
+        <location filename="../db/databaseacc.cpp" line="325"/>
         <source>La connessione al database %1 si è interrotta; riprovare il comando</source>
         <translation>A ligação à base de dados %1 foi interrompida; repita o comando</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="375"/>
+        <location filename="../db/databaseacc.cpp" line="352"/>
         <source>Impossibile iniziare una transazione sul database %1: %2</source>
         <translation>Não é possível iniciar uma transação na base de dados %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="403"/>
+        <location filename="../db/databaseacc.cpp" line="382"/>
         <source>Il database %1 non ha accettato le modifiche: %2</source>
         <translation>A base de dados %1 não aceitou as alterações: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="428"/>
+        <location filename="../db/databaseacc.cpp" line="416"/>
         <source>Il database %1 non esiste: crearlo con &quot;campionatrice --create-database&quot;</source>
         <translation>A base de dados %1 não existe: crie-a com &quot;campionatrice --create-database&quot;</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="432"/>
+        <location filename="../db/databaseacc.cpp" line="418"/>
         <source>Il driver di database %1 non è installato</source>
         <translation>O controlador de base de dados %1 não está instalado</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="463"/>
+        <location filename="../db/databaseacc.cpp" line="444"/>
         <source>Impossibile aprire il database %1: %2</source>
         <translation>Não é possível abrir a base de dados %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="479"/>
+        <location filename="../db/databaseacc.cpp" line="456"/>
         <source>Impossibile usare il database %1: %2</source>
         <translation>Não é possível usar a base de dados %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="534"/>
-        <location filename="../db/databaseacc.cpp" line="573"/>
+        <location filename="../db/databaseacc.cpp" line="505"/>
+        <location filename="../db/databaseacc.cpp" line="544"/>
         <source>Impossibile leggere il database %1: %2</source>
         <translation>Não é possível ler a base de dados %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="599"/>
+        <location filename="../db/databaseacc.cpp" line="570"/>
         <source>Aggiornamento della tabella %1 non riuscito: %2</source>
         <translation>Não foi possível atualizar a tabela %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="610"/>
+        <location filename="../db/databaseacc.cpp" line="581"/>
         <source>manca la colonna obbligatoria %1</source>
         <translation>falta a coluna obrigatória %1</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="633"/>
+        <location filename="../db/databaseacc.cpp" line="604"/>
         <source>la chiave %1 è dichiarata con la tabella: ricreare la tabella</source>
         <translation>a chave %1 está declarada com a tabela: volte a criar a tabela</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="680"/>
+        <location filename="../db/databaseacc.cpp" line="652"/>
         <source>Creazione della tabella %1 non riuscita: %2</source>
         <translation>Não foi possível criar a tabela %1: %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="794"/>
+        <location filename="../db/databaseacc.cpp" line="771"/>
         <source>Il valore %1 non entra nel campo %2</source>
         <translation>O valor %1 não cabe no campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="875"/>
+        <location filename="../db/databaseacc.cpp" line="851"/>
+        <location filename="../db/databaseacc.cpp" line="1315"/>
         <source>La tabella %1 non è in modifica</source>
         <translation>A tabela %1 não está em edição</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="935"/>
+        <location filename="../db/databaseacc.cpp" line="897"/>
         <source>La tabella %1 non esiste nel database</source>
         <translation>A tabela %1 não existe na base de dados</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1214"/>
+        <location filename="../db/databaseacc.cpp" line="1189"/>
         <source>La tabella %1 non ha un record corrente da modificare</source>
         <translation>A tabela %1 não tem um registo atual para alterar</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1262"/>
+        <location filename="../db/databaseacc.cpp" line="1235"/>
         <source>&apos;%1&apos; non è un valore intero valido per il campo %2</source>
         <translation>&apos;%1&apos; não é um valor inteiro válido para o campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1271"/>
+        <location filename="../db/databaseacc.cpp" line="1244"/>
         <source>&apos;%1&apos; non è un numero valido per il campo %2</source>
         <translation>&apos;%1&apos; não é um número válido para o campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1279"/>
+        <location filename="../db/databaseacc.cpp" line="1252"/>
         <source>&apos;%1&apos; non è una data valida per il campo %2</source>
         <translation>&apos;%1&apos; não é uma data válida para o campo %2</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1302"/>
+        <location filename="../db/databaseacc.cpp" line="1275"/>
         <source>Il campo &apos;%1&apos; della tabella %2 deve avere un valore</source>
         <translation>O campo &apos;%1&apos; da tabela %2 deve ter um valor</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1345"/>
+        <location filename="../db/databaseacc.cpp" line="1309"/>
         <source>Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta</source>
         <translation>Nenhum número livre na tabela %1: outras estações alteram-na sem parar</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1352"/>
+        <location filename="../db/databaseacc.cpp" line="1318"/>
         <source>Il record della tabella %1 contiene un valore non valido e non è stato salvato</source>
         <translation>O registo da tabela %1 contém um valor inválido e não foi guardado</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1400"/>
+        <location filename="../db/databaseacc.cpp" line="1366"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: la modifica non è stata salvata. Rileggere i dati e riprovare.</source>
         <translation>O registo da tabela %1 foi alterado ou eliminado por outra estação: a alteração não foi guardada. Volte a ler os dados e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1419"/>
+        <location filename="../db/databaseacc.cpp" line="1383"/>
         <source>La tabella %1 non ha un record corrente da cancellare</source>
         <translation>A tabela %1 não tem um registo atual para eliminar</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1441"/>
+        <location filename="../db/databaseacc.cpp" line="1404"/>
         <source>Il record della tabella %1 è stato modificato o cancellato da un&apos;altra stazione: non è stato cancellato.</source>
         <translation>O registo da tabela %1 foi alterado ou eliminado por outra estação: não foi eliminado.</translation>
     </message>
     <message>
-        <location filename="../db/databaseacc.cpp" line="1501"/>
+        <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>A tabela %1 não tem o campo %2</translation>
     </message>
@@ -1287,72 +1286,72 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TErr_map</name>
     <message>
-        <location filename="../reject/errmap.cpp" line="10"/>
+        <location filename="../reject/errmap.cpp" line="12"/>
         <source>Programma Peso = 0</source>
         <translation>Programa peso = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="11"/>
+        <location filename="../reject/errmap.cpp" line="13"/>
         <source>Set-Up Singola/Doppia</source>
         <translation>Configuração simples/dupla</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="12"/>
+        <location filename="../reject/errmap.cpp" line="14"/>
         <source>Set-Up i due rele di carico = 0</source>
         <translation>Configuração: os dois relés de carga = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="13"/>
+        <location filename="../reject/errmap.cpp" line="15"/>
         <source>Set-Up i due rele di scarico = 0</source>
         <translation>Configuração: os dois relés de descarga = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="14"/>
+        <location filename="../reject/errmap.cpp" line="16"/>
         <source>Set-Up k-Peso = 0</source>
         <translation>Configuração: k-peso = 0</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="15"/>
+        <location filename="../reject/errmap.cpp" line="17"/>
         <source>rele Scarico Destro non assegnato</source>
         <translation>relé de descarga direito não atribuído</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="16"/>
+        <location filename="../reject/errmap.cpp" line="18"/>
         <source>rele Scarico Sinistro non assegnato</source>
         <translation>relé de descarga esquerdo não atribuído</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="17"/>
+        <location filename="../reject/errmap.cpp" line="19"/>
         <source>Doppia manca 1 rele o 1 sensore di carico</source>
         <translation>Dupla: falta 1 relé ou 1 sensor de carga</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="18"/>
+        <location filename="../reject/errmap.cpp" line="20"/>
         <source>comandi J/K errati</source>
         <translation>comandos J/K incorretos</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="19"/>
+        <location filename="../reject/errmap.cpp" line="21"/>
         <source>Ciclo On Tara valore errato</source>
         <translation>Ciclo On Tara: valor incorreto</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="20"/>
+        <location filename="../reject/errmap.cpp" line="22"/>
         <source>seriale Ricezione buffer pieno</source>
         <translation>série: buffer de receção cheio</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="21"/>
+        <location filename="../reject/errmap.cpp" line="23"/>
         <source>seriale Trasmissione Time-Out</source>
         <translation>série: tempo de transmissão esgotado</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="30"/>
+        <location filename="../reject/errmap.cpp" line="32"/>
         <source>Errori Centralina Scarti</source>
         <translation>Erros da central de refugos</translation>
     </message>
     <message>
-        <location filename="../reject/errmap.cpp" line="61"/>
+        <location filename="../reject/errmap.cpp" line="70"/>
         <source>Codici di errore sconosciuti: %1</source>
         <translation>Códigos de erro desconhecidos: %1</translation>
     </message>
@@ -1360,12 +1359,12 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TImpAzienda</name>
     <message>
-        <location filename="../lots/costs.cpp" line="192"/>
+        <location filename="../lots/costs.cpp" line="99"/>
         <source>Impostazione Azienda</source>
         <translation>Dados da empresa</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="194"/>
+        <location filename="../lots/costs.cpp" line="101"/>
         <source>Intestazione Azienda</source>
         <translation>Cabeçalho da empresa</translation>
     </message>
@@ -1373,42 +1372,42 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TImpCosti</name>
     <message>
-        <location filename="../lots/costs.cpp" line="96"/>
+        <location filename="../lots/crew.cpp" line="86"/>
         <source>Categoria %1: il numero di persone deve essere un numero intero da 0 a %2</source>
         <translation>Categoria %1: o número de pessoas deve ser um número inteiro de 0 a %2</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="100"/>
+        <location filename="../lots/crew.cpp" line="90"/>
         <source>Categoria %1: il costo orario deve essere da 0 a %2 lire (%3 EUR)</source>
         <translation>Categoria %1: o custo horário deve estar entre 0 e %2 liras (%3 EUR)</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="111"/>
+        <location filename="../lots/costs.cpp" line="18"/>
         <source>Impostazione Costi</source>
         <translation>Definição de custos</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="114"/>
+        <location filename="../lots/costs.cpp" line="21"/>
         <source>N. Persone</source>
         <translation>N.º pessoas</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="115"/>
+        <location filename="../lots/costs.cpp" line="22"/>
         <source>Costo Orario</source>
         <translation>Custo horário</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="129"/>
+        <location filename="../lots/costs.cpp" line="36"/>
         <source>Categoria %1</source>
         <translation>Categoria %1</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="158"/>
+        <location filename="../lots/costs.cpp" line="65"/>
         <source>Costo orario complessivo</source>
         <translation>Custo horário total</translation>
     </message>
     <message>
-        <location filename="../lots/costs.cpp" line="161"/>
+        <location filename="../lots/costs.cpp" line="68"/>
         <source>Costo / Minuto</source>
         <translation>Custo / minuto</translation>
     </message>
@@ -1416,245 +1415,245 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TInstallazione</name>
     <message>
-        <location filename="../setup/installation.cpp" line="41"/>
+        <location filename="../setup/installationrules.cpp" line="24"/>
         <source>%1: scrivere un numero da %2 a %3 (ora &quot;%4&quot;)</source>
         <translation>%1: introduza um número de %2 a %3 (agora &quot;%4&quot;)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="89"/>
-        <location filename="../setup/installation.cpp" line="261"/>
+        <location filename="../setup/installation.cpp" line="145"/>
+        <location filename="../setup/installationrules.cpp" line="72"/>
         <source>ritardo FC</source>
         <translation>atraso FA</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="91"/>
-        <location filename="../setup/installation.cpp" line="198"/>
+        <location filename="../setup/installation.cpp" line="82"/>
+        <location filename="../setup/installationrules.cpp" line="74"/>
         <source>Durata Att.</source>
         <translation>Duração at.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="93"/>
-        <location filename="../setup/installation.cpp" line="245"/>
+        <location filename="../setup/installation.cpp" line="129"/>
+        <location filename="../setup/installationrules.cpp" line="76"/>
         <source>Rit. Tara</source>
         <translation>Atr. tara</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="94"/>
-        <location filename="../setup/installation.cpp" line="257"/>
+        <location filename="../setup/installation.cpp" line="141"/>
+        <location filename="../setup/installationrules.cpp" line="77"/>
         <source>Dist. FC</source>
         <translation>Dist. FA</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="95"/>
-        <location filename="../setup/installation.cpp" line="259"/>
+        <location filename="../setup/installation.cpp" line="143"/>
+        <location filename="../setup/installationrules.cpp" line="78"/>
         <source>Durata FC</source>
         <translation>Duração FA</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="97"/>
+        <location filename="../setup/installationrules.cpp" line="80"/>
         <source>Distanza Uscite, Us. %1</source>
         <translation>Distância das saídas, Saída %1</translation>
     </message>
     <message>
         <location filename="../setup/installation.cpp" line="98"/>
-        <location filename="../setup/installation.cpp" line="214"/>
+        <location filename="../setup/installationrules.cpp" line="81"/>
         <source>Apertura Magneti</source>
         <translation>Abertura dos ímanes</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="99"/>
-        <location filename="../setup/installation.cpp" line="212"/>
+        <location filename="../setup/installation.cpp" line="96"/>
+        <location filename="../setup/installationrules.cpp" line="82"/>
         <source>Fase Zero Encoder</source>
         <translation>Fase zero do encoder</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="101"/>
+        <location filename="../setup/installationrules.cpp" line="84"/>
         <source>Lettura I, Linea %1</source>
         <translation>Leitura I, linha %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="102"/>
+        <location filename="../setup/installationrules.cpp" line="85"/>
         <source>Lettura F, Linea %1</source>
         <translation>Leitura F, linha %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="105"/>
+        <location filename="../setup/installationrules.cpp" line="88"/>
         <source>Lettura I/F, Linea %1: l&apos;inizio (%2) deve venire prima della fine (%3)</source>
         <translation>Leitura I/F, linha %1: o início (%2) deve vir antes do fim (%3)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="109"/>
+        <location filename="../setup/installationrules.cpp" line="92"/>
         <source>K-peso, Linea %1</source>
         <translation>K-peso, linha %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="113"/>
-        <location filename="../setup/installation.cpp" line="249"/>
+        <location filename="../setup/installation.cpp" line="133"/>
+        <location filename="../setup/installationrules.cpp" line="96"/>
         <source>Numero Tazze/L.</source>
         <translation>Número de copos/L.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="163"/>
+        <location filename="../setup/installation.cpp" line="47"/>
         <source>non abilitata</source>
         <translation>não ativada</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="171"/>
+        <location filename="../setup/installation.cpp" line="55"/>
         <source>Installazione</source>
         <translation>Instalação</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="177"/>
+        <location filename="../setup/installation.cpp" line="61"/>
         <source>Macchina</source>
         <translation>Máquina</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale Centralina</source>
         <translation>Série central</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Barcode</source>
         <translation>Série leitor códigos</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="179"/>
+        <location filename="../setup/installation.cpp" line="63"/>
         <source>Seriale S. Scarti</source>
         <translation>Série unidade refugos</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>variabile</source>
         <translation>variável</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="190"/>
+        <location filename="../setup/installation.cpp" line="74"/>
         <source>100%</source>
         <translation>100%</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="192"/>
+        <location filename="../setup/installation.cpp" line="76"/>
         <source>Numero linee</source>
         <translation>Número de linhas</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="194"/>
+        <location filename="../setup/installation.cpp" line="78"/>
         <source>Numero Uscite</source>
         <translation>Número de saídas</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="196"/>
+        <location filename="../setup/installation.cpp" line="80"/>
         <source>Tipo attiv. Magn.</source>
         <translation>Tipo ativ. ímanes</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="203"/>
+        <location filename="../setup/installation.cpp" line="87"/>
         <source>verso rotazione encoder</source>
         <translation>sentido de rotação do encoder</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="208"/>
+        <location filename="../setup/installation.cpp" line="92"/>
         <source>Parametri Pesatura</source>
         <translation>Parâmetros de pesagem</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="217"/>
+        <location filename="../setup/installation.cpp" line="101"/>
         <source>Qualità%1</source>
         <translation>Qualidade %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="219"/>
+        <location filename="../setup/installation.cpp" line="103"/>
         <source>Linea %1</source>
         <translation>Linha %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="231"/>
+        <location filename="../setup/installation.cpp" line="115"/>
         <source>Lettura I/F</source>
         <translation>Leitura I/F</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="232"/>
+        <location filename="../setup/installation.cpp" line="116"/>
         <source>K-peso</source>
         <translation>K-peso</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="233"/>
+        <location filename="../setup/installation.cpp" line="117"/>
         <source>Qualita linee</source>
         <translation>Qualidade por linha</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="238"/>
+        <location filename="../setup/installation.cpp" line="122"/>
         <source>Sistema Tara</source>
         <translation>Sistema de tara</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/LINEA</source>
         <translation>TARA/LINHA</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="241"/>
+        <location filename="../setup/installation.cpp" line="125"/>
         <source>TARA/TAZZA</source>
         <translation>TARA/COPO</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="242"/>
+        <location filename="../setup/installation.cpp" line="126"/>
         <source>TARA INC.(%1gr)</source>
         <translation>TARA INC.(%1g)</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="247"/>
+        <location filename="../setup/installation.cpp" line="131"/>
         <source>Tipo Tara</source>
         <translation>Tipo de tara</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="252"/>
+        <location filename="../setup/installation.cpp" line="136"/>
         <source>Fine Campione</source>
         <translation>Fim da amostra</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="267"/>
+        <location filename="../setup/installation.cpp" line="151"/>
         <source>Uscite</source>
         <translation>Saídas</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="269"/>
+        <location filename="../setup/installation.cpp" line="153"/>
         <source>Distanza Uscite</source>
         <translation>Distância das saídas</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="273"/>
+        <location filename="../setup/installation.cpp" line="157"/>
         <source>Us. %1</source>
         <translation>Saída %1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="281"/>
+        <location filename="../setup/installation.cpp" line="165"/>
         <source>Stampa</source>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="284"/>
+        <location filename="../setup/installation.cpp" line="168"/>
         <source>Salva</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>orario</source>
         <translation>horário</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="310"/>
+        <location filename="../setup/installation.cpp" line="194"/>
         <source>antiorario</source>
         <translation>anti-horário</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>60% /3 Passi</source>
         <translation>60% /3 passos</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="330"/>
+        <location filename="../setup/installation.cpp" line="214"/>
         <source>100% /3 Passi</source>
         <translation>100% /3 passos</translation>
     </message>
@@ -1691,28 +1690,28 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TListaProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="31"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Lista Produttori</source>
         <translation>Lista de produtores</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="100"/>
+        <location filename="../lots/producers.cpp" line="31"/>
         <source>Numero  Produttori</source>
         <translation>Número de produtores</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="101"/>
+        <location filename="../lots/producers.cpp" line="32"/>
         <source>Selezionare il produttore</source>
         <translation>Selecione o produtor</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>Numero Produttori</source>
         <translation>Número de produtores</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="106"/>
+        <location filename="../lots/producers.cpp" line="37"/>
         <source>selezionare il produttore</source>
         <translation>selecione o produtor</translation>
     </message>
@@ -1738,408 +1737,418 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TMain</name>
     <message>
-        <location filename="../app/languages.cpp" line="126"/>
+        <location filename="../app/languages.cpp" line="131"/>
         <source>Morvel Campionatrice</source>
         <translation>Morvel Amostradora</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="191"/>
+        <location filename="../app/tmain.cpp" line="204"/>
         <source>&amp;Lavorazione</source>
         <translation>&amp;Trabalho</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="200"/>
+        <location filename="../app/tmain.cpp" line="213"/>
         <source>Programma  (F2)</source>
         <translation>Programa  (F2)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="202"/>
+        <location filename="../app/tmain.cpp" line="215"/>
         <source>&amp;Modifica P/U  (F6)</source>
         <translation>&amp;Modificar P/S  (F6)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="203"/>
+        <location filename="../app/tmain.cpp" line="216"/>
         <source>&amp;Azzeramento   (F8)</source>
         <translation>&amp;Colocar a zero   (F8)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="204"/>
+        <location filename="../app/tmain.cpp" line="217"/>
         <source>&amp;Dati   (F3)</source>
         <translation>&amp;Dados   (F3)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="205"/>
+        <location filename="../app/tmain.cpp" line="218"/>
         <source>&amp;Totali</source>
         <translation>&amp;Totais</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="206"/>
+        <location filename="../app/tmain.cpp" line="219"/>
         <source>&amp;Stampa   (F7)</source>
         <translation>&amp;Imprimir   (F7)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="207"/>
+        <location filename="../app/tmain.cpp" line="220"/>
         <source>&amp;Fine Lavorazione (F9)</source>
         <translation>&amp;Fim do trabalho (F9)</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="209"/>
+        <location filename="../app/tmain.cpp" line="222"/>
         <source>&amp;Programmi</source>
         <translation>&amp;Programas</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="217"/>
-        <location filename="../app/tmain.cpp" line="242"/>
-        <location filename="../app/tmain.cpp" line="256"/>
+        <location filename="../app/tmain.cpp" line="230"/>
+        <location filename="../app/tmain.cpp" line="255"/>
+        <location filename="../app/tmain.cpp" line="269"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Modificar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="218"/>
-        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="231"/>
+        <location filename="../app/tmain.cpp" line="270"/>
         <source>&amp;Nuovo</source>
         <translation>&amp;Novo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="219"/>
+        <location filename="../app/tmain.cpp" line="232"/>
         <source>Co&amp;pia</source>
         <translation>Co&amp;piar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="220"/>
-        <location filename="../app/tmain.cpp" line="244"/>
-        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="233"/>
+        <location filename="../app/tmain.cpp" line="257"/>
+        <location filename="../app/tmain.cpp" line="271"/>
         <source>&amp;Cancella</source>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="221"/>
-        <location filename="../app/tmain.cpp" line="245"/>
-        <location filename="../app/tmain.cpp" line="259"/>
+        <location filename="../app/tmain.cpp" line="234"/>
+        <location filename="../app/tmain.cpp" line="258"/>
+        <location filename="../app/tmain.cpp" line="272"/>
         <source>&amp;Stampa</source>
         <translation>&amp;Imprimir</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="225"/>
+        <location filename="../app/tmain.cpp" line="238"/>
         <source>Control dbase</source>
         <translation>Controlo da base de dados</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="240"/>
+        <location filename="../app/tmain.cpp" line="253"/>
         <source>&amp;Bolle</source>
         <translation>&amp;Guias</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="243"/>
+        <location filename="../app/tmain.cpp" line="256"/>
         <source>&amp;Nuova</source>
         <translation>&amp;Nova</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="247"/>
+        <location filename="../app/tmain.cpp" line="260"/>
         <source>&amp;Opzioni Archivio</source>
         <translation>&amp;Opções de arquivo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="249"/>
+        <location filename="../app/tmain.cpp" line="262"/>
         <source>esporta per Date</source>
         <translation>exportar por datas</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="250"/>
+        <location filename="../app/tmain.cpp" line="263"/>
         <source>esporta giornaliero</source>
         <translation>exportar diário</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="252"/>
+        <location filename="../app/tmain.cpp" line="265"/>
         <source>&amp;Azzeramento Bolle</source>
         <translation>&amp;Apagar guias</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="254"/>
+        <location filename="../app/tmain.cpp" line="267"/>
         <source>Pro&amp;duttori</source>
         <translation>Pro&amp;dutores</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="262"/>
+        <location filename="../app/tmain.cpp" line="275"/>
         <source>&amp;Azzera Produttori</source>
         <translation>&amp;Apagar produtores</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="265"/>
-        <location filename="../app/tmain.cpp" line="267"/>
+        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="280"/>
         <source>&amp;Fine</source>
         <extracomment>menu: leaving the program</extracomment>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="269"/>
+        <location filename="../app/tmain.cpp" line="282"/>
         <source>&amp;Servizio</source>
         <translation>&amp;Serviço</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="271"/>
+        <location filename="../app/tmain.cpp" line="284"/>
         <source>&amp;Installazione</source>
         <translation>&amp;Instalação</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="275"/>
+        <location filename="../app/tmain.cpp" line="288"/>
         <source>&amp;Calibratrice</source>
         <translation>&amp;Calibradora</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="276"/>
+        <location filename="../app/tmain.cpp" line="289"/>
         <source>&amp;Programma</source>
         <translation>&amp;Programa</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="278"/>
+        <location filename="../app/tmain.cpp" line="291"/>
         <source>&amp;Salva su Penna USB</source>
         <translation>&amp;Guardar na pen USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="281"/>
+        <location filename="../app/tmain.cpp" line="294"/>
         <source>&amp;Ripristina da Penna USB</source>
         <translation>&amp;Restaurar da pen USB</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="285"/>
+        <location filename="../app/tmain.cpp" line="298"/>
         <source>&amp;Assistenza</source>
         <translation>&amp;Assistência</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="288"/>
+        <location filename="../app/tmain.cpp" line="301"/>
         <source>Controllo CE&amp;LLE</source>
         <translation>Controlo das CÉ&amp;LULAS</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="289"/>
+        <location filename="../app/tmain.cpp" line="302"/>
         <source>&amp;Memorizzato</source>
         <translation>&amp;Memorizado</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="290"/>
+        <location filename="../app/tmain.cpp" line="303"/>
         <source>&amp;Encoder</source>
         <translation>&amp;Encoder</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="291"/>
+        <location filename="../app/tmain.cpp" line="304"/>
         <source>&amp;Test Magneti</source>
         <translation>&amp;Teste dos ímanes</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="292"/>
+        <location filename="../app/tmain.cpp" line="305"/>
         <source>Co&amp;ntrollo Tazze</source>
         <translation>Co&amp;ntrolo dos copos</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="293"/>
+        <location filename="../app/tmain.cpp" line="306"/>
         <source>&amp;Calibrazione</source>
         <translation>&amp;Calibração</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="294"/>
+        <location filename="../app/tmain.cpp" line="307"/>
         <source>Ta&amp;bella Tara</source>
         <translation>Ta&amp;bela de taras</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="295"/>
+        <location filename="../app/tmain.cpp" line="308"/>
         <source>&amp;Oscilloscopio</source>
         <translation>&amp;Osciloscópio</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="296"/>
+        <location filename="../app/tmain.cpp" line="309"/>
         <source>&amp;Reset Centralina</source>
         <translation>&amp;Reiniciar central</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="298"/>
+        <location filename="../app/tmain.cpp" line="311"/>
         <source>Co&amp;ntrollo Remoto</source>
         <translation>Co&amp;ntrolo remoto</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="302"/>
+        <location filename="../app/tmain.cpp" line="315"/>
         <source>&amp;Settaggi</source>
         <translation>&amp;Definições</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="303"/>
+        <location filename="../app/tmain.cpp" line="316"/>
         <source>&amp;Connesione</source>
         <translation>&amp;Ligação</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="304"/>
+        <location filename="../app/tmain.cpp" line="317"/>
         <source>&amp;Disconnetti</source>
         <translation>&amp;Desligar</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="306"/>
+        <location filename="../app/tmain.cpp" line="319"/>
         <source>Aggiorna Tempi Scarti</source>
         <translation>Atualizar tempos de refugo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="307"/>
+        <location filename="../app/tmain.cpp" line="320"/>
         <source>Mappa errori Kestin</source>
         <translation>Mapa de erros Kestin</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="309"/>
+        <location filename="../app/tmain.cpp" line="322"/>
         <source>Costi personale</source>
         <translation>Custos de pessoal</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="310"/>
+        <location filename="../app/tmain.cpp" line="323"/>
         <source>Dati azienda</source>
         <translation>Dados da empresa</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="314"/>
+        <location filename="../app/tmain.cpp" line="327"/>
         <source>&amp;Lingua</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Spagnolo</source>
         <translation>Espanhol</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Portoghese</source>
         <translation>Português</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="316"/>
+        <location filename="../app/tmain.cpp" line="329"/>
         <source>Inglese</source>
         <translation>Inglês</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Francese</source>
         <translation>Francês</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Tedesco</source>
         <translation>Alemão</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="317"/>
+        <location filename="../app/tmain.cpp" line="330"/>
         <source>Greco</source>
         <translation>Grego</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Cinese</source>
         <translation>Chinês</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="324"/>
+        <location filename="../app/tmain.cpp" line="337"/>
         <source>Russo</source>
         <translation>Russo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="325"/>
+        <location filename="../app/tmain.cpp" line="338"/>
         <source>Indiano</source>
         <translation>Indiano</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="332"/>
+        <location filename="../app/tmain.cpp" line="345"/>
         <source>&amp;Aiuto</source>
         <translation>A&amp;juda</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="334"/>
+        <location filename="../app/tmain.cpp" line="347"/>
         <source>&amp;Controllo Aggiornamenti On-line</source>
         <translation>&amp;Procurar atualizações online</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Calibro</source>
         <translation>Calibre</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="349"/>
+        <location filename="../app/tmain.cpp" line="362"/>
         <source>Totale</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="350"/>
+        <location filename="../app/tmain.cpp" line="363"/>
         <source>Percentuale</source>
         <translation>Percentagem</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="390"/>
-        <location filename="../app/tmain.cpp" line="426"/>
+        <location filename="../app/tmain.cpp" line="403"/>
+        <location filename="../app/tmain.cpp" line="439"/>
         <source>Qualita %1</source>
         <translation>Qualidade %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="428"/>
+        <location filename="../app/tmain.cpp" line="441"/>
         <source>TOTALE</source>
         <translation>TOTAL</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="438"/>
+        <location filename="../app/tmain.cpp" line="451"/>
         <source>Bolla</source>
         <extracomment>the delivery note of the lot being sampled</extracomment>
         <translation>Guia</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="446"/>
+        <location filename="../app/tmain.cpp" line="459"/>
         <source>Numero Bolla:</source>
         <translation>Número da guia:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="448"/>
+        <location filename="../app/tmain.cpp" line="461"/>
         <source>Totale Partita kg:</source>
         <translation>Total do lote kg:</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="450"/>
+        <location filename="../app/tmain.cpp" line="463"/>
         <source>Preview stampa</source>
         <translation>Pré-visualizar impressão</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="456"/>
+        <location filename="../app/tmain.cpp" line="469"/>
         <source>Macchina</source>
         <translation>Máquina</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="462"/>
+        <location filename="../app/tmain.cpp" line="475"/>
         <source>tazze sbagliate</source>
         <translation>copos errados</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="467"/>
+        <location filename="../app/tmain.cpp" line="480"/>
         <source>Tazza</source>
         <translation>Copo</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="471"/>
+        <location filename="../app/tmain.cpp" line="484"/>
         <source>Blocco Alimentazione</source>
         <translation>Alimentação bloqueada</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="486"/>
+        <location filename="../app/tmain.cpp" line="499"/>
         <source>lista Barcode </source>
         <translation>lista de códigos de barras </translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="653"/>
+        <location filename="../app/tmain.cpp" line="644"/>
+        <source>Limiti Qualità Superati</source>
+        <translation>Limites de qualidade excedidos</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="645"/>
+        <source>clicca qui per cancellare</source>
+        <translation>clique aqui para apagar</translation>
+    </message>
+    <message>
+        <location filename="../app/tmain.cpp" line="756"/>
         <source>Programma %1</source>
         <translation>Programa %1</translation>
     </message>
     <message>
-        <location filename="../app/tmain.cpp" line="654"/>
+        <location filename="../app/tmain.cpp" line="757"/>
         <source>non in archivio</source>
         <translation>não está no arquivo</translation>
     </message>
@@ -2369,87 +2378,87 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TParProg</name>
     <message>
-        <location filename="../setup/installation.cpp" line="439"/>
+        <location filename="../setup/installation.cpp" line="284"/>
         <source>Parametri  Programma</source>
         <translation>Parâmetros do programa</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="441"/>
+        <location filename="../setup/installation.cpp" line="286"/>
         <source>Flag Generali</source>
         <translation>Indicadores gerais</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="449"/>
+        <location filename="../setup/installation.cpp" line="294"/>
         <source>Archiviazione</source>
         <translation>Arquivo</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="450"/>
+        <location filename="../setup/installation.cpp" line="295"/>
         <source>Stampa grammature</source>
         <translation>Imprimir pesos</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="451"/>
+        <location filename="../setup/installation.cpp" line="296"/>
         <source>Trasmis. al remoto</source>
         <translation>Transmis. ao remoto</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="452"/>
+        <location filename="../setup/installation.cpp" line="297"/>
         <source>Stampa Bolla</source>
         <translation>Imprimir guia</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="453"/>
+        <location filename="../setup/installation.cpp" line="298"/>
         <source>Fine Partita Autom.</source>
         <translation>Fim de lote autom.</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="454"/>
+        <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Totais expressos em</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>grammi</source>
         <translation>gramas</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="456"/>
+        <location filename="../setup/installation.cpp" line="301"/>
         <source>Kilogrammi</source>
         <translation>Quilogramas</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="467"/>
+        <location filename="../setup/installation.cpp" line="312"/>
         <source>Numero Copie Bolle</source>
         <translation>Número de cópias das guias</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="477"/>
+        <location filename="../setup/installation.cpp" line="322"/>
         <source>Auto Rinfresco Totali</source>
         <translation>Atualização automática dos totais</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="482"/>
+        <location filename="../setup/installation.cpp" line="327"/>
         <source>Avviso limite Percentuale raggiunta</source>
         <translation>Aviso de limite de percentagem atingido</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="493"/>
+        <location filename="../setup/installation.cpp" line="338"/>
         <source>Limite Perc. Q%1</source>
         <translation>Limite perc. Q%1</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="501"/>
+        <location filename="../setup/installation.cpp" line="346"/>
         <source>Directory esp-AS400</source>
         <translation>Pasta exp. AS400</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="505"/>
+        <location filename="../setup/installation.cpp" line="350"/>
         <source>Sfoglia..</source>
         <translation>Procurar..</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="511"/>
+        <location filename="../setup/installation.cpp" line="356"/>
         <source>Salva</source>
         <translation>Guardar</translation>
     </message>
@@ -2475,18 +2484,18 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TProduttori</name>
     <message>
-        <location filename="../lots/producers.cpp" line="113"/>
+        <location filename="../lots/producers.cpp" line="44"/>
         <source>Dato Produttore</source>
         <translation>Dados do produtor</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="123"/>
+        <location filename="../lots/producers.cpp" line="54"/>
         <source>codice produttore</source>
         <translation>código do produtor</translation>
     </message>
     <message>
-        <location filename="../lots/producers.cpp" line="109"/>
-        <location filename="../lots/producers.cpp" line="124"/>
+        <location filename="../lots/producers.cpp" line="40"/>
+        <location filename="../lots/producers.cpp" line="55"/>
         <source>descrizione produttore</source>
         <translation>descrição do produtor</translation>
     </message>
@@ -2567,7 +2576,7 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TTestCelle</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="84"/>
+        <location filename="../service/machinetests.cpp" line="38"/>
         <source>Test Celle</source>
         <translation>Teste das células</translation>
     </message>
@@ -2575,14 +2584,242 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TTestEncoder</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="112"/>
+        <location filename="../service/machinetests.cpp" line="66"/>
         <source>Test Encoder</source>
         <translation>Teste do encoder</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="116"/>
+        <location filename="../service/machinetests.cpp" line="70"/>
         <source>N. Giro</source>
         <translation>N.º volta</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="72"/>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Ultimo Errore</source>
+        <translation>Último erro</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Penultimo Errore</source>
+        <translation>Penúltimo erro</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="74"/>
+        <source>Terzultimo Errore</source>
+        <translation>Antepenúltimo erro</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quartultimo Errore</source>
+        <translation>Quarto a último erro</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="75"/>
+        <source>Quintultimo Errore</source>
+        <translation>Quinto a último erro</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMagneti</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="85"/>
+        <source>Test Magneti</source>
+        <translation>Teste dos ímanes</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="91"/>
+        <source>Uscita N.</source>
+        <translation>Saída n.º</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="98"/>
+        <source>Inizio</source>
+        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="108"/>
+        <source>Test Dinamico</source>
+        <translation>Teste dinâmico</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="109"/>
+        <source>Test Statico</source>
+        <translation>Teste estático</translation>
+    </message>
+</context>
+<context>
+    <name>TTestMem</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="49"/>
+        <source>TEST NETTO MEMORIZZATO</source>
+        <translation>TESTE DE LÍQUIDO MEMORIZADO</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>N. TAZZA</source>
+        <translation>N.º COPO</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>TARA</source>
+        <translation>TARA</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="51"/>
+        <source>NETTO</source>
+        <translation>LÍQUIDO</translation>
+    </message>
+</context>
+<context>
+    <name>TTestOscilloscopio</name>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="50"/>
+        <source>Funzione Oscilloscopio</source>
+        <translation>Função osciloscópio</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="56"/>
+        <source>Linea in esame</source>
+        <translation>Linha em exame</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="62"/>
+        <source>Tazza</source>
+        <translation>Copo</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="65"/>
+        <source>minimo</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="68"/>
+        <source>massimo</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="71"/>
+        <source>Soglia lnnesco</source>
+        <translation>Limiar de disparo</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="79"/>
+        <source>Finestre di lettura</source>
+        <translation>Janelas de leitura</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="82"/>
+        <source>Inizio</source>
+        <extracomment>column heading: the sample where the reading window starts</extracomment>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="84"/>
+        <source>Fine</source>
+        <extracomment>column heading: the sample where the reading window ends</extracomment>
+        <translation>Fim</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="86"/>
+        <source>L %1</source>
+        <translation>L %1</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="96"/>
+        <source>Regolazione Fase</source>
+        <translation>Regulação de fase</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="98"/>
+        <source>Fase Zero</source>
+        <translation>Fase zero</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="103"/>
+        <source>Aggiorna</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="107"/>
+        <source>Salva su File</source>
+        <translation>Guardar em ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="111"/>
+        <source>Copertura</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="121"/>
+        <source>Cattura</source>
+        <translation>Capturar</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="122"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="123"/>
+        <source>Globale</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="135"/>
+        <source>finestra di lettura</source>
+        <translation>janela de leitura</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="138"/>
+        <source>fuori finestra</source>
+        <translation>fora da janela</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="148"/>
+        <location filename="../service/oscilloscope.cpp" line="204"/>
+        <source>campione</source>
+        <translation>amostra</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="153"/>
+        <location filename="../service/oscilloscope.cpp" line="205"/>
+        <source>peso (g)</source>
+        <translation>peso (g)</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="186"/>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>cattura</source>
+        <translation>capturar</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="191"/>
+        <source>Ferma</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <location filename="../service/oscilloscope.cpp" line="195"/>
+        <source>Tracce senza tazza valida: %1</source>
+        <translation>Traços sem copo válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TTestTazzeVuote</name>
+    <message>
+        <location filename="../service/machinetests.cpp" line="114"/>
+        <source>Test Tazze Vuote</source>
+        <translation>Teste dos copos vazios</translation>
+    </message>
+    <message>
+        <location filename="../service/machinetests.cpp" line="117"/>
+        <source>Numero Tazza</source>
+        <translation>Número do copo</translation>
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="118"/>
@@ -2591,248 +2828,22 @@ A pasta de trabalho é a pasta atual.
     </message>
     <message>
         <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Ultimo Errore</source>
-        <translation>Último erro</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Penultimo Errore</source>
-        <translation>Penúltimo erro</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="120"/>
-        <source>Terzultimo Errore</source>
-        <translation>Antepenúltimo erro</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quartultimo Errore</source>
-        <translation>Quarto a último erro</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="121"/>
-        <source>Quintultimo Errore</source>
-        <translation>Quinto a último erro</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMagneti</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="131"/>
-        <source>Test Magneti</source>
-        <translation>Teste dos ímanes</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="137"/>
-        <source>Uscita N.</source>
-        <translation>Saída n.º</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="144"/>
-        <source>Inizio</source>
-        <extracomment>button: starts the test of the chosen exit (a verb)</extracomment>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="154"/>
-        <source>Test Dinamico</source>
-        <translation>Teste dinâmico</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="155"/>
-        <source>Test Statico</source>
-        <translation>Teste estático</translation>
-    </message>
-</context>
-<context>
-    <name>TTestMem</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="95"/>
-        <source>TEST NETTO MEMORIZZATO</source>
-        <translation>TESTE DE LÍQUIDO MEMORIZADO</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>N. TAZZA</source>
-        <translation>N.º COPO</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>TARA</source>
-        <translation>TARA</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="97"/>
-        <source>NETTO</source>
-        <translation>LÍQUIDO</translation>
-    </message>
-</context>
-<context>
-    <name>TTestOscilloscopio</name>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="131"/>
-        <source>Funzione Oscilloscopio</source>
-        <translation>Função osciloscópio</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="137"/>
-        <source>Linea in esame</source>
-        <translation>Linha em exame</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="143"/>
-        <source>Tazza</source>
-        <translation>Copo</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="146"/>
-        <source>minimo</source>
-        <translation>mínimo</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="149"/>
-        <source>massimo</source>
-        <translation>máximo</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="152"/>
-        <source>Soglia lnnesco</source>
-        <translation>Limiar de disparo</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="160"/>
-        <source>Finestre di lettura</source>
-        <translation>Janelas de leitura</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="163"/>
-        <source>Inizio</source>
-        <extracomment>column heading: the sample where the reading window starts</extracomment>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="165"/>
-        <source>Fine</source>
-        <extracomment>column heading: the sample where the reading window ends</extracomment>
-        <translation>Fim</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="167"/>
         <source>L %1</source>
         <translation>L %1</translation>
     </message>
     <message>
-        <location filename="../service/oscilloscope.cpp" line="177"/>
-        <source>Regolazione Fase</source>
-        <translation>Regulação de fase</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="179"/>
-        <source>Fase Zero</source>
-        <translation>Fase zero</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="184"/>
-        <source>Aggiorna</source>
-        <translation>Atualizar</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="188"/>
-        <source>Salva su File</source>
-        <translation>Guardar em ficheiro</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="192"/>
-        <source>Copertura</source>
-        <translation>Cobertura</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="202"/>
-        <source>Cattura</source>
-        <translation>Capturar</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="203"/>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="204"/>
-        <source>Globale</source>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="216"/>
-        <source>finestra di lettura</source>
-        <translation>janela de leitura</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="219"/>
-        <source>fuori finestra</source>
-        <translation>fora da janela</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="229"/>
-        <source>campione</source>
-        <translation>amostra</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="234"/>
-        <source>peso (g)</source>
-        <translation>peso (g)</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="267"/>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>cattura</source>
-        <translation>capturar</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="272"/>
-        <source>Ferma</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <location filename="../service/oscilloscope.cpp" line="301"/>
-        <source>Tracce senza tazza valida: %1</source>
-        <translation>Traços sem copo válido: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TTestTazzeVuote</name>
-    <message>
-        <location filename="../service/machinetests.cpp" line="160"/>
-        <source>Test Tazze Vuote</source>
-        <translation>Teste dos copos vazios</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="163"/>
-        <source>Numero Tazza</source>
-        <translation>Número do copo</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="164"/>
-        <source>Valore</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="166"/>
-        <source>L %1</source>
-        <translation>L %1</translation>
-    </message>
-    <message>
-        <location filename="../service/machinetests.cpp" line="174"/>
+        <location filename="../service/machinetests.cpp" line="128"/>
         <source>Limite +/-</source>
         <translation>Limite +/-</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="184"/>
+        <location filename="../service/machinetests.cpp" line="138"/>
         <source>Inizio</source>
         <extracomment>button: starts the empty-cup test (a verb)</extracomment>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="190"/>
+        <location filename="../service/machinetests.cpp" line="144"/>
         <source>Questa fuzione serve a localizzare Tazze / Carrelli difettosi.
 Le tazze che a vuoto si discostano oltre il limite impostato sia in 
 positivo che in negativo saranno attivate sull&apos;uscita 1</source>
@@ -2844,22 +2855,22 @@ positivo como em negativo, serão ativados na saída 1</translation>
 <context>
     <name>Texpfiltdata</name>
     <message>
-        <location filename="../export/expfildata.cpp" line="228"/>
+        <location filename="../export/texpfiltdata.cpp" line="13"/>
         <source>Esporta Bolle con filtro per DATA</source>
         <translation>Exportar guias com filtro por DATA</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="240"/>
+        <location filename="../export/texpfiltdata.cpp" line="25"/>
         <source>Data inizio</source>
         <translation>Data inicial</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="241"/>
+        <location filename="../export/texpfiltdata.cpp" line="26"/>
         <source>Data Fine</source>
         <translation>Data final</translation>
     </message>
     <message>
-        <location filename="../export/expfildata.cpp" line="242"/>
+        <location filename="../export/texpfiltdata.cpp" line="27"/>
         <source>ESPORTA</source>
         <translation>EXPORTAR</translation>
     </message>
@@ -2867,17 +2878,17 @@ positivo como em negativo, serão ativados na saída 1</translation>
 <context>
     <name>Tpasswd</name>
     <message>
-        <location filename="../setup/installation.cpp" line="380"/>
+        <location filename="../setup/installation.cpp" line="264"/>
         <source>Password Accesso Servizio</source>
         <translation>Palavra-passe de acesso ao serviço</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="382"/>
+        <location filename="../setup/installation.cpp" line="266"/>
         <source>Password</source>
         <translation>Palavra-passe</translation>
     </message>
     <message>
-        <location filename="../setup/installation.cpp" line="387"/>
+        <location filename="../setup/installation.cpp" line="271"/>
         <source>Entra</source>
         <translation>Entrar</translation>
     </message>
@@ -2885,12 +2896,12 @@ positivo como em negativo, serão ativados na saída 1</translation>
 <context>
     <name>TrasfView</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="206"/>
+        <location filename="../service/machinetests.cpp" line="160"/>
         <source>Trasferimento dati</source>
         <translation>Transferência de dados</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="209"/>
+        <location filename="../service/machinetests.cpp" line="163"/>
         <source>Trasferimento dati in corso...</source>
         <translation>Transferência de dados em curso...</translation>
     </message>
@@ -2898,37 +2909,37 @@ positivo como em negativo, serão ativados na saída 1</translation>
 <context>
     <name>Ttabtara</name>
     <message>
-        <location filename="../service/machinetests.cpp" line="220"/>
+        <location filename="../service/machinetests.cpp" line="174"/>
         <source>TABELLA TARA</source>
         <translation>TABELA DE TARAS</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>Tazza</source>
         <translation>Copo</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 1</source>
         <translation>L 1</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 2</source>
         <translation>L 2</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 3</source>
         <translation>L 3</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="226"/>
+        <location filename="../service/machinetests.cpp" line="180"/>
         <source>L 4</source>
         <translation>L 4</translation>
     </message>
     <message>
-        <location filename="../service/machinetests.cpp" line="229"/>
+        <location filename="../service/machinetests.cpp" line="186"/>
         <source>Rinfresca</source>
         <translation>Atualizar</translation>
     </message>

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,14 +17,23 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QValueAxis>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include "app/languages.h"
+#include "app/runmenu.h"
 #include "app/tmain.h"
 #include "db/databaseacc.h"
+#include "export/printserver.h"
 #include "link/portmap.h"
 #include "lots/tmoddati.h"
+#include "reject/errmap.h"
+#include "service/calibration.h"
+#include "service/machinetests.h"
+#include "service/oscilloscope.h"
+#include "support/stationfixture.h"
 #include "support/testenv.h"
 
 namespace {
@@ -78,6 +91,26 @@ QStringList captions(TMain& main) {
   return texts;
 }
 
+// A menu's entries that read alike, or a submenu named as the menu it opens from
+// ("Service" -> "Service"): the operator could not tell where he is.
+QStringList sameNames(TMain& main) {
+  QStringList twice;
+  const auto plain = [](QString t) { return t.remove(QLatin1Char('&')).trimmed(); };
+  std::function<void(QMenu*)> walk = [&](QMenu* m) {
+    QStringList seen;
+    for (QAction* a : m->actions()) {
+      if (!a->isVisible() || a->isSeparator()) continue;
+      if (seen.contains(plain(a->text())) || (a->menu() && plain(a->text()) == plain(m->title())))
+        twice << plain(m->title()) + QStringLiteral(" -> ") + plain(a->text());
+      seen << plain(a->text());
+      if (a->menu()) walk(a->menu());
+    }
+  };
+  for (QAction* a : main.menuBar()->actions())
+    if (a->menu()) walk(a->menu());
+  return twice;
+}
+
 bool hasWords(const QString& t) {
   int letters = 0;
   for (QChar c : t)
@@ -130,6 +163,8 @@ TEST_F(LanguageFixture, EveryLanguageRetranslatesTheMainWindowInPlaceAndItalianC
     EXPECT_EQ(quantity->text(), QStringLiteral("1250"));
     EXPECT_EQ(main->own<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText(), QStringLiteral("8001234567895"));
     EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" / -----"))) << main->windowTitle().toStdString();
+    const QStringList twice = sameNames(*main);
+    EXPECT_TRUE(twice.isEmpty()) << code.toStdString() << ": " << twice.join(QStringLiteral(" | ")).toStdString();
     QCoreApplication::processEvents();  // the layouts take the new captions' sizes
     EXPECT_TRUE(main->grab().save(QStringLiteral(SCREENSHOT_DIR "/main-%1.png").arg(code)));
   }
@@ -328,19 +363,74 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
   for (QDialog* d : main->findChildren<QDialog*>())
     if (d->parentWidget() == main.get() && !d->objectName().isEmpty()) windows << d;
   ASSERT_GT(windows.size(), 20);
+  // The captions the station sets while it works, each in its longest state: a calibration
+  // under way, a capture with traces without a cup, reject codes the map does not know,
+  // the tare table of a machine's cups, and on the main window a board that answers, the
+  // encoder's direction, the reject unit at work and a program missing from the archive.
+  TCalibrazione_Linee& calibration = main->calibrationWindow();
+  calibration.model().running = true;
+  calibration.showModel();
+  TTestOscilloscopio& oscilloscope = main->oscilloscopeWindow();
+  oscilloscope.model().capturing = true;
+  oscilloscope.model().skipped = 1234;
+  oscilloscope.showCapturing();
+  oscilloscope.showSkipped();
+  std::array<bool, kestin::kErrorCodes> errors{};
+  errors.fill(true);
+  main->errorMap().showErrors(errors);
+  main->tareTableWindow().prepare(120);
+  // The empty-cup test's instructions, a text field of its own.
+  const QString instructions = main->emptyCupsWindow().Memo1->toPlainText();
+  const auto runTimeTexts = [&] {
+    main->showBoardState(QCoreApplication::translate("cSelvik", "2 - Attesa Encoder"), true);
+    main->showNotice(QCoreApplication::translate("MainCycle", "set Encoder antiorario"));
+    main->showRejectUnit(QCoreApplication::translate("RejectUnit", "9 - Ass. Accum. Pos."));
+    main->showMissingProgram(12, QStringLiteral("12"));
+    main->showFeedBlocked(true);
+  };
   for (int l = 0; l < static_cast<int>(kLanguages.size()); ++l) {
     const QString code = QString::fromLatin1(kLanguages[l].code);
     env.ui.queueAnswer(ModalUi::Answer::Ok);  // the totals shown again: the board is off
     main->station().languages().languageClick(l);
+    QCoreApplication::processEvents();
+    runTimeTexts();
+    QCoreApplication::processEvents();
+    const QStringList mainCut = clipped(*main);
+    EXPECT_TRUE(mainCut.isEmpty()) << code.toStdString() << " main window: " << mainCut.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(main->grab().save(QStringLiteral(SCREENSHOT_DIR "/main-working-%1.png").arg(code)));
     for (QDialog* d : windows) {
       d->show();
       QCoreApplication::processEvents();
       const QStringList cut = clipped(*d);
       EXPECT_TRUE(cut.isEmpty()) << code.toStdString() << " " << d->objectName().toStdString() << ": "
                                  << cut.join(QStringLiteral("; ")).toStdString();
+      // Within the screen of 1280 x 800 the station is made for.
+      EXPECT_LE(d->width(), 1280) << code.toStdString() << " " << d->objectName().toStdString();
+      EXPECT_LE(d->height(), 800) << code.toStdString() << " " << d->objectName().toStdString();
       EXPECT_TRUE(d->grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2.png").arg(d->objectName(), code)));
       d->hide();
     }
+    // The running captions follow the switch, and the four lines of the tare table stand
+    // beside the cup, none behind a scroll bar.
+    EXPECT_EQ(calibration.Animate1->text(), QCoreApplication::translate("TCalibrazione_Linee", "calibrazione in corso..."));
+    EXPECT_EQ(oscilloscope.Capture->text(), QCoreApplication::translate("TTestOscilloscopio", "Ferma"));
+    EXPECT_EQ(oscilloscope.axisX->titleText(), QCoreApplication::translate("TTestOscilloscopio", "campione"));
+    EXPECT_TRUE(main->errorMap().Unknown->text().startsWith(
+        QCoreApplication::translate("TErr_map", "Codici di errore sconosciuti: %1").section(QLatin1Char('%'), 0, 0)))
+        << code.toStdString() << ": " << main->errorMap().Unknown->text().toStdString();
+    EXPECT_EQ(main->emptyCupsWindow().Memo1->toPlainText(),
+              QCoreApplication::translate("TTestTazzeVuote", instructions.toUtf8().constData()));
+    if (l > 0) {
+      EXPECT_NE(main->emptyCupsWindow().Memo1->toPlainText(), instructions) << code.toStdString();
+    }
+    EXPECT_EQ(oscilloscope.axisY->titleText(), QCoreApplication::translate("TTestOscilloscopio", "peso (g)"));
+    Ttabtara& tare = main->tareTableWindow();
+    tare.show();
+    QCoreApplication::processEvents();
+    QHeaderView* head = tare.StringGrid1->horizontalHeader();
+    EXPECT_LE(head->sectionViewportPosition(4) + head->sectionSize(4), tare.StringGrid1->viewport()->width()) << code.toStdString();
+    EXPECT_FALSE(tare.StringGrid1->horizontalScrollBar()->isVisible()) << code.toStdString();
+    tare.hide();
   }
   main->close();
 }
@@ -361,4 +451,121 @@ TEST_F(LanguageFixture, QtsOwnButtonsAndFileDialogSpeakTheOperatorsLanguage) {
   ASSERT_EQ(modules.switchTo(5), std::nullopt);
   QMessageBox german(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(german.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja")) << "Qt's own German";
+}
+
+TEST(Translations, TheDeliveryNoteHasOneNameInEveryLanguage) {
+  // The glossary's word for "bolla", which every text that speaks of one uses.
+  QFile glossary(QStringLiteral(SOURCE_DIR "/translations/glossary.md"));
+  ASSERT_TRUE(glossary.open(QIODevice::ReadOnly));
+  QString row;
+  for (const QString& line : QString::fromUtf8(glossary.readAll()).split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("| bolla"))) row = line;
+  const std::map<QString, QString> words = {{QStringLiteral("es"), QStringLiteral("albarán")},
+                                            {QStringLiteral("pt"), QStringLiteral("guia")},
+                                            {QStringLiteral("en"), QStringLiteral("delivery note")},
+                                            {QStringLiteral("fr"), QStringLiteral("bon")},
+                                            {QStringLiteral("de"), QStringLiteral("Lieferschein")},
+                                            {QStringLiteral("el"), QStringLiteral("δελτίο")}};
+  const QRegularExpression bolla(QStringLiteral("\\b[Bb]oll[ae]\\b"));
+  for (const auto& [language, word] : words) {
+    EXPECT_TRUE(row.contains(word)) << "the glossary names it " << word.toStdString();
+    // Its stem: plural and case endings differ ("albaranes", "δελτία").
+    const QString stem = word.left(word.size() - (language == QLatin1String("es") || language == QLatin1String("el") ? 2 : 0));
+    QFile ts(QStringLiteral(SOURCE_DIR "/translations/tavik_%1.ts").arg(language));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader x(&ts);
+    QString source;
+    while (!x.atEnd()) {
+      x.readNext();
+      if (!x.isStartElement()) continue;
+      if (x.name() == QLatin1String("source")) source = x.readElementText();
+      else if (x.name() == QLatin1String("translation") && bolla.match(source).hasMatch()) {
+        const QString t = x.readElementText();
+        EXPECT_TRUE(t.contains(stem, Qt::CaseInsensitive)) << language.toStdString() << ": \"" << source.toStdString()
+                                                           << "\" -> \"" << t.toStdString() << "\"";
+      }
+    }
+  }
+}
+
+namespace {
+
+// The station against the simulated board on the board's worker, with the language modules.
+struct LanguageRunFixture : RunFixture {
+  void SetUp() override {
+    RunFixture::SetUp();
+    const QDir built(QStringLiteral(LANGUAGE_DIR));
+    for (const QString& f : built.entryList({QStringLiteral("tavik.*")}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(built.filePath(f), env.path(f))) << f.toStdString();
+  }
+};
+
+// The share of a picture's pixels that are clearly red.
+double redShare(const QImage& image) {
+  qint64 red = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 80 && c.blue() < 100) ++red;
+    }
+  return static_cast<double>(red) / (image.width() * image.height());
+}
+
+}  // namespace
+
+TEST_F(LanguageRunFixture, AfterASwitchThePanelsAndTheCaptionSpeakTheNewLanguage) {
+  onWorker();
+  sim([](SimBoard& b) { b.settings.model = 2; });
+  start();
+  const QString suffix = QStringLiteral(" : Dravo");
+  ASSERT_TRUE(waitFor([&] { return main->windowTitle().endsWith(suffix) && main->panelText(2).startsWith(QLatin1String("set Encoder")); }))
+      << main->windowTitle().toStdString() << " | " << main->panelText(2).toStdString();
+  const QString italianState = main->panelText(3);
+  const QString italianNotice = main->panelText(2);
+  ASSERT_FALSE(italianState.contains(QLatin1String("off"))) << "the board answers";
+
+  // English, from the menu: the totals are read again on the worker.
+  main->own<QAction>(QStringLiteral("Inglese1"))->trigger();
+  ASSERT_TRUE(waitFor([&] { return !main->station().boardBusy(); }));
+  QCoreApplication::processEvents();
+  // Right after the switch, before the next poll could set anything.
+  const auto english = [](const char* context, const char* source) { return QCoreApplication::translate(context, source); };
+  EXPECT_NE(main->panelText(3), italianState);
+  EXPECT_EQ(main->panelText(3), english("cSelvik", italianState.toUtf8().constData())) << main->panelText(3).toStdString();
+  EXPECT_NE(main->panelText(2), italianNotice);
+  EXPECT_EQ(main->panelText(2), english("MainCycle", italianNotice.toUtf8().constData()));
+  EXPECT_EQ(main->panelText(4), english("RejectUnit", "0-SCARTI off "));
+  EXPECT_NE(main->panelText(4), QStringLiteral("0-SCARTI off "));
+  EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral(" / DRAVO-1 REL.3.02") + suffix)) << main->windowTitle().toStdString();
+
+  // The event log's own lines stay Italian: a print command that cannot reach its server
+  // is logged with the station's words, not the operator's.
+  env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), 1);
+  PrintServerClient closed(*env.store);
+  QString error;
+  EXPECT_FALSE(closed.send(QStringLiteral("P1"), &error));
+  EXPECT_TRUE(error.startsWith(QStringLiteral("server di stampa 127.0.0.1:1 non raggiungibile"))) << error.toStdString();
+}
+
+TEST_F(LanguageFixture, TheQualityAlarmIsRedAndSpeaksTheOperatorsLanguage) {
+  installModules({QStringLiteral("tavik.DEU")});
+  auto main = start();
+  auto* image2 = main->own<QLabel>(QStringLiteral("Image2"));
+  main->showQualityAlarm(true);
+  ASSERT_TRUE(image2->isVisible());
+  const QImage italian = image2->grab().toImage();
+  EXPECT_GT(redShare(italian), 0.6) << "a red picture, not a greyed one";
+  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the totals shown again: the board is off
+  main->own<QAction>(QStringLiteral("Tedesco2"))->trigger();
+  QCoreApplication::processEvents();
+  const QImage german = image2->grab().toImage();
+  EXPECT_GT(redShare(german), 0.6);
+  EXPECT_NE(german, italian) << "its words follow the language";
+  EXPECT_TRUE(german.save(QStringLiteral(SCREENSHOT_DIR "/alarm-de.png")));
+  // Cleared by the operator's click, and shown again red after the next lot.
+  QTest::mouseClick(image2, Qt::LeftButton);
+  EXPECT_FALSE(image2->isVisible());
+  main->showQualityAlarm(true);
+  EXPECT_GT(redShare(image2->grab().toImage()), 0.6);
+  main->close();
 }

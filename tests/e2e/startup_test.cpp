@@ -336,3 +336,41 @@ INSTANTIATE_TEST_SUITE_P(EachStep, CloseInterrupted,
                            QString name = QString::fromLatin1(info.param);
                            return name.replace(QLatin1Char(':'), QLatin1Char('_')).toStdString();
                          });
+
+TEST(Simulator, SaysAtOnceThatItsPrintServerCannotListenAndWritesItsOutputAsItGoes) {
+  QTemporaryDir root;
+  // Another program holds the print server's port.
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+  const QString output = root.filePath(QStringLiteral("sim.log"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+  QProcess sim;
+  sim.setProcessEnvironment(env);
+  // Its output into a file, as ./run keeps it.
+  sim.setProcessChannelMode(QProcess::MergedChannels);
+  sim.setStandardOutputFile(output);
+  sim.start(QStringLiteral(SIM_BINARY),
+            {QStringLiteral("--port"), QStringLiteral("1"), QStringLiteral("--settings"),
+             root.filePath(QStringLiteral("settings.json")), QStringLiteral("--reject-port"), QStringLiteral("0"),
+             QStringLiteral("--scanner-port"), QStringLiteral("0"), QStringLiteral("--print-port"),
+             QString::number(holder.serverPort())});
+  ASSERT_TRUE(sim.waitForStarted(10000));
+  const auto written = [&] {
+    QFile f(output);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  // While it runs: the print server that did not start is told, before the start-up's end.
+  ASSERT_TRUE(waitFor([&] { return written().contains("campionatrice-sim: ready"); }, 10000)) << written().toStdString();
+  EXPECT_EQ(sim.state(), QProcess::Running);
+  const QByteArray start = written();
+  const qsizetype told = start.indexOf("campionatrice-sim: no print server: port " + QByteArray::number(holder.serverPort()));
+  EXPECT_GE(told, 0) << start.toStdString();
+  EXPECT_LT(told, start.indexOf("campionatrice-sim: ready"));
+  // A command's answer is in the file as soon as it is given.
+  sim.write("power off\n");
+  sim.waitForBytesWritten(5000);
+  EXPECT_TRUE(waitFor([&] { return written().contains("ok: power off"); }, 5000)) << written().toStdString();
+  ::kill(static_cast<pid_t>(sim.processId()), SIGTERM);
+  ASSERT_TRUE(sim.waitForFinished(20000));
+}

@@ -2,11 +2,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/runmenu.h"
 #include "base/text.h"
 #include "export/endoflot.h"
 #include "export/expfildata.h"
@@ -146,6 +148,49 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   EXPECT_EQ(lot.codicebarre, QStringLiteral("BAR-1"));
   EXPECT_EQ(printed(), QStringList{QStringLiteral("P1")});
   EXPECT_TRUE(lines().contains("V1"));
+}
+
+TEST_F(EndOfLotFixture, TheOperatorDeletesAndCorrectsScansInTheBarcodeList) {
+  working();
+  lots().lotData.numero = QStringLiteral("31");
+  RunMenu& run = main->station().run();
+  // The first scan read twice, the second misread.
+  for (const char* code : {"8001234567890", "8001234567890", "800999999999X"}) run.addBarcode(QString::fromLatin1(code));
+  auto* memo = main->own<QPlainTextEdit>(QStringLiteral("Memo1"));
+  ASSERT_FALSE(memo->isReadOnly());
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  // The repeated line selected and deleted, with its line end.
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(memo, Qt::Key_Down);
+  QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(memo, Qt::Key_Delete);
+  QTest::keyClick(memo, Qt::Key_Delete);
+  EXPECT_EQ(run.barcodes(), (QStringList{QStringLiteral("8001234567890"), QStringLiteral("800999999999X")}));
+  // The misread one corrected; a scan that arrives meanwhile goes to the end and leaves the
+  // operator's cursor where it was.
+  QTest::keyClick(memo, Qt::Key_End);
+  run.addBarcode(QStringLiteral("8005555555555"));
+  QTest::keyClick(memo, Qt::Key_Backspace);
+  QTest::keyClicks(memo, QStringLiteral("9"));
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("8001234567890\n8009999999999\n8005555555555"));
+  // A line emptied by hand is passed over.
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(memo, Qt::Key_Delete);
+  EXPECT_EQ(run.barcodes(), (QStringList{QString(), QStringLiteral("8009999999999"), QStringLiteral("8005555555555")}));
+
+  sim([](SimBoard& b) {
+    b.setTotal(0, 2, 3000);
+    b.endLotNow();
+  });
+  poll();
+  elapse();
+  LotRecord lot;
+  LotArchive archive(*data);
+  ASSERT_TRUE(found(archive.loadLot(1, lot)));
+  EXPECT_EQ(lot.codicebarre, QStringLiteral("8009999999999")) << "the corrected scan, not the blank line";
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("8005555555555")) << "the next lot's";
+  EXPECT_EQ(run.barcodes(), QStringList{QStringLiteral("8005555555555")});
 }
 
 TEST_F(EndOfLotFixture, TheQualityAlarmFollowsTheLimitsAndGoesToTheBoard) {

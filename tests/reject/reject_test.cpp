@@ -190,6 +190,7 @@ TEST_F(TrevikFixture, TheSupervisionFollowsTheUnitTickByTick) {
   }
   EXPECT_GE(ticks, 11) << "the status is asked every 11 ticks";
   EXPECT_EQ(panel, QStringLiteral("4 - tara in corso"));
+  EXPECT_EQ(reject::panelText(state), panel) << "what the panel shows, made again at a language switch";
   EXPECT_EQ(delay, 26000);
   EXPECT_TRUE(state.decimalsKnown);
   EXPECT_EQ(weight, 5790);
@@ -206,6 +207,8 @@ TEST_F(TrevikFixture, TheSupervisionFollowsTheUnitTickByTick) {
     QThread::msleep(5);
   }
   EXPECT_EQ(shown, QStringLiteral("? - errore scarti "));
+  EXPECT_EQ(reject::panelText(state), shown);
+  EXPECT_EQ(reject::panelText(RejectState{}), QStringLiteral("0-SCARTI off "));
 }
 
 TEST(TrevikPorts, APortOutsideOneToNinetyEightIsNoRejectUnit) {
