@@ -66,23 +66,26 @@ std::optional<QString> LanguageModules::switchTo(int language) {
     if (!loaded) return tried.join(QStringLiteral("; "));
   }
   // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialog) in the same language,
-  // when Qt has them.
+  // when Qt has them: the first of the language's translations that Qt ships.
   auto qt = std::make_unique<QTranslator>();
-  const bool qtLoaded =
-      *l.qtBase && qt->load(QStringLiteral("qtbase_") + QString::fromLatin1(l.qtBase), qtDir_);
+  bool qtLoaded = false;
+  for (const QString& name : QString::fromLatin1(l.qtBase).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if ((qtLoaded = qt->load(QStringLiteral("qtbase_") + name, qtDir_))) break;
 
   if (station_) QCoreApplication::removeTranslator(station_.get());
   if (qt_) QCoreApplication::removeTranslator(qt_.get());
   station_.reset();
   qt_.reset();
   data_ = std::move(data);
-  if (language != 0) {
-    station_ = std::move(station);
-    QCoreApplication::installTranslator(station_.get());
-  }
+  // The station's module is installed last, so it is asked first: where it carries a text
+  // of Qt's own (Greek, European Portuguese), that one wins over Qt's.
   if (qtLoaded) {
     qt_ = std::move(qt);
     QCoreApplication::installTranslator(qt_.get());
+  }
+  if (language != 0) {
+    station_ = std::move(station);
+    QCoreApplication::installTranslator(station_.get());
   }
   current_ = language;
   return std::nullopt;

@@ -21,14 +21,15 @@ struct Language {
   const char* caption;  // its Italian caption
   const char* module;   // the module's extension: tavik.ENG
   const char* code;     // `langinterface`
-  // Qt's own translation of its standard buttons and dialogs, used when Qt ships it; for
-  // Greek and Portuguese (Qt ships only Brazilian) the station's module carries those texts.
+  // Qt's own translations of its standard buttons and dialogs, the first one Qt ships taken.
+  // Where Qt ships none (Greek) or only another country's (Brazilian Portuguese, which then
+  // fills only what the station's module does not carry) the module carries those texts.
   const char* qtBase;
 };
 inline constexpr std::array<Language, 7> kLanguages = {{
     {"Italiano1", "Italiano", "ITA", "it", "it"},
     {"Spagnolo1", "Spagnolo", "ESO", "es", "es"},
-    {"Portoghese1", "Portoghese", "PTG", "pt", "pt_PT"},
+    {"Portoghese1", "Portoghese", "PTG", "pt", "pt_PT pt_BR"},
     {"Inglese1", "Inglese", "ENG", "uk", "en"},
     {"Francese1", "Francese", "FRA", "fr", "fr"},
     {"Tedesco2", "Tedesco", "DEU", "de", "de"},

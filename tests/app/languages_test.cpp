@@ -448,6 +448,9 @@ TEST_F(LanguageFixture, QtsOwnButtonsAndFileDialogSpeakTheOperatorsLanguage) {
     EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no)) << c.language;
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QString::fromUtf8(c.fileName)) << c.language;
   }
+  // What the module does not carry comes from Qt's Brazilian texts rather than English.
+  ASSERT_EQ(modules.switchTo(2), std::nullopt);
+  EXPECT_NE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Print"));
   ASSERT_EQ(modules.switchTo(5), std::nullopt);
   QMessageBox german(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
   EXPECT_EQ(german.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja")) << "Qt's own German";
