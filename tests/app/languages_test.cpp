@@ -543,10 +543,11 @@ TEST_F(LanguageRunFixture, AfterASwitchThePanelsAndTheCaptionSpeakTheNewLanguage
 
   // The event log's own lines stay Italian: a print command that cannot reach its server
   // is logged with the station's words, not the operator's.
-  env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), 1);
+  ASSERT_TRUE(env.store->writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), 1));
   PrintServerClient closed(*env.store);
-  QString error;
-  EXPECT_FALSE(closed.send(QStringLiteral("P1"), &error));
+  const Status sent = closed.send(QStringLiteral("P1"));
+  ASSERT_FALSE(sent);
+  const QString error = sent.failure().logLine();
   EXPECT_TRUE(error.startsWith(QStringLiteral("server di stampa 127.0.0.1:1 non raggiungibile"))) << error.toStdString();
 }
 

@@ -159,5 +159,5 @@ TEST(StreamReaders, FourReadersGiveWayToTheWindowAndTheEmptyCupsKeepTheStationsP
   tControlloTazzeVuote cups(port);
   check(cups, station, "empty cups");
   EXPECT_EQ(niceOf(static_cast<pid_t>(::syscall(SYS_gettid))), station) << "the caller's own priority unchanged";
-  port.Close();
+  EXPECT_TRUE(port.Close());
 }
