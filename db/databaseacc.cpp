@@ -582,6 +582,8 @@ Status TDatabase::addLotCounter() {
   // the write lock already; on PostgreSQL the lots are locked against writes (reads go on),
   // and another station that made the counter meanwhile is seen once the lock is taken.
   if (!sqlite) {
+    // The triggers replaced below are dropped "if they exist": no notice for each that did not.
+    if (Status s = run(QStringLiteral("SET LOCAL client_min_messages = warning")); !s) return s;
     if (Status s = run(QStringLiteral("LOCK TABLE bolle IN SHARE ROW EXCLUSIVE MODE")); !s) return s;
     const Result<std::optional<qint64>> kept = keptLotCount();
     if (kept.failed()) return kept.failure();
