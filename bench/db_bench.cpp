@@ -71,6 +71,8 @@ void run(const QString& engine, const TDatabase::Target& target, int lots, const
   if (!bench::fillYears(dm, lots, producers)) std::exit(1);
   std::printf("%-10s %8d lots  archive built in %.1f s (%d producers)\n", engine.toLocal8Bit().constData(), lots,
               seconds(timer), producers);
+  if (const Result<std::optional<qint64>> kept = dm.Database1.keptLotCount(); kept.failed() || !*kept || **kept != lots)
+    std::printf("  the lot counter is not kept: the close counts the rows\n");
   // A station that has just connected: a fresh connection, its tables not yet open.
   dm.Database1.Disconnect();
   LotArchive archive(dm);
@@ -134,9 +136,17 @@ void run(const QString& engine, const TDatabase::Target& target, int lots, const
   const int next = lots + 31;
   script.clear();
   const QByteArray columns = "num, data, programma, bolla, produttore, note, totpartita, codicebarre, totq5";
+  // The lot counter as the station reads it: the kept count with the triggers that keep it.
+  const QByteArray counter =
+      engine == QLatin1String("SQLite")
+          ? "SELECT min(lotti), count(*) FROM bolle_conteggio WHERE (SELECT count(*) FROM sqlite_master WHERE type = "
+            "'trigger' AND lower(tbl_name) = 'bolle' AND name IN ('bolle_conta_ins', 'bolle_conta_del')) = 2;\n"
+          : "SELECT min(lotti), count(*) FROM bolle_conteggio WHERE (SELECT count(*) FROM pg_trigger g WHERE g.tgrelid = "
+            "to_regclass('bolle') AND g.tgname IN ('bolle_conta_ins', 'bolle_conta_del', 'bolle_conta_svuota') AND "
+            "g.tgenabled IN ('O', 'A')) = 3;\n";
   for (int i = 0; i < 30; ++i) {
     const QByteArray n = QByteArray::number(next + i);
-    script += "SELECT COUNT(*) FROM bolle;\n"
+    script += counter +
               "SELECT num FROM bolle WHERE num >= 1 AND num <= 2147483647 ORDER BY num DESC LIMIT 1;\n"
               "SELECT (SELECT COUNT(*) FROM bolle WHERE num IS NULL) + (SELECT COUNT(*) FROM bolle WHERE num < 1) + "
               "(SELECT COUNT(*) FROM bolle WHERE num > " + QByteArray::number(next + i - 1) + ");\n"

@@ -33,7 +33,7 @@ struct Workplace {
 
   explicit Workplace(int phaseMs = 200) {
     TDataModule1 setup(TDatabase::parse(QStringLiteral("sqlite:tavikdata.sqlite"), work));
-    if (setup.Database1.createTables()) fail("cannot create the archive");
+    if (!setup.Database1.createTables()) fail("cannot create the archive");
     SimBoard::Settings s;
     s.phaseMs = phaseMs;
     peer = std::make_unique<PtyPeer>(std::make_unique<SimBoard>(s));

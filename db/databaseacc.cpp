@@ -514,6 +514,114 @@ void TDatabase::addMissingIndexes() {
     log_->append(QStringLiteral("Archivio %1: mancano gli indici %2 e non si possono creare (%3); l'archivio funziona, le "
                                 "ricerche sono più lente: crearli con campionatrice --create-database o a mano (README)\r\n")
                      .arg(target_.describe(), missing.join(QStringLiteral(", ")), causes.value(0)));
+  if (Status counter = addLotCounter(); !counter && log_)
+    log_->append(QStringLiteral("Archivio %1: il contatore dei lotti manca o non è esatto e non si può creare (%2); l'archivio "
+                                "funziona, la chiusura del lotto conta i lotti uno a uno: crearlo con campionatrice "
+                                "--create-database (README)\r\n")
+                     .arg(target_.describe(), counter.failure().cause.isEmpty() ? counter.error() : counter.failure().cause));
+}
+
+namespace {
+
+// The triggers that keep the lot counter; the counter is trusted only while every one of
+// them is there and fires.
+const QStringList& lotCounterTriggers(bool sqlite) {
+  static const QStringList lite{QStringLiteral("bolle_conta_ins"), QStringLiteral("bolle_conta_del")};
+  static const QStringList pg{QStringLiteral("bolle_conta_ins"), QStringLiteral("bolle_conta_del"),
+                              QStringLiteral("bolle_conta_svuota")};
+  return sqlite ? lite : pg;
+}
+
+}  // namespace
+
+Result<std::optional<qint64>> TDatabase::keptLotCount() {
+  const Result<bool> there = tableExists(QStringLiteral("bolle_conteggio"));
+  if (there.failed()) return there.failure();
+  if (!*there) return std::optional<qint64>();
+  const bool sqlite = target_.driver == QLatin1String("QSQLITE");
+  const QStringList& triggers = lotCounterTriggers(sqlite);
+  const QString names = QStringLiteral("'%1'").arg(triggers.join(QStringLiteral("', '")));
+  // One statement reads the count and the triggers that keep it, so both are of one moment.
+  // Not exactly one row (a restore of the archive's data adds the one it saved) is a count
+  // that cannot be trusted, as is a trigger missing or disabled.
+  const QString sql =
+      sqlite ? QStringLiteral("SELECT min(lotti), count(*) FROM bolle_conteggio WHERE (SELECT count(*) FROM sqlite_master "
+                              "WHERE type = 'trigger' AND lower(tbl_name) = 'bolle' AND name IN (%1)) = %2")
+             : QStringLiteral("SELECT min(lotti), count(*) FROM bolle_conteggio WHERE (SELECT count(*) FROM pg_trigger g "
+                              "WHERE g.tgrelid = to_regclass('bolle') AND g.tgname IN (%1) AND g.tgenabled IN ('O', 'A')) = %2");
+  QSqlQuery q(db());
+  if (!q.exec(sql.arg(names).arg(triggers.size()))) {
+    const QString cause = q.lastError().text();
+    if (dropIfLost(q.lastError())) return lost();
+    return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), cause),
+                   cause);
+  }
+  std::optional<qint64> kept;
+  if (q.next() && q.value(1).toLongLong() == 1 && !q.value(0).isNull() && q.value(0).toLongLong() >= 0)
+    kept = q.value(0).toLongLong();
+  q.finish();
+  return kept;
+}
+
+Status TDatabase::addLotCounter() {
+  const Result<bool> lots = tableExists(QStringLiteral("bolle"));
+  if (lots.failed()) return lots.failure();
+  if (!*lots) return {};
+  if (const Result<std::optional<qint64>> kept = keptLotCount(); kept.failed()) return kept.failure();
+  else if (*kept) return {};
+  const bool sqlite = target_.driver == QLatin1String("QSQLITE");
+  Batch batch(*this);
+  if (Status b = batch.began(); !b) return b;
+  QSqlQuery q(db());
+  const auto run = [&](const QString& sql) -> Status {
+    if (q.exec(sql)) return {};
+    const QString cause = q.lastError().text();
+    return failure(QCoreApplication::translate("TDataModule1", "Creazione del contatore dei lotti non riuscita: %1").arg(cause), cause);
+  };
+  // No lot stored or deleted between the count and the triggers: SQLite's transaction holds
+  // the write lock already; on PostgreSQL the lots are locked against writes (reads go on),
+  // and another station that made the counter meanwhile is seen once the lock is taken.
+  if (!sqlite) {
+    // The triggers replaced below are dropped "if they exist": no notice for each that did not.
+    if (Status s = run(QStringLiteral("SET LOCAL client_min_messages = warning")); !s) return s;
+    if (Status s = run(QStringLiteral("LOCK TABLE bolle IN SHARE ROW EXCLUSIVE MODE")); !s) return s;
+    const Result<std::optional<qint64>> kept = keptLotCount();
+    if (kept.failed()) return kept.failure();
+    if (*kept) return batch.commit();
+  }
+  QStringList statements{QStringLiteral("CREATE TABLE IF NOT EXISTS bolle_conteggio (lotti BIGINT NOT NULL)"),
+                         QStringLiteral("DELETE FROM bolle_conteggio"),
+                         QStringLiteral("INSERT INTO bolle_conteggio (lotti) SELECT COUNT(*) FROM bolle")};
+  for (const QString& trigger : lotCounterTriggers(sqlite))
+    statements << QStringLiteral("DROP TRIGGER IF EXISTS %1%2").arg(trigger, sqlite ? QString() : QStringLiteral(" ON bolle"));
+  if (sqlite) {
+    statements << QStringLiteral("CREATE TRIGGER bolle_conta_ins AFTER INSERT ON bolle BEGIN "
+                                 "UPDATE bolle_conteggio SET lotti = lotti + 1; END")
+               << QStringLiteral("CREATE TRIGGER bolle_conta_del AFTER DELETE ON bolle BEGIN "
+                                 "UPDATE bolle_conteggio SET lotti = lotti - 1; END");
+  } else {
+    // Once a statement, whatever rows it wrote: a row trigger would rewrite the counter's
+    // row once for each lot of a load. It runs with its maker's rights, so a role that may
+    // store lots need not be granted the counter too.
+    statements << QStringLiteral(
+                      "CREATE OR REPLACE FUNCTION bolle_conta() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER "
+                      "SET search_path FROM CURRENT AS $$ BEGIN "
+                      "IF TG_OP = 'INSERT' THEN UPDATE bolle_conteggio SET lotti = lotti + (SELECT count(*) FROM nuove); "
+                      "ELSIF TG_OP = 'DELETE' THEN UPDATE bolle_conteggio SET lotti = lotti - (SELECT count(*) FROM vecchie); "
+                      "ELSE UPDATE bolle_conteggio SET lotti = 0; END IF; RETURN NULL; END $$")
+               << QStringLiteral("CREATE TRIGGER bolle_conta_ins AFTER INSERT ON bolle REFERENCING NEW TABLE AS nuove "
+                                 "FOR EACH STATEMENT EXECUTE PROCEDURE bolle_conta()")
+               << QStringLiteral("CREATE TRIGGER bolle_conta_del AFTER DELETE ON bolle REFERENCING OLD TABLE AS vecchie "
+                                 "FOR EACH STATEMENT EXECUTE PROCEDURE bolle_conta()")
+               << QStringLiteral("CREATE TRIGGER bolle_conta_svuota AFTER TRUNCATE ON bolle "
+                                 "FOR EACH STATEMENT EXECUTE PROCEDURE bolle_conta()");
+  }
+  for (const QString& statement : statements)
+    if (Status s = run(statement); !s) return s;
+  knownTables_.remove(QStringLiteral("bolle_conteggio"));
+  if (Status c = batch.commit(); !c) return c;
+  if (log_) log_->append(QStringLiteral("Archivio %1: creato il contatore dei lotti\r\n").arg(target_.describe()));
+  return {};
 }
 
 bool TDatabase::dropIfLost(const QSqlError& cause) {
@@ -744,6 +852,7 @@ Status TDatabase::createTables() {
                             q.lastError().text());
     }
   }
+  if (Status counter = addLotCounter(); !counter) return counter;
   columns_.clear();
   return batch.commit();
 }

@@ -109,6 +109,16 @@ class TDatabase {
   // they cannot be added (a role without the rights to) works as it is, and the event log
   // says once a run which are missing and why.
   void addMissingIndexes();
+  // The lot counter: the number of rows of `bolle` kept in the one row of `bolle_conteggio`
+  // by triggers on `bolle` (inserts and deletes, and on PostgreSQL an emptying TRUNCATE),
+  // so that the close of a lot reads it without counting a million rows. The setup command
+  // makes it; a station adds it, or counts it again when it finds it untrustworthy (not one
+  // row, a trigger missing or disabled, as a restore of the archive's data may leave it),
+  // once a run, like the indexes, and says once in the event log when it cannot.
+  Status addLotCounter();
+  // The kept count; nothing when the archive has no counter or it is untrustworthy (the
+  // caller counts the rows then).
+  Result<std::optional<qint64>> keptLotCount();
   // Whether the table is there; a catalogue that could not be read is a failure.
   Result<bool> tableExists(const QString& table);
   // After a failed statement: closes a connection that no longer answers (a restarted

@@ -214,10 +214,14 @@ Result<int> LotArchive::nextLotNumber(std::optional<int> counted) {
 }
 
 Result<int> LotArchive::countLots() {
+  TDatabase& db = data_.Database1;
+  // The count the archive keeps, when it keeps one it can trust; otherwise the rows counted.
+  const Result<std::optional<qint64>> kept = db.keptLotCount();
+  if (kept.failed()) return kept.failure();
+  if (*kept) return static_cast<int>(**kept);
   // SQLite counts a table from the pages of one of its indexes without reading its entries,
   // and picks the index by its own guess of the smallest: the numbers' index is named, the
   // one the connection's cache keeps.
-  TDatabase& db = data_.Database1;
   QString sql = QStringLiteral("SELECT COUNT(*) FROM bolle");
   if (db.target().driver == QLatin1String("QSQLITE")) {
     const Result<bool> unique = db.hasUniqueIndex(QStringLiteral("bolle"), QStringLiteral("num"), QStringLiteral("bolle_PRIMARY"));

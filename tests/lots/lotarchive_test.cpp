@@ -188,6 +188,20 @@ TEST_P(LotDbTest, ProducersAreListedByCodeAsTextAndNewOnesTakeTheFreeNumber) {
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
 }
 
+TEST_P(LotDbTest, TheLotCounterCountsTheRowsWhenTheArchiveKeepsNoCountItCanTrust) {
+  LotArchive archive(*dm);
+  for (const char* bolla : {"A", "B", "C"}) ASSERT_TRUE(archive.storeLot(0, lot(QString::fromLatin1(bolla)), LotArchive::StoreMode::New).ok());
+  EXPECT_EQ(archive.countLots(), 3);
+  // A trigger lost (a DBA's restore): the kept count stays behind, and is not believed.
+  QSqlQuery q(dm->Database1.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("DROP TRIGGER bolle_conta_ins") + (postgres() ? QStringLiteral(" ON bolle") : QString())))
+      << q.lastError().text().toStdString();
+  for (const char* bolla : {"D", "E"}) ASSERT_TRUE(archive.storeLot(0, lot(QString::fromLatin1(bolla)), LotArchive::StoreMode::New).ok());
+  EXPECT_EQ(count("SELECT lotti FROM bolle_conteggio"), 3);
+  EXPECT_EQ(archive.countLots(), 5);
+  EXPECT_EQ(archive.nextLotNumber(), 6);
+}
+
 TEST_P(LotDbTest, TheNextNumberIsTheSmallestFreeOneWhereverTheGapLiesInALargeArchive) {
   // Lots 1..2000 with the numbers of `gone` missing and the rows of `extra` besides; the
   // gap is found on the index, by halves, wherever it lies.
