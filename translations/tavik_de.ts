@@ -1124,6 +1124,10 @@ Der Arbeitsordner ist der aktuelle Ordner.
 <context>
     <name>TDataModule1</name>
     <message>
+        <source>Creazione del contatore dei lotti non riuscita: %1</source>
+        <translation>Der Partienzähler konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
         <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: die SQLite-Datenbankdatei fehlt</translation>

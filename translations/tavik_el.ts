@@ -1124,6 +1124,10 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TDataModule1</name>
     <message>
+        <source>Creazione del contatore dei lotti non riuscita: %1</source>
+        <translation>Η δημιουργία του μετρητή παρτίδων απέτυχε: %1</translation>
+    </message>
+    <message>
         <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Ψευδώνυμο %1: λείπει το αρχείο της βάσης δεδομένων SQLite</translation>

@@ -1125,6 +1125,10 @@ The working folder is the current folder.
 <context>
     <name>TDataModule1</name>
     <message>
+        <source>Creazione del contatore dei lotti non riuscita: %1</source>
+        <translation>Could not create the lot counter: %1</translation>
+    </message>
+    <message>
         <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: the SQLite database file is missing</translation>

@@ -1124,6 +1124,10 @@ La carpeta de trabajo es la carpeta actual.
 <context>
     <name>TDataModule1</name>
     <message>
+        <source>Creazione del contatore dei lotti non riuscita: %1</source>
+        <translation>No se pudo crear el contador de lotes: %1</translation>
+    </message>
+    <message>
         <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: falta el archivo de la base de datos SQLite</translation>

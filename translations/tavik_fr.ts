@@ -1124,6 +1124,10 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TDataModule1</name>
     <message>
+        <source>Creazione del contatore dei lotti non riuscita: %1</source>
+        <translation>Création du compteur de lots impossible : %1</translation>
+    </message>
+    <message>
         <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1 : le fichier de la base de données SQLite manque</translation>

@@ -1124,6 +1124,10 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TDataModule1</name>
     <message>
+        <source>Creazione del contatore dei lotti non riuscita: %1</source>
+        <translation>Não foi possível criar o contador de lotes: %1</translation>
+    </message>
+    <message>
         <location filename="../db/databaseacc.cpp" line="100"/>
         <source>Alias %1: manca il file del database SQLite</source>
         <translation>Alias %1: falta o ficheiro da base de dados SQLite</translation>
