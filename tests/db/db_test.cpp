@@ -412,20 +412,8 @@ TEST_P(DbTest, AnArchiveWhereTheIndexesCannotBeMadeStillWorksAndTheLogSaysSoOnce
   QSqlQuery q(dm->Database1.db());
   for (const char* name : {"bolle_produttore", "bolle_data"})
     ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(name))));
-  {
-    // As the server's superuser, on its own socket.
-    QSqlDatabase su = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("superuser"));
-    su.setHostName(target.host);
-    su.setPort(target.port);
-    su.setDatabaseName(pgName);
-    su.setUserName(QStringLiteral("postgres"));
-    ASSERT_TRUE(su.open()) << su.lastError().text().toStdString();
-    QSqlQuery s(su);
-    for (const char* sql : {"ALTER TABLE bolle OWNER TO postgres", "GRANT SELECT, INSERT, UPDATE, DELETE ON bolle TO root"})
-      EXPECT_TRUE(s.exec(QString::fromLatin1(sql))) << s.lastError().text().toStdString();
-    su.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("superuser"));
+  giveTheLotsToTheDba();
+  if (HasFatalFailure()) return;
 
   for (int run = 0; run < 2; ++run) {
     TDataModule1 station(target);

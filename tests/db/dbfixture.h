@@ -68,6 +68,24 @@ class DbTest : public ::testing::TestWithParam<const char*> {
     return ok;
   }
 
+  // A plant's archive whose lots a DBA owns: the server's superuser takes `bolle` over and
+  // leaves the station's role the rights to read and write its rows, nothing more.
+  void giveTheLotsToTheDba() {
+    {
+      QSqlDatabase su = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("superuser"));
+      su.setHostName(target.host);
+      su.setPort(target.port);
+      su.setDatabaseName(pgName);
+      su.setUserName(QStringLiteral("postgres"));
+      ASSERT_TRUE(su.open()) << su.lastError().text().toStdString();
+      QSqlQuery s(su);
+      for (const char* sql : {"ALTER TABLE bolle OWNER TO postgres", "GRANT SELECT, INSERT, UPDATE, DELETE ON bolle TO root"})
+        EXPECT_TRUE(s.exec(QString::fromLatin1(sql))) << s.lastError().text().toStdString();
+      su.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("superuser"));
+  }
+
   // Stores a lot with the given class totals (class c of quality q at cell(c, q)).
   bool storeLot(TTable& t, int num, const QString& bolla, const QList<std::pair<QString, qint64>>& values = {}) {
     if (!t.Insert()) return false;

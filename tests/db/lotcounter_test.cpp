@@ -124,19 +124,8 @@ TEST_P(LotCounterTest, AnArchiveWithoutACounterItCanTrustIsCountedAndGivenOneOnc
 TEST_P(LotCounterTest, AnArchiveWhereTheCounterCannotBeMadeIsCountedAndTheLogSaysSoOnce) {
   if (!postgres()) GTEST_SKIP() << "rights on a table are PostgreSQL's";
   dropCounter(dm->Database1);
-  {
-    QSqlDatabase su = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("superuser"));
-    su.setHostName(target.host);
-    su.setPort(target.port);
-    su.setDatabaseName(pgName);
-    su.setUserName(QStringLiteral("postgres"));
-    ASSERT_TRUE(su.open()) << su.lastError().text().toStdString();
-    QSqlQuery s(su);
-    for (const char* sql : {"ALTER TABLE bolle OWNER TO postgres", "GRANT SELECT, INSERT, UPDATE, DELETE ON bolle TO root"})
-      EXPECT_TRUE(s.exec(QString::fromLatin1(sql))) << s.lastError().text().toStdString();
-    su.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("superuser"));
+  giveTheLotsToTheDba();
+  if (HasFatalFailure()) return;
 
   for (int run = 0; run < 2; ++run) {
     TDataModule1 station(target);
