@@ -151,6 +151,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   data_ = std::make_unique<TDataModule1>(TDatabase::resolve(env.store, env.workDir));
   // An archive of the older layout (one station's lot in progress) is noted in the log.
   data_->Database1.setEventLog(&env.log);
+  data_->Database1.setMaintainsArchive(false);
   programs_ = std::make_unique<Programs>(*data_, configuration_.config());
   programs_->setDisplay(&view_);
   programs_->setEventLog(&env.log);

@@ -469,7 +469,7 @@ Status TDatabase::Connect(bool allowCreate) {
     probe.exec(QStringLiteral("PRAGMA cache_size = -32768"));
   }
   // The setup command makes the indexes with the tables.
-  if (!allowCreate) addMissingIndexes();
+  if (!allowCreate && maintainsArchive_) addMissingIndexes();
   return {};
 }
 

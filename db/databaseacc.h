@@ -92,6 +92,11 @@ class TDatabase {
   // Where the data layer writes what the operator need not be asked about (an archive of
   // the older layout); nothing is written without one.
   void setEventLog(EventLog* log) { log_ = log; }
+  // Whether this connection adds what the archive lacks (the search indexes, the lot
+  // counter) when it first reaches it. The window's connection does not: making an index
+  // on a million lots, or waiting for another station's lock on them, is the board
+  // worker's connection's to wait for, never the window's.
+  void setMaintainsArchive(bool maintains) { maintainsArchive_ = maintains; }
   QString station() const { return target_.station; }
   // Whether the table has the column, read from the catalogue once per connection.
   Result<bool> hasColumn(const QString& table, const QString& column);
@@ -225,6 +230,7 @@ class TDatabase {
   std::optional<QString> upgradeTable(const TableDef& def);
   Target target_;
   EventLog* log_ = nullptr;
+  bool maintainsArchive_ = true;
   QHash<QString, QSet<QString>> columns_;  // table (lower case) -> its columns, this connection
   QHash<QString, bool> uniqueIndexes_;    // "table.column.name" (lower case) -> unique, this connection
   QString connectionName_;

@@ -394,6 +394,13 @@ TEST_P(DbTest, TheSearchIndexesAreMadeWithTheArchiveAndAddedToOneThatLacksThem) 
   for (const char* name : {"bolle_produttore", "bolle_data"})
     ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(name))));
   {
+    // The window's connection leaves that to the board's: it never waits for an index.
+    TDataModule1 window(target);
+    window.Database1.setMaintainsArchive(false);
+    ASSERT_TRUE(window.Table3.Open());
+    EXPECT_FALSE(indexed("bolle_produttore")) << "made on the window's connection";
+  }
+  {
     TDataModule1 station(target);
     station.Database1.setEventLog(env.log.get());
     ASSERT_TRUE(station.Table3.Open());
