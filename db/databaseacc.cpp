@@ -13,6 +13,7 @@
 #include <atomic>
 #include <limits>
 #include <mutex>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include "base/eventlog.h"
@@ -259,6 +260,128 @@ class SqliteRow final : public TDatabase::Row {
   sqlite3_stmt* s_;
 };
 
+// A row of a PostgreSQL result, read as the server sent it (text), converted only when
+// asked. Qt's driver prepares, executes and releases a named statement for every read (three
+// trips to the server) and builds a value of every column of every row; the export of a year
+// and the archive search read thousands of rows.
+class PgRow final : public TDatabase::Row {
+ public:
+  void at(const PGresult* r) { r_ = r; }
+  bool isNull(int c) const override { return PQgetisnull(r_, 0, c); }
+  qint64 integer(int c) const override {
+    const char* t = PQgetvalue(r_, 0, c);
+    // A whole number as the server writes it; a fraction (a numeric or a float column read
+    // as a number) is rounded as Qt's driver rounds it.
+    if (const Oid type = PQftype(r_, c); type == kFloat4 || type == kFloat8 || type == kNumeric)
+      return qRound64(QByteArray::fromRawData(t, PQgetlength(r_, 0, c)).toDouble());
+    return QByteArray::fromRawData(t, PQgetlength(r_, 0, c)).toLongLong();
+  }
+  QString text(int c) const override {
+    if (PQgetisnull(r_, 0, c)) return {};
+    return QString::fromUtf8(PQgetvalue(r_, 0, c), PQgetlength(r_, 0, c));
+  }
+  void appendText(int c, QString& out, bool trimmed) const override {
+    if (PQgetisnull(r_, 0, c)) return;
+    const char* t = PQgetvalue(r_, 0, c);
+    qsizetype from = 0, to = PQgetlength(r_, 0, c);
+    if (trimmed) {
+      while (from < to && t[from] == ' ') ++from;
+      while (to > from && t[to - 1] == ' ') --to;
+    }
+    bool ascii = true;
+    for (qsizetype i = from; i < to && ascii; ++i) ascii = static_cast<unsigned char>(t[i]) < 0x80;
+    if (ascii) out.append(QLatin1StringView(t + from, to - from));
+    else out += QString::fromUtf8(t + from, to - from);
+  }
+  bool dateTime(int c, QDate* date, QTime* time) const override {
+    if (PQgetisnull(r_, 0, c)) return false;
+    return parseServerDateTime(QLatin1StringView(PQgetvalue(r_, 0, c), PQgetlength(r_, 0, c)), date, time) ||
+           Row::dateTime(c, date, time);
+  }
+  QVariant value(int c) const override {
+    if (PQgetisnull(r_, 0, c)) return {};
+    const QByteArray t = QByteArray::fromRawData(PQgetvalue(r_, 0, c), PQgetlength(r_, 0, c));
+    switch (PQftype(r_, c)) {
+      case kBool: return QVariant(t == "t");
+      case kInt2: case kInt4: case kInt8: case kOid: return QVariant(t.toLongLong());
+      case kFloat4: case kFloat8: case kNumeric: return QVariant(t.toDouble());
+      case kDate: return QVariant(QDate::fromString(QString::fromLatin1(t), Qt::ISODate));
+      case kTimestamp: {
+        QDate date;
+        QTime time;
+        if (parseServerDateTime(QLatin1StringView(t), &date, &time)) return QVariant(QDateTime(date, time));
+        return QVariant(text(c));
+      }
+      default: return QVariant(text(c));
+    }
+  }
+
+ private:
+  // The catalogue's numbers of the types the archive's columns have.
+  static constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+                       kDate = 1082, kTimestamp = 1114, kNumeric = 1700;
+  // The server writes a date-time as "yyyy-mm-dd hh:mm:ss" with as many digits of the
+  // second's fraction as it holds (none to six); milliseconds are kept.
+  static bool parseServerDateTime(QLatin1StringView s, QDate* date, QTime* time) {
+    if (s.size() <= 19) return parseFixedParts(s, date, time);
+    if (s.at(19) != QLatin1Char('.') || s.size() > 26 || !parseFixedParts(s.first(19), date, time)) return false;
+    int ms = 0;
+    for (qsizetype i = 20; i < 23; ++i) {
+      const char d = i < s.size() ? s.at(i).toLatin1() : '0';
+      if (d < '0' || d > '9') return false;
+      ms = ms * 10 + (d - '0');
+    }
+    for (qsizetype i = 23; i < s.size(); ++i)
+      if (s.at(i) < QLatin1Char('0') || s.at(i) > QLatin1Char('9')) return false;
+    *time = time->addMSecs(ms);
+    return true;
+  }
+  const PGresult* r_ = nullptr;
+};
+
+// The statement with the server's numbered markers ($1, $2...) in place of the '?' of Qt's,
+// those inside quotes left as they are.
+QByteArray numberedMarkers(const QString& sql) {
+  QByteArray out;
+  const QByteArray in = sql.toUtf8();
+  out.reserve(in.size() + 16);
+  int n = 0;
+  char quote = 0;
+  for (const char c : in) {
+    if (quote) {
+      if (c == quote) quote = 0;
+      out += c;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      out += c;
+    } else if (c == '?') {
+      out += '$';
+      out += QByteArray::number(++n);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The text a value is sent as; a null value sends the server's null.
+std::optional<QByteArray> serverText(const QVariant& v) {
+  if (v.isNull()) return std::nullopt;
+  switch (v.metaType().id()) {
+    case QMetaType::Bool: return QByteArray(v.toBool() ? "1" : "0");
+    case QMetaType::Double: return QByteArray::number(v.toDouble(), 'g', 17);
+    case QMetaType::QDateTime: return v.toDateTime().toString(kDateTimeFormat).toUtf8();
+    default: return v.toString().toUtf8();
+  }
+}
+
+// The connection under Qt's PostgreSQL driver; null for any other.
+PGconn* pgHandle(const QSqlDatabase& d) {
+  const QVariant h = d.driver() ? d.driver()->handle() : QVariant();
+  if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0) return nullptr;
+  return *static_cast<PGconn* const*>(h.constData());
+}
+
 // The engine's own handle under Qt's SQLite connection; null for any other.
 sqlite3* sqliteHandle(const QSqlDatabase& d) {
   const QVariant h = d.driver() ? d.driver()->handle() : QVariant();
@@ -300,10 +423,60 @@ Result<bool> TDatabase::scan(const QString& table, const QString& sql, const QVa
     return failure(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(table, error),
                    error);
   }
+  // On PostgreSQL one trip to the server, the rows handed on one at a time as they arrive
+  // (memory stays that of one row, whatever the statement reads). A connection still busy
+  // with a statement of Qt's reads through Qt's driver, which finishes that one first.
+  if (PGconn* pg = target_.driver == QLatin1String("QPSQL") ? pgHandle(db()) : nullptr;
+      pg && PQtransactionStatus(pg) != PQTRANS_ACTIVE && PQtransactionStatus(pg) != PQTRANS_UNKNOWN)
+    return scanServer(pg, table, sql, binds, onRow);
   QSqlQuery q(db());
   if (Status ran = run(q, table, sql, binds); !ran) return ran.failure();
   const QueryRow row(q);
   while (q.next()) onRow(row);
+  return true;
+}
+
+Result<bool> TDatabase::scanServer(PGconn* pg, const QString& table, const QString& sql, const QVariantList& binds,
+                                   const std::function<void(const Row&)>& onRow) {
+  std::vector<std::optional<QByteArray>> texts;
+  texts.reserve(binds.size());
+  std::vector<const char*> values;
+  values.reserve(binds.size());
+  for (const QVariant& v : binds) {
+    texts.push_back(serverText(v));
+    values.push_back(texts.back() ? texts.back()->constData() : nullptr);
+  }
+  const QByteArray statement = numberedMarkers(sql);
+  const auto failed = [&](const QString& message, const QString& state) {
+    // A connection the server dropped is named as such, so that it is opened again.
+    const QString code = state.isEmpty() && PQstatus(pg) == CONNECTION_BAD ? QStringLiteral("08006") : state;
+    return readFailed(table, QSqlError(QStringLiteral("QPSQL: Unable to create query"), message.trimmed(),
+                                       QSqlError::StatementError, code));
+  };
+  if (!PQsendQueryParams(pg, statement.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                         nullptr, 0))
+    return failed(QString::fromUtf8(PQerrorMessage(pg)), {});
+  PQsetSingleRowMode(pg);
+  PgRow row;
+  std::optional<Failure> failure;
+  // Every result is taken, the failing one too, so that the connection is free again.
+  while (PGresult* r = PQgetResult(pg)) {
+    switch (PQresultStatus(r)) {
+      case PGRES_SINGLE_TUPLE:
+        if (!failure) {
+          row.at(r);
+          onRow(row);
+        }
+        break;
+      case PGRES_TUPLES_OK: case PGRES_COMMAND_OK: break;
+      default:
+        if (!failure)
+          failure = failed(QString::fromUtf8(PQresultErrorMessage(r)),
+                           QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)));
+    }
+    PQclear(r);
+  }
+  if (failure) return *failure;
   return true;
 }
 

@@ -141,7 +141,7 @@ class TDatabase {
   Status createTables();
 
   // A read of the station's own over a few columns (the lot list, the archive search), with
-  // bound values, row by row: on SQLite straight from the engine (Qt's driver costs twice
+  // bound values, row by row, straight from the engine's own client library (Qt's driver costs twice
   // the engine's own time on a list of 50,000 lots). The row gives its columns by
   // position. True when the table was read, false when it does not exist (nothing read,
   // no failure); a failure when the statement fails.
@@ -219,6 +219,9 @@ class TDatabase {
   void releaseReads();
 
  private:
+  // scan on PostgreSQL, through the server's own client library.
+  Result<bool> scanServer(struct pg_conn* pg, const QString& table, const QString& sql, const QVariantList& binds,
+                          const std::function<void(const Row&)>& onRow);
   QList<TTable*> tables_;
   // Connected and the table there (true), or not there (false).
   Result<bool> readable(const QString& table);

@@ -23,10 +23,18 @@ Status LotListModel::open(const LotFilter& filter) {
   if (opened) {
     entries_.emplace(std::move(*names));
     int count = 0;
-    const Result<bool> counted =
-        archive_.database().scan(kTable, QStringLiteral("SELECT COUNT(*) FROM bolle") + condition_->where,
-                                 condition_->binds, [&count](const TDatabase::Row& row) { count = static_cast<int>(row.integer(0)); });
-    opened = Status::of(counted);
+    if (condition_->where.isEmpty()) {
+      // Every lot: the count the archive keeps, where it keeps one (counting a million rows
+      // takes PostgreSQL a good part of a second).
+      const Result<int> all = archive_.countLots();
+      opened = Status::of(all);
+      if (opened) count = *all;
+    } else {
+      const Result<bool> counted = archive_.database().scan(
+          kTable, QStringLiteral("SELECT COUNT(*) FROM bolle") + condition_->where, condition_->binds,
+          [&count](const TDatabase::Row& row) { count = static_cast<int>(row.integer(0)); });
+      opened = Status::of(counted);
+    }
     // No table of lots is an empty list.
     if (opened) total_ = count;
   }

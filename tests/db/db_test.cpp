@@ -289,6 +289,66 @@ TEST_P(DbTest, AStationWhoseConnectionWasDroppedConnectsAgainAtTheNextCommand) {
   EXPECT_TRUE(env.ui.shown().isEmpty());
 }
 
+TEST_P(DbTest, AReadByStatementGivesEveryValueAsStoredAndAFailedOneLeavesTheConnectionUsable) {
+  TTable& t = dm->Table3;
+  ASSERT_TRUE(t.Open());
+  ASSERT_TRUE(storeLot(t, 1, QStringLiteral("Città ?")));
+  ASSERT_TRUE(storeLot(t, 2, QStringLiteral("B")));
+  ASSERT_TRUE(storeLot(t, 3, QStringLiteral("C")));
+  t.Close();
+  {
+    QSqlQuery q(dm->Database1.db());
+    // Fractions of a second the server writes with fewer digits than it was given.
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE bolle SET data = '2024-03-05 06:07:08.340', produttore = NULL, "
+                                "tot1q1 = 1234567890123 WHERE num = 1")));
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE bolle SET data = '2024-03-05 06:07:09' WHERE num = 2")));
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE bolle SET data = '2024-12-31 23:59:59.999' WHERE num = 3")));
+  }
+  struct Read {
+    qint64 num;
+    QString bolla;
+    bool producerNull;
+    QDate date;
+    QTime time;
+    QDateTime value;
+    qint64 total;
+  };
+  QList<Read> rows;
+  // A '?' inside quotes is text, not a bound value; a bound null and a bound number.
+  const Result<bool> read = dm->Database1.scan(
+      QStringLiteral("bolle"),
+      QStringLiteral("SELECT num, bolla, produttore, data, tot1q1 FROM bolle WHERE bolla <> 'x?y' AND "
+                     "(num >= ? OR num = ?) ORDER BY num"),
+      {QVariant(1), QVariant()}, [&rows](const TDatabase::Row& row) {
+        Read r{row.integer(0), row.text(1), row.isNull(2), {}, {}, TDatabase::toDateTime(row.value(3)), row.integer(4)};
+        EXPECT_TRUE(row.dateTime(3, &r.date, &r.time));
+        QString appended = QStringLiteral(">");
+        row.appendText(1, appended, true);
+        EXPECT_EQ(appended, QStringLiteral(">") + r.bolla.trimmed());
+        rows << r;
+      });
+  ASSERT_TRUE(found(read)) << (read.failed() ? read.failure().text.toStdString() : "");
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[0].num, 1);
+  EXPECT_EQ(rows[0].bolla.trimmed(), QStringLiteral("Città ?"));
+  EXPECT_TRUE(rows[0].producerNull);
+  EXPECT_EQ(rows[0].total, 1234567890123);
+  EXPECT_EQ(QDateTime(rows[0].date, rows[0].time), QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8, 340)));
+  EXPECT_EQ(rows[0].value, QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8, 340)));
+  EXPECT_EQ(QDateTime(rows[1].date, rows[1].time), QDateTime(QDate(2024, 3, 5), QTime(6, 7, 9)));
+  EXPECT_EQ(rows[2].value, QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999)));
+
+  // A statement the engine refuses is a failure with the engine's cause; the next read works.
+  const Result<bool> refused = dm->Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT nocolumn FROM bolle"),
+                                                  {}, [](const TDatabase::Row&) { ADD_FAILURE() << "no row"; });
+  ASSERT_TRUE(refused.failed());
+  EXPECT_TRUE(refused.failure().cause.contains(QStringLiteral("nocolumn"))) << refused.failure().cause.toStdString();
+  qint64 count = 0;
+  EXPECT_TRUE(found(dm->Database1.scan(QStringLiteral("bolle"), QStringLiteral("SELECT COUNT(*) FROM bolle"), {},
+                                       [&count](const TDatabase::Row& row) { count = row.integer(0); })));
+  EXPECT_EQ(count, 3);
+}
+
 TEST_P(DbTest, FixedWidthKeysAreFoundWithOrWithoutTheirTrailingBlanks) {
   // Programs written by another program: "01" without the blank the station pads with,
   // "02 " as the station writes it, and "03".
