@@ -1,7 +1,12 @@
-// Measures the station's start-up on an archive of many lots on PostgreSQL: from the main
-// window made to the board's first status poll (the simulated board on a pseudo-terminal,
-// the board on its worker as in a plant). Run it with 10 lots and with 1,000,000: the
-// start-up reads no lot list, so both should take the same.
+// Measures the station's start-up and its end-of-lot close on an archive of many lots on
+// PostgreSQL, the board on its worker as in a plant and the simulated board on a
+// pseudo-terminal:
+// - start-up: from the main window made to the board's first status poll. Run it with 10
+//   lots and with 1,000,000: the start-up reads no lot list, so both should take the same;
+// - the close: the board ends a lot, the station stores it, exports it, tells the print
+//   server and zeroes the board. The board's status polls are timed as the board received
+//   them; the longest gap between two polls while the lot is closed, beside the usual gap,
+//   tells whether the board waited for the archive.
 //
 //   startup_bench POSTGRESQL-CONNECTION [lots]     (1,000,000 lots by default)
 //   (a server with fsync on, as a plant runs it: PG_TEST_FSYNC=on scripts/pg-test-server)
@@ -18,6 +23,8 @@
 #include "bench/archive.h"
 #include "bench/benchutil.h"
 #include "bench/workplace.h"
+#include "export/endoflot.h"
+#include "sim/simprintserver.h"
 
 namespace {
 
@@ -54,8 +61,17 @@ int main(int argc, char* argv[]) {
     std::printf("PostgreSQL archive of %d lots built in %.1f s\n", lots, built.elapsed() / 1000.0);
   }
 
+  SimPrintServer printServer;
+  if (!printServer.start(0) ||
+      !place.store.writeInteger(QStringLiteral("printserver"), QStringLiteral("port"), printServer.port()))
+    Workplace::fail("cannot start the print server");
   polls.clock.start();
   place.peer->with<SimBoard>([&polls](SimBoard& b) {
+    // A program on the board (the close stores the lot's program), no fruit: the close
+    // stores the totals given below.
+    std::array<int, 16> limits{};
+    for (int i = 0; i < 16; ++i) limits[i] = 80 + 20 * i;
+    b.selectProgram(7, limits);
     b.onLine = [&polls](const QByteArray& line) {
       if (!line.startsWith('A')) return;
       std::lock_guard<std::mutex> lock(polls.mutex);
@@ -79,6 +95,45 @@ int main(int argc, char* argv[]) {
   }
   if (firstPoll < 0) Workplace::fail("the board was never polled");
   std::printf("start-up to the first poll with %d lots: %.1f ms\n", lots, (firstPoll - starting) / 1000.0);
+  std::fflush(stdout);
+
+  // The close: the board ends its lot; the station arms the close at the next poll and runs
+  // it when its delay has passed; the board's zeroing ends it.
+  runWindowLoop(10000, [&] { return main.station().snapshot().currentProgram == 7; });
+  int resets = 0;
+  place.peer->with<SimBoard>([&resets](SimBoard& b) {
+    resets = b.resets();
+    for (int line = 0; line < 4; ++line)
+      for (int cls = 1; cls <= 8; ++cls) b.setTotal(line, cls, 1000 * cls + line);
+    b.endLotNow();
+  });
+  const qint64 ended = polls.now();
+  const auto zeroed = [&] {
+    int now = resets;
+    place.peer->with<SimBoard>([&now](SimBoard& b) { now = b.resets(); });
+    return now > resets;
+  };
+  runWindowLoop(EndOfLot::kInitialDelayMs + 30000, zeroed);
+  if (!zeroed()) Workplace::fail("the lot was never closed");
+  const qint64 done = polls.now();
+  runWindowLoop(2000);
+  std::vector<qint64> gaps;
+  qint64 closing = 0;
+  {
+    std::lock_guard<std::mutex> lock(polls.mutex);
+    for (size_t i = 1; i < polls.at.size(); ++i) {
+      const qint64 gap = polls.at[i] - polls.at[i - 1];
+      gaps.push_back(gap);
+      // The gaps that end after the lot ended and begin before the polls after the zeroing.
+      if (polls.at[i] > ended && polls.at[i - 1] < done) closing = std::max(closing, gap);
+    }
+  }
+  std::sort(gaps.begin(), gaps.end());
+  const qint64 usual = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+  std::printf("end-of-lot close with %d lots: lot ended to board zeroed %.1f s (the close's delay %d s); "
+              "longest gap between two polls meanwhile %.1f ms, usual gap %.1f ms; %d print commands\n",
+              lots, (done - ended) / 1e6, EndOfLot::kInitialDelayMs / 1000, closing / 1000.0, usual / 1000.0,
+              static_cast<int>(printServer.received().size()));
   std::fflush(stdout);
   main.close();
   runWindowLoop(30000, [&] { return main.station().closed(); });
