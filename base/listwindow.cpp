@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "base/text.h"
@@ -50,6 +52,25 @@ ListWindow::ListWindow(const QString& name, const QString& title, const QString&
   connect(ListaBox, &QListView::activated, this, [this](const QModelIndex& index) { choose(index.row()); });
 }
 
+namespace {
+
+// Every row of a list is as high and as wide as the row the list shows first, its current
+// row: a list read from the archive a screen at a time then reads no other screen (the
+// view would size the rows on the last one) only to learn a row's size.
+class CurrentRowSize : public QStyledItemDelegate {
+ public:
+  explicit CurrentRowSize(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QModelIndex current = view_->currentIndex();
+    return QStyledItemDelegate::sizeHint(option, current.isValid() && current.model() == index.model() ? current : index);
+  }
+
+ private:
+  QAbstractItemView* view_;
+};
+
+}  // namespace
+
 QListView* listView(QWidget* parent) {
   auto* view = new QListView(parent);
   view->setObjectName(QStringLiteral("ListaBox"));
@@ -57,9 +78,19 @@ QListView* listView(QWidget* parent) {
   // Every row as high as the first: a list of many rows is laid out without asking each
   // row for its size, so only the rows on screen are read.
   view->setUniformItemSizes(true);
+  view->setItemDelegate(new CurrentRowSize(view));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   return view;
+}
+
+void showRow(QListView* view, int row) {
+  if (!view->model() || !view->selectionModel()) return;
+  const QModelIndex at = view->model()->index(row, 0);
+  // Made current before it is selected: the selection lays the rows out, on this row.
+  view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+  view->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect);
+  view->scrollTo(at);
 }
 
 void releaseRowLayout(QListView* view) {
@@ -117,8 +148,6 @@ void ListWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   ListaBox->setFocus();
   if (const int rows = count(); rows > 0 && !ListaBox->currentIndex().isValid()) {
-    const QModelIndex first = model_->index(startAtEnd_ ? rows - 1 : 0);
-    ListaBox->setCurrentIndex(first);
-    ListaBox->scrollTo(first);
+    showRow(ListaBox, startAtEnd_ ? rows - 1 : 0);
   }
 }

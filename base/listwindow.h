@@ -77,6 +77,9 @@ class ListWindow : public QDialog {
 // The list of a list window: one entry a row in the fixed-pitch font, one chosen at a time.
 QListView* listView(QWidget* parent);
 
+// Shows a row of a list view as the one chosen: current, selected and scrolled to.
+void showRow(QListView* view, int row);
+
 // Gives back what a list view keeps of the rows it laid out (the place of each, two
 // integers a row), which it holds as long as it lives, even once its list is emptied: a
 // list of a million lots would keep 8 MB after its window closed.

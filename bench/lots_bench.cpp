@@ -333,9 +333,20 @@ void run(const QString& engine, const TDatabase::Target& target, int lots, int p
     phase.restart();
     paint(search);
     const double firstPaint = seconds(phase);
+    const int pagesRead = found.pagesKept();
     found.close();
-    std::printf("%-10s   of which: opening %.1f ms, the list given %.1f ms, painted %.1f ms\n", e, opening * 1000,
-                given * 1000, firstPaint * 1000);
+    std::printf("%-10s   of which: opening %.1f ms, the list given %.1f ms, painted %.1f ms (%d pages of rows read)\n", e,
+                opening * 1000, given * 1000, firstPaint * 1000, pagesRead);
+    // The same with the first page read before the window is given the list: what the
+    // window itself costs.
+    paint(search);
+    bench::must(found.open(filter), "search");
+    (void)found.index(0).data();
+    phase.restart();
+    search.showLots(&found);
+    paint(search);
+    std::printf("%-10s   the window given a list already read, painted: %.1f ms\n", e, seconds(phase) * 1000);
+    found.close();
     const Timing painted = rounds([&] { search.update(); paint(search); });
     std::printf("%-10s   the window painted again, nothing read: best %5.1f ms\n", e, painted.best * 1000);
   };

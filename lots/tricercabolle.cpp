@@ -155,5 +155,5 @@ int TRicercaBolle::selectedLot() const {
 }
 
 void TRicercaBolle::selectRow(int row) {
-  if (QAbstractItemModel* m = ListaBox->model()) ListaBox->setCurrentIndex(m->index(row, 0));
+  showRow(ListaBox, row);
 }

@@ -9,6 +9,7 @@
 #include "db/dbfixture.h"
 #include "lots/lotlistmodel.h"
 #include "lots/tlistabolla.h"
+#include "lots/tricercabolle.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ struct LotListModelTest : DbTest {
     const bool done = QSqlQuery(other.Database1.db()).exec(sql);
     other.Database1.Disconnect();
     return done;
+  }
+  // The pages of the rows a list view has on screen.
+  static int pagesOnScreen(const QListView& view) {
+    const QModelIndex top = view.indexAt(QPoint(1, 1));
+    QModelIndex bottom = view.indexAt(QPoint(1, view.viewport()->height() - 2));
+    if (!bottom.isValid()) bottom = view.model()->index(view.model()->rowCount() - 1, 0);
+    return bottom.row() / LotListModel::kPageRows - top.row() / LotListModel::kPageRows + 1;
   }
   static ListEntry row(const LotListModel& m, int r) {
     const QModelIndex i = m.index(r);
@@ -98,6 +106,9 @@ TEST_P(LotListModelTest, TheWindowOpensOnTheNewestLotAndALotIsChosenByNumberWith
   EXPECT_EQ(list.NumMax->text(), QString::number(rows).rightJustified(5));
   list.show();
   QCoreApplication::processEvents();
+  (void)list.grab();
+  const int newest = pagesOnScreen(*list.ListaBox);
+  EXPECT_EQ(m.pagesKept(), newest) << "the newest lots, no other page to size the rows on";
   EXPECT_EQ(list.ListaBox->currentIndex().row(), rows - 1);
   EXPECT_TRUE(list.ListaBox->currentIndex().data().toString().startsWith(QStringLiteral(" 3000 ")))
       << list.ListaBox->currentIndex().data().toString().toStdString();
@@ -105,7 +116,7 @@ TEST_P(LotListModelTest, TheWindowOpensOnTheNewestLotAndALotIsChosenByNumberWith
   QTest::keyClick(list.ListaBox, Qt::Key_Home);
   EXPECT_EQ(list.ListaBox->currentIndex().row(), 0);
   EXPECT_TRUE(list.ListaBox->currentIndex().data().toString().startsWith(QStringLiteral("    1 ")));
-  EXPECT_LE(m.pagesKept(), 3) << "the two ends and the size of a row, no more";
+  EXPECT_EQ(m.pagesKept(), newest + pagesOnScreen(*list.ListaBox)) << "the two ends, no more";
 
   // Lot 1500 (its row never shown) by its number; a missing number is no choice.
   const int kept = m.pagesKept();
@@ -125,6 +136,23 @@ TEST_P(LotListModelTest, TheWindowOpensOnTheNewestLotAndALotIsChosenByNumberWith
   EXPECT_EQ(m.rowOf(1500), -1) << "1500 is of producer 7";
   EXPECT_EQ(m.rowOf(1496), 143) << "167 lots 2, 11, ... 1496 of producer 3, 23 of them multiples of 7";
   EXPECT_TRUE(env.ui.shown().isEmpty()) << env.ui.shownTexts().join('\n').toStdString();
+}
+
+TEST_P(LotListModelTest, TheSearchWindowReadsOnlyTheLotsItShows) {
+  fill(3000);
+  LotArchive archive(*dm);
+  LotListModel found(archive);
+  LotFilter producer3;
+  producer3.produttore = QStringLiteral("3");
+  ASSERT_TRUE(found.open(producer3));
+  ASSERT_GT(found.rowCount(), 2 * LotListModel::kPageRows);
+  TRicercaBolle search;
+  search.show();
+  search.showLots(&found);
+  QCoreApplication::processEvents();
+  (void)search.grab();
+  EXPECT_EQ(search.selectedLot(), 2) << "the search shows its oldest lot first";
+  EXPECT_EQ(found.pagesKept(), pagesOnScreen(*search.ListaBox)) << "the first lots, no other page to size the rows on";
 }
 
 TEST_P(LotListModelTest, AnotherStationsLotsWhileTheListIsOpenComeAtTheNextOpening) {
