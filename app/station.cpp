@@ -144,7 +144,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       editor_(*windows.editor),
       context_(std::make_unique<QObject>()),
       configuration_(env.store, env.workDir),
-      backup_(std::make_unique<ConfigBackup>(env.store, env.ui)) {
+      backup_(std::make_unique<ConfigBackup>(configuration_, env.ui)) {
   TNewProgram& editor = editor_;
   TListaProgrammi& list = *windows.list;
   // The archive's connections open with the first table a command opens.
