@@ -188,7 +188,11 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   service_ = std::make_unique<ServiceCommands>(
       *this, configuration_, env.workDir,
       windows.service,
-      [this] { ApplyConfiguration(); });
+      [this] {
+        // The save left the line without its suffix.
+        if (!oldBoard_) configuration_.appendSuffix();
+        handConfigurationToBoard();
+      });
   exports_ = std::make_unique<ExportCommands>(
       *this, view_, ExportCommands::Parts{lotExport_.get(), windows.exportRange, lots_.get(), *data_, *backup_},
       env.programPath, [this] { ApplyConfiguration(); });
