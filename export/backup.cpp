@@ -1,6 +1,7 @@
 #include "export/backup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -130,7 +131,14 @@ bool ConfigBackup::backup() {
     return false;
   }
   const QFileInfo info(*chosen);
-  if (!info.absoluteDir().exists()) return false;
+  // A folder that is not there (a stick pulled while the dialog was open) holds no backup:
+  // told, never a silent nothing.
+  if (!info.absoluteDir().exists()) {
+    ui_.message(tr("La cartella %1 non esiste: il file %2 non è stato scritto")
+                    .arg(QDir::toNativeSeparators(info.absolutePath()), QString::fromLatin1(kFileName)),
+                ModalUi::Icon::Error);
+    return false;
+  }
 
   // A store that cannot be read holds nothing to save: an empty backup would be told as
   // saved and later restore nothing.
@@ -189,7 +197,12 @@ bool ConfigBackup::restore() {
     return false;
   }
   const QFileInfo info(*chosen);
-  if (!info.absoluteDir().exists()) return false;
+  if (!info.absoluteDir().exists()) {
+    ui_.message(tr("La cartella %1 non esiste: nessun valore è stato ripristinato")
+                    .arg(QDir::toNativeSeparators(info.absolutePath())),
+                ModalUi::Icon::Error);
+    return false;
+  }
 
   QFile file(*chosen);
   if (!file.open(QIODevice::ReadOnly)) {

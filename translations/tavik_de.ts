@@ -81,6 +81,14 @@
         <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
         <translation>Kein Konfigurationswert zu sichern: die Datei %1 wurde nicht geschrieben</translation>
     </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>Der Ordner %1 existiert nicht: die Datei %2 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>Der Ordner %1 existiert nicht: kein Wert wurde wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -81,6 +81,14 @@
         <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
         <translation>Καμία τιμή διαμόρφωσης για αποθήκευση: το αρχείο %1 δεν γράφτηκε</translation>
     </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει: το αρχείο %2 δεν γράφτηκε</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει: δεν επαναφέρθηκε καμία τιμή</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -81,6 +81,14 @@
         <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
         <translation>No configuration value to save: the file %1 was not written</translation>
     </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>The folder %1 does not exist: the file %2 was not written</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>The folder %1 does not exist: no value was restored</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

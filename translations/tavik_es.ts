@@ -81,6 +81,14 @@
         <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
         <translation>Ningún valor de la configuración que guardar: el archivo %1 no se ha escrito</translation>
     </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>La carpeta %1 no existe: el archivo %2 no se ha escrito</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>La carpeta %1 no existe: no se ha restaurado ningún valor</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -81,6 +81,14 @@
         <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
         <translation>Aucune valeur de configuration à enregistrer : le fichier %1 n&apos;a pas été écrit</translation>
     </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>Le dossier %1 n&apos;existe pas : le fichier %2 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>Le dossier %1 n&apos;existe pas : aucune valeur n&apos;a été restaurée</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

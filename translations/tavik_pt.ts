@@ -81,6 +81,14 @@
         <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
         <translation>Nenhum valor da configuração para guardar: o ficheiro %1 não foi escrito</translation>
     </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>A pasta %1 não existe: o ficheiro %2 não foi escrito</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>A pasta %1 não existe: nenhum valor foi restaurado</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -163,10 +163,17 @@ TEST(Backup, CancelledOrFruitlessCommandsSayWhatHappened) {
   EXPECT_TRUE(env.ui.shown().isEmpty());
   EXPECT_EQ(env.readFile(QStringLiteral("junk.ini")), QByteArray("hello\r\nworld\r\n"));
 
-  // A folder that does not exist: stop without a message.
-  env.ui.queueFile(env.root.filePath(QStringLiteral("nowhere/a")));
+  // A folder that does not exist (a stick pulled meanwhile): told, nothing written.
+  const QString nowhere = env.root.filePath(QStringLiteral("nowhere"));
+  env.ui.queueFile(nowhere + QStringLiteral("/a"));
+  env.ui.expectMessage(QStringLiteral("La cartella %1 non esiste: il file morvelinst non è stato scritto").arg(nowhere));
   EXPECT_FALSE(backup.backup());
-  EXPECT_TRUE(env.ui.shown().isEmpty());
+  env.ui.queueFile(nowhere + QStringLiteral("/morvelinst"));
+  env.ui.expectMessage(QStringLiteral("La cartella %1 non esiste: nessun valore è stato ripristinato").arg(nowhere));
+  EXPECT_FALSE(backup.restore());
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
+  env.ui.clearRecord();
 
   // A value of another kind is not written, with a beep.
   env.writeSettings(R"({"morvel": {"a": "1", "f": 1.5, "l": [1]}})");
