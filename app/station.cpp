@@ -144,7 +144,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
       editor_(*windows.editor),
       context_(std::make_unique<QObject>()),
       configuration_(env.store, env.workDir),
-      backup_(std::make_unique<ConfigBackup>(env.store, env.ui)) {
+      backup_(std::make_unique<ConfigBackup>(configuration_, env.ui)) {
   TNewProgram& editor = editor_;
   TListaProgrammi& list = *windows.list;
   // The archive's connections open with the first table a command opens.
@@ -188,7 +188,11 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
   service_ = std::make_unique<ServiceCommands>(
       *this, configuration_, env.workDir,
       windows.service,
-      [this] { ApplyConfiguration(); });
+      [this] {
+        // The save left the line without its suffix.
+        if (!oldBoard_) configuration_.appendSuffix();
+        handConfigurationToBoard();
+      });
   exports_ = std::make_unique<ExportCommands>(
       *this, view_, ExportCommands::Parts{lotExport_.get(), windows.exportRange, lots_.get(), *data_, *backup_},
       env.programPath, [this] { ApplyConfiguration(); });

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <limits>
 
 #include "base/sidefile.h"
@@ -87,6 +88,23 @@ class KeyReader {
   QString error_;
 };
 
+// The keys of the main section the load reads as whole numbers; a text there must hold one.
+bool wholeNumberKey(const QString& name) {
+  static const QSet<QString> keys = [] {
+    QSet<QString> k;
+    for (const char* name : {"porta_com", "porta_aux", "porta_scarti", "numlinee", "numuscite", "numtazze", "tipoatt",
+                             "totaligrammi", "stampagrammi", "archiviazione", "stampa", "txremoto", "zeroencoder",
+                             "apermagn", "lev_dtara", "xmoltiply", "ritfc", "ncopie", "fine_part_auto"})
+      k.insert(QString::fromLatin1(name));
+    for (int n = 1; n <= 4; ++n)
+      for (const char* prefix : {"inenc", "fienc", "kpeso", "qualitaL"}) k.insert(QString::fromLatin1(prefix) + QString::number(n));
+    for (int n = 2; n <= 5; ++n) k.insert(QStringLiteral("limpercq%1").arg(n));
+    for (int n = 1; n <= 30; ++n) k.insert(QStringLiteral("uscita%1").arg(n));
+    return k;
+  }();
+  return keys.contains(name);
+}
+
 bool startsWithS(const QString& t) {
   return !t.isEmpty() && (t[0] == QLatin1Char('s') || t[0] == QLatin1Char('S'));
 }
@@ -128,8 +146,8 @@ Status Configuration::LoadConfiguration() {
   if (r.ok()) c.rotdirectionRight = r.text(kSection, "rotdirection", "left") == QLatin1String("rigth");
   // The language chosen at the station (menu or installation dialog) is kept in the main
   // section; the installer's setting in its own section holds until one was chosen.
-  r.textKey("langinterface", QStringLiteral("it"), c.langinterface,
-            store_.contains(QString::fromLatin1(kSection), QStringLiteral("langinterface")) ? kSection
+  r.textKey(kLanguageKey, QStringLiteral("it"), c.langinterface,
+            store_.contains(QString::fromLatin1(kSection), QString::fromLatin1(kLanguageKey)) ? kSection
                                                                                            : kLanguageSection);
   int autorefresh = c.autorefresh;
   r.intKey("autorefresh", "0", autorefresh, 0, kCustomSection);
@@ -169,22 +187,18 @@ Status Configuration::LoadConfiguration() {
   return {};
 }
 
-Status Configuration::SaveConfiguration() {
-  const MachineConfig& c = config_;
-  const QString recordPath = workDir_.filePath(QString::fromLatin1(kRecordFile));
-  const QByteArray record = c.c31Record();
-  // The record as it was, put back when the keys cannot be written: the record file and
-  // the store always hold the same configuration.
-  const bool hadRecord = QFileInfo::exists(recordPath);
-  const std::optional<QByteArray> previousRecord = sidefile::readStart(recordPath, record.size());
-  if (const auto error = sidefile::writeAtStart(recordPath, record)) return Status::fail(*error);
+std::optional<QString> Configuration::checkValue(const QString& name, const std::variant<QString, qint32>& value) {
+  // An integer is good for every key: a text key takes its decimal text.
+  const QString* t = std::get_if<QString>(&value);
+  if (!t || !wholeNumberKey(name) || text::strictInt(*t)) return std::nullopt;
+  return QCoreApplication::translate("Configuration", "'%1' non è un valore intero valido (%2)").arg(*t, name);
+}
 
-  const QString s = QString::fromLatin1(kSection);
-  store_.beginBatch();
-  // Inside the batch a write only collects the value; the commit below writes them all or
-  // fails for all.
-  const auto put = [&](const QString& name, const QString& value) { (void)store_.writeText(s, name, value); };
-  const auto putInteger = [&](const QString& name, qint32 value) { (void)store_.writeInteger(s, name, value); };
+QList<Configuration::KeyValue> Configuration::keyValues() const {
+  const MachineConfig& c = config_;
+  QList<KeyValue> out;
+  const auto put = [&](const QString& name, const QString& value) { out.append({name, value}); };
+  const auto putInteger = [&](const QString& name, qint32 value) { out.append({name, value}); };
   const auto putInt = [&](const QString& name, int value) { put(name, QString::number(value)); };
   const auto indexed = [](const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); };
 
@@ -237,20 +251,53 @@ Status Configuration::SaveConfiguration() {
   if (c.durata_magneti >= 0)
     put(QStringLiteral("durata magneti"),
         c.durata_magneti > 100 ? QStringLiteral("255") : text::fixedRight(c.durata_magneti, 3));
-  put(QStringLiteral("langinterface"), c.langinterface);
+  put(QString::fromLatin1(kLanguageKey), c.langinterface);
   for (int n = 0; n < 4; ++n) putInteger(indexed("limpercq", n + 2), c.limpercq[n]);
   putInteger(QStringLiteral("ritfc"), c.ritfc);
   putInteger(QStringLiteral("ncopie"), c.ncopie);
   put(QStringLiteral("direxp"), c.direxp);
   putInteger(QStringLiteral("fine_part_auto"), c.fine_part_auto);
-  if (Status written = store_.commit(); !written) {
+  return out;
+}
+
+Status Configuration::SaveConfiguration(Language language) {
+  return save([language](const QString& name) {
+    return language == Language::Written || name != QLatin1String(kLanguageKey);
+  });
+}
+
+Status Configuration::SaveKeys(const QStringList& keys) {
+  return save([&keys](const QString& name) { return keys.contains(name); });
+}
+
+Status Configuration::save(const std::function<bool(const QString&)>& written) {
+  const MachineConfig& c = config_;
+  const QString recordPath = workDir_.filePath(QString::fromLatin1(kRecordFile));
+  const QByteArray record = c.c31Record();
+  // The record as it was, put back when the keys cannot be written: the record file and
+  // the store always hold the same configuration.
+  const bool hadRecord = QFileInfo::exists(recordPath);
+  const std::optional<QByteArray> previousRecord = sidefile::readStart(recordPath, record.size());
+  if (const auto error = sidefile::writeAtStart(recordPath, record)) return Status::fail(*error);
+
+  const QString s = QString::fromLatin1(kSection);
+  const QList<KeyValue> values = keyValues();
+  store_.beginBatch();
+  // Inside the batch a write only collects the value; the commit below writes them all or
+  // fails for all.
+  for (const KeyValue& v : values) {
+    if (!written(v.name)) continue;
+    if (const QString* t = std::get_if<QString>(&v.value)) (void)store_.writeText(s, v.name, *t);
+    else (void)store_.writeInteger(s, v.name, std::get<qint32>(v.value));
+  }
+  if (Status committed = store_.commit(); !committed) {
     // The store's failure is the one told; putting the record back is the best that can
     // be done after it.
     if (previousRecord)
       sidefile::writeAtStart(recordPath, *previousRecord);
     else if (!hadRecord)
       QFile::remove(recordPath);
-    return written;
+    return committed;
   }
   line_ = c.baseLine();
   return {};

@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <variant>
 
 #include "base/result.h"
 #include "config/machineconfig.h"
@@ -18,6 +22,8 @@ class Configuration {
   static constexpr const char* kLanguageSection = "sarnel";
   static constexpr const char* kCustomSection = "custom";
   static constexpr const char* kRecordFile = "c31.cfg";
+  // The operator's language, kept in the main section once chosen at the station.
+  static constexpr const char* kLanguageKey = "langinterface";
 
   Configuration(SettingsStore& store, const QDir& workDir);
 
@@ -33,11 +39,29 @@ class Configuration {
   // their previous ones, the line is not rebuilt, and the failure is returned.
   Status LoadConfiguration();
   // Writes "c31.cfg", rebuilds the base line and writes the keys of the section "morvel".
-  // All or nothing: a record file that cannot be written stops the save before any key is
+  // The operator's language is written only when `language` says so (the installation
+  // dialog): a save of other values leaves the language where the installer or the
+  // language menu put it. All or nothing: a record file that cannot be written stops the save before any key is
   // written; a store that cannot be written puts the record file back as it was and leaves
   // the line as it was. On a failure the stored configuration is the previous one, and the
   // caller must not go on as if the new one were in force.
-  Status SaveConfiguration();
+  enum class Language { Kept, Written };
+  Status SaveConfiguration(Language language = Language::Kept);
+  // The same save for the keys named only (a service tool stores what it set, and nothing
+  // else of what the station holds), with the record file.
+  Status SaveKeys(const QStringList& keys);
+  // A key as the save writes it: a text, or an integer kept as one.
+  struct KeyValue {
+    QString name;
+    std::variant<QString, qint32> value;
+  };
+  // Why `value` cannot stand for the key `name` of the main section, in the words of the
+  // load that would refuse it ("'abc' non è un valore intero valido (porta_com)"); nothing
+  // when the load takes it. A key the station does not know takes any value.
+  static std::optional<QString> checkValue(const QString& name, const std::variant<QString, qint32>& value);
+  // Every key the save writes, with what it writes for the configuration held now, in the
+  // save's order.
+  QList<KeyValue> keyValues() const;
   // Appends the tare letter and magnet duration to the line.
   void appendSuffix();
   // Takes over a configuration loaded elsewhere, with its line as it was then (the board's
@@ -71,6 +95,8 @@ class Configuration {
   SettingsStore& store() { return store_; }
 
  private:
+  Status save(const std::function<bool(const QString&)>& written);
+
   SettingsStore& store_;
   QDir workDir_;
   MachineConfig config_;

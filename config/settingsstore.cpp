@@ -140,9 +140,7 @@ Status SettingsStore::writeInteger(const QString& section, const QString& name, 
 
 Status SettingsStore::write(const QString& section, const QString& name, const QJsonValue& value) {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
-  QJsonObject s = pending_.value(section).toObject();
-  s.insert(name, value);
-  pending_.insert(section, s);
+  pending_[section][name] = value;
   if (inBatch_) return {};
   return flush();
 }
@@ -163,14 +161,14 @@ Status SettingsStore::commit() {
 }
 
 Status SettingsStore::flush() {
-  if (pending_.isEmpty()) return {};
+  if (pending_.empty()) return {};
   // Read the file again so that values written by another program since our last read
   // (the simulator's port map, an installer's edit) are not lost. What the read found is
   // acted on below: an unreadable file refuses the write, a damaged one is set aside.
   const Status read = reload();
   if (unreadable_) {
     // Writing now would replace values we cannot see.
-    pending_ = QJsonObject();
+    pending_.clear();
     return Status::fail(tr("Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto").arg(path_),
                         read.failed() ? read.failure().text : QString());
   }
@@ -178,20 +176,25 @@ Status SettingsStore::flush() {
     const QString aside = path_ + ".damaged";
     QFile::remove(aside);
     if (!QFile::rename(path_, aside)) {
-      pending_ = QJsonObject();
+      pending_.clear();
       return Status::fail(tr("Il file delle impostazioni %1 non è valido e non può essere messo da "
                              "parte; nessun valore è stato scritto")
                               .arg(path_));
     }
     damaged_ = false;
   }
-  for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-    QJsonObject s = root_.value(it.key()).toObject();
-    const QJsonObject values = it.value().toObject();
-    for (auto v = values.begin(); v != values.end(); ++v) s.insert(v.key(), v.value());
-    root_.insert(it.key(), s);
+  for (auto& [section, values] : pending_) {
+    // The section and the new values merged in name order, then built in that order: each
+    // value is added at the end of the section, so a batch of any size costs time in
+    // proportion to it (a restore of a large backup), never a copy of the section for
+    // every value.
+    const QJsonObject before = root_.value(section).toObject();
+    for (auto v = before.begin(); v != before.end(); ++v) values.emplace(v.key(), v.value());
+    QJsonObject merged;
+    for (const auto& [name, value] : values) merged.insert(name, value);
+    root_.insert(section, merged);
   }
-  pending_ = QJsonObject();
+  pending_.clear();
 
   QDir().mkpath(QFileInfo(path_).absolutePath());
   // Written beside the store, flushed to the disk, then put in its place in one step: a

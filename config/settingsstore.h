@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -90,7 +91,9 @@ class SettingsStore {
   mutable std::recursive_mutex mutex_;
   QString path_;
   QJsonObject root_;
-  QJsonObject pending_;  // section -> values written inside the current batch
+  // Section -> name -> value written inside the current batch: kept apart from the
+  // sections so that each write costs the same however many came before it.
+  std::map<QString, std::map<QString, QJsonValue>> pending_;
   bool inBatch_ = false;
   bool damaged_ = false;
   bool unreadable_ = false;

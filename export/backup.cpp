@@ -1,12 +1,16 @@
 #include "export/backup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <variant>
+#include <vector>
 
 #include "base/modalui.h"
 #include "base/text.h"
@@ -23,9 +27,11 @@ QString section() { return QString::fromLatin1(Configuration::kSection); }
 
 }  // namespace
 
-ConfigBackup::ConfigBackup(SettingsStore& store, ModalUi& ui) : store_(store), ui_(ui) {}
+ConfigBackup::ConfigBackup(Configuration& configuration, ModalUi& ui)
+    : configuration_(configuration), store_(configuration.store()), ui_(ui) {}
 
-Result<ConfigBackup::Text> ConfigBackup::backupText(const SettingsStore& store) {
+Result<ConfigBackup::Text> ConfigBackup::backupText(const SettingsStore& store,
+                                                    const QList<Configuration::KeyValue>& inForce) {
   Text out;
   std::optional<QString> error;
   const auto line = [&](const QString& text) {
@@ -49,37 +55,71 @@ Result<ConfigBackup::Text> ConfigBackup::backupText(const SettingsStore& store) 
         break;
     }
   }
+  for (const Configuration::KeyValue& v : inForce) {
+    if (store.contains(section(), v.name)) continue;
+    if (const QString* t = std::get_if<QString>(&v.value)) line("String(" + v.name + ")=" + *t);
+    else line("Integer(" + v.name + ")=" + QString::number(std::get<qint32>(v.value)));
+  }
   if (error) return Result<Text>::fail(*error);
   return out;
 }
 
 Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& text) {
-  int written = 0;
-  store.beginBatch();
-  for (QByteArray raw : text.split('\n')) {
+  struct Value {
+    QString name;
+    std::variant<QString, qint32> value;
+  };
+  // Every value read and checked first: a restore takes the whole backup or nothing.
+  std::vector<Value> values;
+  QHash<QString, size_t> at;  // a name given twice: its last value, in its first place
+  int lineNumber = 0;
+  qsizetype from = 0;
+  while (from < text.size()) {
+    qsizetype end = text.indexOf('\n', from);
+    if (end < 0) end = text.size();
+    QByteArray raw = text.mid(from, end - from);
+    from = end + 1;
+    ++lineNumber;
     if (raw.endsWith('\r')) raw.chop(1);
-    const QString line = text::fromCp1252(raw);
-    const bool isText = line.startsWith(QLatin1String("String("));
-    const bool isInteger = line.startsWith(QLatin1String("Integer("));
+    const bool isText = raw.startsWith("String(");
+    const bool isInteger = raw.startsWith("Integer(");
     if (!isText && !isInteger) continue;
+    const QString line = text::fromCp1252(raw);
     const int open = line.indexOf(QLatin1Char('('));
     const int close = line.indexOf(QLatin1String(")="), open + 1);
     if (close < 0) continue;
     const QString name = line.mid(open + 1, close - open - 1);
     const QString value = line.mid(close + 2);
     if (name.isEmpty()) continue;
-    // Inside the batch a write only collects the value; the commit writes them all or none.
-    if (isText) {
-      (void)store.writeText(section(), name, value);
-    } else {
+    Value v{name, value};
+    if (isInteger) {
       const auto number = text::strictInt(value);
-      if (!number) continue;
-      (void)store.writeInteger(section(), name, *number);
+      if (!number)
+        return Result<int>::fail(tr("Ripristino annullato, nessun valore è stato scritto: riga %1, '%2' non è un numero "
+                                    "intero (%3)")
+                                     .arg(lineNumber)
+                                     .arg(value, name));
+      v.value = *number;
     }
-    ++written;
+    if (const std::optional<QString> wrong = Configuration::checkValue(name, v.value))
+      return Result<int>::fail(
+          tr("Ripristino annullato, nessun valore è stato scritto: riga %1, %2").arg(lineNumber).arg(*wrong));
+    if (const auto known = at.constFind(name); known != at.constEnd()) {
+      values[*known].value = v.value;
+    } else {
+      at.insert(name, values.size());
+      values.push_back(std::move(v));
+    }
+  }
+  if (values.empty()) return 0;
+  store.beginBatch();
+  // Inside the batch a write only collects the value; the commit writes them all or none.
+  for (const Value& v : values) {
+    if (const QString* t = std::get_if<QString>(&v.value)) (void)store.writeText(section(), v.name, *t);
+    else (void)store.writeInteger(section(), v.name, std::get<qint32>(v.value));
   }
   if (Status committed = store.commit(); !committed) return committed.failure();
-  return written;
+  return static_cast<int>(values.size());
 }
 
 bool ConfigBackup::backup() {
@@ -91,7 +131,14 @@ bool ConfigBackup::backup() {
     return false;
   }
   const QFileInfo info(*chosen);
-  if (!info.absoluteDir().exists()) return false;
+  // A folder that is not there (a stick pulled while the dialog was open) holds no backup:
+  // told, never a silent nothing.
+  if (!info.absoluteDir().exists()) {
+    ui_.message(tr("La cartella %1 non esiste: il file %2 non è stato scritto")
+                    .arg(QDir::toNativeSeparators(info.absolutePath()), QString::fromLatin1(kFileName)),
+                ModalUi::Icon::Error);
+    return false;
+  }
 
   // A store that cannot be read holds nothing to save: an empty backup would be told as
   // saved and later restore nothing.
@@ -99,13 +146,24 @@ bool ConfigBackup::backup() {
     ui_.tell(read.failure());
     return false;
   }
-  const Result<Text> text = backupText(store_);
+  // The configuration in force: the defaults of a station never saved among it. The
+  // operator's language is the section's only once chosen at the station.
+  QList<Configuration::KeyValue> inForce = configuration_.keyValues();
+  inForce.removeIf([](const Configuration::KeyValue& v) { return v.name == QLatin1String(Configuration::kLanguageKey); });
+  const Result<Text> text = backupText(store_, inForce);
   if (!text.ok()) {
     ui_.tell(text.failure());
     return false;
   }
   const QByteArray& content = text->bytes;
   for (int i = 0; i < text->skipped; ++i) ui_.beep();
+  if (content.isEmpty()) {
+    // A backup without a single value would restore nothing: it is not one.
+    ui_.message(tr("Nessun valore della configurazione da salvare: il file %1 non è stato scritto")
+                    .arg(QString::fromLatin1(kFileName)),
+                ModalUi::Icon::Error);
+    return false;
+  }
 
   // Every byte on the stick, and every error of it seen, before the file takes its name:
   // the commit alone writes out the buffered bytes and syncs without looking at the result,
@@ -139,7 +197,12 @@ bool ConfigBackup::restore() {
     return false;
   }
   const QFileInfo info(*chosen);
-  if (!info.absoluteDir().exists()) return false;
+  if (!info.absoluteDir().exists()) {
+    ui_.message(tr("La cartella %1 non esiste: nessun valore è stato ripristinato")
+                    .arg(QDir::toNativeSeparators(info.absolutePath())),
+                ModalUi::Icon::Error);
+    return false;
+  }
 
   QFile file(*chosen);
   if (!file.open(QIODevice::ReadOnly)) {

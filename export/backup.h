@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "base/result.h"
+#include "config/configuration.h"
 
 class ModalUi;
 class SettingsStore;
@@ -15,7 +16,9 @@ class ConfigBackup {
  public:
   static constexpr const char* kFileName = "morvelinst";
 
-  ConfigBackup(SettingsStore& store, ModalUi& ui);
+  // The backup holds the configuration in force: `configuration`'s values where the store
+  // has none yet (a station never saved runs on the defaults).
+  ConfigBackup(Configuration& configuration, ModalUi& ui);
 
   // The whole backup command. Returns whether the file was written.
   bool backup();
@@ -24,20 +27,24 @@ class ConfigBackup {
   bool restore();
 
   // One line per value of the section, in the store's order: "String(name)=value" or
-  // "Integer(name)=value", CR LF. Values of another kind are left out; `skipped` counts
-  // them.
+  // "Integer(name)=value", CR LF; then the keys of the configuration in force that the
+  // store does not hold yet (`inForce`, in the save's order), as the save would write them.
+  // Values of another kind are left out; `skipped` counts them.
   // The file is Windows-1252, as the existing installations' backups: a value holding a
   // character it cannot hold makes the backup fail (the failure says which), never a "?".
   struct Text {
     QByteArray bytes;
     int skipped = 0;
   };
-  static Result<Text> backupText(const SettingsStore& store);
+  static Result<Text> backupText(const SettingsStore& store, const QList<Configuration::KeyValue>& inForce = {});
   // Writes the values of the backup lines into the section; returns how many were
-  // written, or the store's failure (then none was).
+  // written, or why none was: a value the configuration could not load (a port "abc"),
+  // named with its line, or the store's failure. Every value is checked before any is
+  // written. Lines of another form are skipped; a name given twice takes its last value.
   static Result<int> restoreText(SettingsStore& store, const QByteArray& text);
 
  private:
+  Configuration& configuration_;
   SettingsStore& store_;
   ModalUi& ui_;
 };

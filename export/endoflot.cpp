@@ -22,6 +22,8 @@
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("EndOfLot", s); }
+// A sentence told to the operator and written to the event log.
+Words say(const char* s) { return Words::of("EndOfLot", s); }
 }  // namespace
 
 EndOfLot::EndOfLot(Deps deps) : deps_(std::move(deps)) {}
@@ -112,37 +114,39 @@ void EndOfLot::step(const char* name) {
   if (onStep) onStep(name);
 }
 
-QString EndOfLot::archiveWords(const QString& error) {
+Words EndOfLot::archiveWords(const QString& error) {
   const QString e = error.toLower();
   if (e.contains(QLatin1String("lock")) || e.contains(QLatin1String("busy")) || e.contains(QLatin1String("deadlock")))
-    return tr("l'archivio è occupato da un'altra stazione");
-  if (error.trimmed().isEmpty()) return tr("l'archivio non ha risposto");
-  return error.trimmed();
+    return say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio è occupato da un'altra stazione"));
+  if (error.trimmed().isEmpty()) return say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio non ha risposto"));
+  return Words::given(error.trimmed());
 }
 
-void EndOfLot::stopped(const QString& why) {
+void EndOfLot::stopped(const Words& why) {
   if (deps_.clock.interrupted()) {
     // The station is closing: its wait was cut short, nothing was refused. The close's
     // record stays at its step, and the next start finishes it.
     deps_.log.append(QStringLiteral("chiusura della bolla interrotta dalla chiusura della stazione (%1): ripresa al "
                                  "prossimo avvio\r\n")
-                      .arg(why));
+                      .arg(why.logged));
     return;
   }
-  QString text = tr("La bolla non è stata chiusa: %1. La partita resta nella centralina.").arg(why);
+  Words text = say(QT_TRANSLATE_NOOP("EndOfLot", "La bolla non è stata chiusa: %1. La partita resta nella centralina.")).arg(why);
   if (retries_ < kRetries) {
     ++retries_;
     retryAtUs_ = deps_.clock.monotonicUs() + qint64{kRetryDelayMs} * 1000;
-    text += QLatin1Char(' ') + tr("La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito.").arg(kRetryDelayMs / 1000);
+    text = text + Words::given(QStringLiteral(" ")) +
+           say(QT_TRANSLATE_NOOP("EndOfLot", "La chiusura sarà ritentata fra %1 secondi; F9 la ritenta subito."))
+               .arg(qint64{kRetryDelayMs / 1000});
   } else {
-    text += QLatin1Char(' ') + tr("Premere F9 per ritentarla.");
+    text = text + Words::given(QStringLiteral(" ")) + say(QT_TRANSLATE_NOOP("EndOfLot", "Premere F9 per ritentarla."));
   }
-  deps_.log.append(text + QStringLiteral("\r\n"));
+  deps_.log.append(text.logged + QStringLiteral("\r\n"));
   MainCycle::showNotice(deps_.state, deps_.view, {"EndOfLot", QT_TRANSLATE_NOOP("EndOfLot", "Bolla non chiusa"), QString()});
   // The operator is shown a close's failure once; its retries go to the event log.
   if (!told_) {
     told_ = true;
-    deps_.ui.message(text, ModalUi::Icon::Error);
+    deps_.ui.message(text.shown, ModalUi::Icon::Error);
   }
 }
 
@@ -192,13 +196,13 @@ void EndOfLot::ChiusuraBolla() {
 
   // The closes under way (an export that failed, a station ended mid-close).
   Result<QList<CloseJournal::Entry>> pending = deps_.journal.pending();
-  if (pending.failed()) return stopped(tr("l'archivio non si può leggere (%1)").arg(archiveWords(pending.error())));
+  if (pending.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio non si può leggere (%1)")).arg(archiveWords(pending.error())));
   for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
 
   // The final totals: memorised by the board at the end of the lot, or running (F9). Only
   // a reading of every line is a lot's.
   const RunCommands::Reading reading = deps_.commands.readFinalTotals(automaticEnd_);
-  if (!reading.whole) return stopped(tr("i totali finali non sono stati letti per intero (%1)").arg(reading.problem));
+  if (!reading.whole) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "i totali finali non sono stati letti per intero (%1)")).arg(reading.problem));
   setAlarm(limitsExceeded(deps_.totals.qualityPercentages, deps_.configuration.config().limpercq));
 
   // Which lot the board holds: one whose close is under way, or a new one.
@@ -227,7 +231,7 @@ void EndOfLot::ChiusuraBolla() {
       newLot = false;
     } else if (deps_.configuration.config().archiviazione == 1) {
       const Result<CloseJournal::Entry> stored = storeLot();
-      if (stored.failed()) return stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(stored.error())));
+      if (stored.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(stored.error())));
       pending->append(*stored);
       boardLot = stored->num;
     }
@@ -261,7 +265,7 @@ void EndOfLot::ChiusuraBolla() {
                  ModalUi::Answer::Yes;
       zeroed = answered && deps_.commands.zeroForNextLot(false);
     }
-    if (answered && !zeroed) return stopped(tr("la centralina non ha accettato l'azzeramento"));
+    if (answered && !zeroed) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la centralina non ha accettato l'azzeramento")));
     step("azzerata");
     if (zeroed) {
       // The board starts its next lot: its end arms the close again even when it comes
@@ -278,8 +282,8 @@ void EndOfLot::ChiusuraBolla() {
 bool EndOfLot::handOver(CloseJournal::Entry& e) {
   if (e.phase < CloseJournal::Exported) {
     if (const Status exported = exportLot(e); !exported) {
-      stopped(tr("la bolla %1 è archiviata ma non esportata").arg(e.num) + QStringLiteral(" (") + exported.error() +
-              QLatin1Char(')'));
+      stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla %1 è archiviata ma non esportata")).arg(qint64{e.num}) +
+              Words::given(QStringLiteral(" (") + exported.error() + QLatin1Char(')')));
       return false;
     }
     if (const Status noted = deps_.journal.setPhase(e.num, CloseJournal::Exported); !noted) {
@@ -305,7 +309,7 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
 bool EndOfLot::closeLot() {
   Result<CloseJournal::Entry> e = storeLot();
   if (e.failed()) {
-    stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(e.error())));
+    stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(e.error())));
     return false;
   }
   if (!handOver(*e)) return false;
@@ -389,10 +393,12 @@ Status EndOfLot::exportLot(CloseJournal::Entry& e) {
     QFile::remove(partial);
   } else if (QFileInfo::exists(final) || !QFile::rename(partial, final)) {
     // Neither file is overwritten: the host keeps the one it has, the new line waits.
-    const QString why = tr("Il file %1 esiste già: la bolla %2 è esportata in %3").arg(
-        QDir::toNativeSeparators(final)).arg(e.num).arg(QDir::toNativeSeparators(partial));
-    deps_.log.append(why + QStringLiteral("\r\n"));
-    deps_.ui.message(why, ModalUi::Icon::Warning);
+    const Words why = say(QT_TRANSLATE_NOOP("EndOfLot", "Il file %1 esiste già: la bolla %2 è esportata in %3"))
+                          .arg(QDir::toNativeSeparators(final))
+                          .arg(qint64{e.num})
+                          .arg(QDir::toNativeSeparators(partial));
+    deps_.log.append(why.logged + QStringLiteral("\r\n"));
+    deps_.ui.message(why.shown, ModalUi::Icon::Warning);
   }
   step("esportata");
   return {};

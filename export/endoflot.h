@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/words.h"
 #include "lots/lotdata.h"
 
 #include "export/closejournal.h"
@@ -118,7 +119,7 @@ class EndOfLot {
   void step(const char* name);
   // The close could not go on: the operator and the event log are told in plain words,
   // and it runs again by itself while retries are left.
-  void stopped(const QString& why);
+  void stopped(const Words& why);
   void finished();
   // The lot on the board stored with its close record; nothing when it was refused.
   Result<CloseJournal::Entry> storeLot();
@@ -131,7 +132,7 @@ class EndOfLot {
   // the final reading equal to the stored lot.
   bool onBoard(const CloseJournal::Entry& e);
   // The plain words of a failure of the archive.
-  static QString archiveWords(const QString& error);
+  static Words archiveWords(const QString& error);
 
   Deps deps_;
   bool armed_ = false;

@@ -175,39 +175,41 @@ TNewBolla::TNewBolla(QWidget* parent) : QDialog(parent) {
   cg->addWidget(pages);
   left->addWidget(classesBox, 1);
 
-  // The qualities and the grand total.
-  auto* sums = new QGridLayout;
-  for (int q = 1; q <= 6; ++q) {
-    const int col = (q - 1) * 4;
-    sums->addWidget(new QLabel(q <= 5 ? tr("Qualita %1").arg(q) : tr("TOTALE")), 0, col, 1, 3);
-    QLineEdit* value = nullptr;
-    if (q <= 4) value = qualityTotals_[q - 1] = readOnly(QStringLiteral("LavoratoQ%1").arg(q), this);
-    else if (q == 5) value = totalField(LotEditorModel::kQ5), value->setObjectName(QStringLiteral("LavoratoQ5"));
-    else value = totale_ = readOnly(QStringLiteral("Totale"), this);
-    sums->addWidget(value, 1, col);
-    auto* unit = named(QStringLiteral("unit%1").arg(LotEditorModel::kCells + q), this);
-    units_ << unit;
-    sums->addWidget(unit, 1, col + 1);
-    if (q <= 5) {
-      qualityPercents_[q - 1] = readOnly(QStringLiteral("LavoratoPQ%1").arg(q), this);
-      qualityPercents_[q - 1]->setMaximumWidth(70);
-      sums->addWidget(qualityPercents_[q - 1], 2, col);
-      sums->addWidget(new QLabel(QStringLiteral("%")), 2, col + 1);
-    }
-  }
-  left->addLayout(sums);
-
+  // The qualities and the grand total, one line each beside the classes: the window keeps
+  // to the height a 1280 x 800 screen leaves between the desktop's panels.
   auto* right = new QVBoxLayout;
   Salva = new QPushButton(tr("Salva"), this);
   Salva->setObjectName(QStringLiteral("Salva"));
   Salva->setAutoDefault(false);
   Salva->setMinimumHeight(40);
   right->addWidget(Salva);
+  auto* sums = new QGridLayout;
+  for (int q = 1; q <= 6; ++q) {
+    const int row = q - 1;
+    sums->addWidget(new QLabel(q <= 5 ? tr("Qualita %1").arg(q) : tr("TOTALE")), row, 0);
+    QLineEdit* value = nullptr;
+    if (q <= 4) value = qualityTotals_[q - 1] = readOnly(QStringLiteral("LavoratoQ%1").arg(q), this);
+    else if (q == 5) value = totalField(LotEditorModel::kQ5), value->setObjectName(QStringLiteral("LavoratoQ5"));
+    else value = totale_ = readOnly(QStringLiteral("Totale"), this);
+    sums->addWidget(value, row, 1);
+    auto* unit = named(QStringLiteral("unit%1").arg(LotEditorModel::kCells + q), this);
+    units_ << unit;
+    sums->addWidget(unit, row, 2);
+    if (q <= 5) {
+      qualityPercents_[q - 1] = readOnly(QStringLiteral("LavoratoPQ%1").arg(q), this);
+      qualityPercents_[q - 1]->setMaximumWidth(70);
+      sums->addWidget(qualityPercents_[q - 1], row, 3);
+      sums->addWidget(new QLabel(QStringLiteral("%")), row, 4);
+    }
+  }
+  right->addSpacing(8);
+  right->addLayout(sums);
   auto* recalc = new QGroupBox(tr("Ricalcolo"), this);
   auto* rg = new QVBoxLayout(recalc);
   Corr = new QCheckBox(tr("Partita"), recalc);
   Corr->setObjectName(QStringLiteral("Corr"));
-  rg->addWidget(Corr);
+  // As wide as its caption: a click beside it is not a click on it.
+  rg->addWidget(Corr, 0, Qt::AlignLeft);
   right->addWidget(recalc);
   right->addStretch();
   columns->addLayout(right);
@@ -243,7 +245,7 @@ TNewBolla::TNewBolla(QWidget* parent) : QDialog(parent) {
     saved_ = !saveAction || saveAction();
     if (saved_) accept();
   });
-  resize(1180, 780);
+  resize(1180, kHeight);
 }
 
 QLineEdit* TNewBolla::totalField(int index) {

@@ -28,6 +28,10 @@ class TNewBolla : public QDialog {
   Q_OBJECT
 
  public:
+  // The tallest the window may be: a 1280 x 800 screen less the desktop's panels above and
+  // below and the window's own title bar.
+  static constexpr int kHeight = 680;
+
   explicit TNewBolla(QWidget* parent = nullptr);
 
   // The model the window shows and edits; until bound, one of its own.

@@ -113,8 +113,11 @@ bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalU
     lastStoreError_.clear();
     return true;
   }
+  // The event log has its own words; a failure's cause goes in as it was given.
+  if (log)
+    log->append(QStringLiteral("totali_temp non salvati") + (error.isEmpty() ? QString() : QStringLiteral(": ") + error) +
+                QStringLiteral("\r\n"));
   if (error.isEmpty()) error = QCoreApplication::translate("RunningTotals", "I totali della bolla in corso non sono stati salvati");
-  if (log) log->append(QStringLiteral("totali_temp non salvati: ") + error + QStringLiteral("\r\n"));
   if (error != lastStoreError_) ui.message(error, ModalUi::Icon::Error);
   lastStoreError_ = error;
   return false;

@@ -84,7 +84,9 @@ void ServiceCommands::Calibrazione1Click() {
     }
     // The board takes new factors only once the station has stored them: a store that
     // failed is told, and leaves the board and the station on the factors kept.
-    const Status stored = saved ? configuration_.SaveConfiguration() : Status();
+    const Status stored = saved ? configuration_.SaveKeys({QStringLiteral("kpeso1"), QStringLiteral("kpeso2"),
+                                                           QStringLiteral("kpeso3"), QStringLiteral("kpeso4")})
+                                : Status();
     if (!stored) {
       door_.ui().message(stored.error(), ModalUi::Icon::Error);
       c.kpeso = kept;
@@ -365,28 +367,6 @@ void ServiceCommands::Oscilloscopio1Click() {
     if (!boardOnOrTell()) return;
     OscilloscopeModel& m = *oscilloscope_;
     MachineConfig& c = configuration_.config();
-    // The reading windows typed, checked before "Aggiorna" closes the window.
-    struct Windows {
-      std::array<int, 4> starts{}, ends{};
-    };
-    auto typed = std::make_shared<Windows>();
-    w->UpdateClick = [this, w, typed] {
-      for (int i = 0; i < 4; ++i) {
-        const auto a = text::strictInt(w->Inizio[i]->text().trimmed());
-        const auto b = text::strictInt(w->Fine[i]->text().trimmed());
-        if (!a || !b || *a < 1 || *b > oscilloscope::kMaxPosition || *a >= *b) {
-          door_.ui().message(tr("Linea %1: inizio e fine della finestra di lettura devono essere numeri da 1 a %2, "
-                             "l'inizio minore della fine")
-                              .arg(i + 1)
-                              .arg(oscilloscope::kMaxPosition),
-                          ModalUi::Icon::Error);
-          return false;
-        }
-        typed->starts[i] = *a;
-        typed->ends[i] = *b;
-      }
-      return true;
-    };
     for (;;) {
       for (int i = 0; i < 4; ++i) {
         w->Inizio[i]->setText(text::fixedRight(c.inenc[i], 3));
@@ -411,19 +391,16 @@ void ServiceCommands::Oscilloscopio1Click() {
       bool update = door_.ui().exec(*w) == QDialog::Accepted;
       if (m.capturing) oscilloscopeStop(false);
       if (update) {
+        // "Aggiorna" stores the zero phase only: the reading windows typed here are for
+        // looking at the trace, the installation keeps the machine's.
         const int phaseKept = c.zeroencoder;
-        const std::array<int, 4> startsKept = c.inenc, endsKept = c.fienc;
         c.zeroencoder = m.phase;
-        c.inenc = typed->starts;
-        c.fienc = typed->ends;
-        if (const Status stored = configuration_.SaveConfiguration(); !stored) {
-          // Told here: the board keeps the phase and windows the station keeps.
+        if (const Status stored = configuration_.SaveKeys({QStringLiteral("zeroencoder")}); !stored) {
+          // Told here: the board keeps the phase the station keeps.
           door_.ui().message(stored.error(), ModalUi::Icon::Error);
           c.zeroencoder = phaseKept;
-          c.inenc = startsKept;
-          c.fienc = endsKept;
           update = false;
-          door_.log().append(QStringLiteral("oscilloscopio: fase e finestre non salvate, non inviate\r\n"));
+          door_.log().append(QStringLiteral("oscilloscopio: fase non salvata, non inviata\r\n"));
         }
         configurationSaved_();
       }

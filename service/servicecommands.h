@@ -38,8 +38,9 @@ class ServiceCommands {
     TrasfView* transfer = nullptr;
     TTestOscilloscopio* oscilloscope = nullptr;
   };
-  // `configurationSaved` takes a configuration just stored into force (the station's own
-  // copy, the windows', the board's).
+  // `configurationSaved` hands the configuration the station holds, just stored, to the
+  // board's side; nothing is read again from the store, so what holds for this run only
+  // (the totals refresh set in the program parameters) stays.
   ServiceCommands(BoardDoor& door, Configuration& configuration, QDir workDir, const Windows& windows,
                   std::function<void()> configurationSaved);
   ~ServiceCommands();

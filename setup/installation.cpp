@@ -25,14 +25,27 @@ static void initSetupResources() { Q_INIT_RESOURCE(setup); }
 
 namespace {
 
+// A number field's own width; the field widens to show a stored value wider than it.
+constexpr const char* kWidth = "fieldWidth";
+
+int fieldPixels(int width) { return 16 + 11 * std::max(width, 3); }
+
+void showNumber(QLineEdit* e, const QString& value) {
+  const int width = std::max(e->property(kWidth).toInt(), static_cast<int>(value.size()));
+  e->setMaxLength(width);
+  e->setMaximumWidth(fieldPixels(width));
+  e->setText(value);
+}
+
 QLineEdit* numberField(const QString& name, int width, QWidget* parent) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(name);
   e->setMaxLength(width);
+  e->setProperty(kWidth, width);
   // Digits only (the blanks in front of a right-aligned value may stay).
   e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^ *[0-9]*$")), e));
   e->setAlignment(Qt::AlignRight);
-  e->setMaximumWidth(16 + 11 * std::max(width, 3));
+  e->setMaximumWidth(fieldPixels(width));
   return e;
 }
 
@@ -121,7 +134,7 @@ TInstallazione::TInstallazione(QWidget* parent) : QDialog(parent) {
   auto* right = new QVBoxLayout;
   auto* tare = new QGroupBox(tr("Sistema Tara"), this);
   auto* tg = new QGridLayout(tare);
-  rittara = numberField(QStringLiteral("rittara"), 2, tare);
+  rittara = numberField(QStringLiteral("rittara"), 3, tare);
   QStringList tares = {tr("TARA/LINEA"), tr("TARA/TAZZA")};
   for (int g = 1; g <= 6; ++g) tares << tr("TARA INC.(%1gr)").arg(g);
   tiptara = choice(QStringLiteral("tiptara"), tares, tare);
@@ -213,22 +226,22 @@ void TInstallazione::showForm(const InstallationForm& f, const QList<int>& ports
   while (TipoAttivMagn1->count() > 2) TipoAttivMagn1->removeItem(2);
   if (threePasses) TipoAttivMagn1->addItems({tr("60% /3 Passi"), tr("100% /3 Passi")});
   if (f.magnetChoice >= 0 && f.magnetChoice < TipoAttivMagn1->count()) TipoAttivMagn1->setCurrentIndex(f.magnetChoice);
-  DurataMagn->setText(f.durataMagn);
-  FaseZero->setText(f.faseZero);
-  Apertura->setText(f.apertura);
+  showNumber(DurataMagn, f.durataMagn);
+  showNumber(FaseZero, f.faseZero);
+  showNumber(Apertura, f.apertura);
   for (int l = 0; l < 4; ++l) {
-    Ini[l]->setText(f.ini[l]);
-    Fin[l]->setText(f.fin[l]);
-    Kappa[l]->setText(f.kappa[l]);
+    showNumber(Ini[l], f.ini[l]);
+    showNumber(Fin[l], f.fin[l]);
+    showNumber(Kappa[l], f.kappa[l]);
     Comboq[l]->setCurrentIndex(f.quality[l]);
   }
-  rittara->setText(f.rittara);
+  showNumber(rittara, f.rittara);
   tiptara->setCurrentIndex(std::clamp(f.tareIndex, 0, 7));
-  NumTazze1->setText(f.numTazze);
-  distfc->setText(f.distfc);
-  pgest->setText(f.pgest);
-  ritfc->setText(f.ritfc);
-  for (int u = 0; u < 30; ++u) Dist[u]->setText(f.dist[u]);
+  showNumber(NumTazze1, f.numTazze);
+  showNumber(distfc, f.distfc);
+  showNumber(pgest, f.pgest);
+  showNumber(ritfc, f.ritfc);
+  for (int u = 0; u < 30; ++u) showNumber(Dist[u], f.dist[u]);
   rotRight_ = f.rotRight;
   showDirection();
 }

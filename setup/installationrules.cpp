@@ -9,12 +9,18 @@
 
 namespace {
 
-QString right(int value, int width) { return text::fixedRight(value, width); }
+// Right-aligned in the field's width; a value wider than the field is shown whole.
+QString right(int value, int width) { return QString::number(value).rightJustified(width); }
 
-// Reads the form's number fields, remembering the first one that is wrong.
+// Reads the form's number fields, remembering the first one that is wrong. A field the
+// installer left as it was shown keeps the stored value whole, also one beyond the field's
+// range (an installer's value, or one the board's reset wrote): a save never changes what
+// was not touched.
 struct Numbers {
+  const InstallationForm* shown = nullptr;
   QString error;
-  int get(const QString& typed, const QString& field, int low, int high) {
+  int get(const QString& typed, const QString& shownText, int stored, const QString& field, int low, int high) {
+    if (shown && typed == shownText) return stored;
     if (!error.isEmpty()) return 0;
     const QString t = typed.trimmed();
     bool digits = !t.isEmpty();
@@ -65,47 +71,61 @@ InstallationForm fill(const MachineConfig& c, bool magnetOption, bool threePasse
   return f;
 }
 
-std::variant<Taken, QString> take(const InstallationForm& f, const MachineConfig& base, bool magnetOption) {
+std::variant<Taken, QString> take(const InstallationForm& f, const MachineConfig& base, bool magnetOption,
+                                  const InstallationForm* shown) {
   Numbers n;
+  n.shown = shown;
+  // Shown as the form had it when it opened: the stored value stays as it is.
+  const InstallationForm& was = shown ? *shown : f;
+  const auto same = [shown](const auto& typed, const auto& before) { return shown && typed == before; };
   Taken t{base, magnetOption};
   MachineConfig& c = t.config;
-  c.ritfc = n.get(f.ritfc, QCoreApplication::translate("TInstallazione", "ritardo FC"), 0, 99);
-  for (int l = 0; l < 4; ++l) c.qualitaL[l] = std::clamp(f.quality[l], 0, 4);
-  c.durata_magneti = n.get(f.durataMagn, QCoreApplication::translate("TInstallazione", "Durata Att."), 0, 99);
-  if (f.tareIndex >= 0 && f.tareIndex <= 7) c.setTareIndex(f.tareIndex);
-  c.delay_tara = n.get(f.rittara, QCoreApplication::translate("TInstallazione", "Rit. Tara"), 0, 99);
-  c.distanza_fc = n.get(f.distfc, QCoreApplication::translate("TInstallazione", "Dist. FC"), 0, 999);
-  c.point_gest = n.get(f.pgest, QCoreApplication::translate("TInstallazione", "Durata FC"), 0, 99);
-  c.rotdirectionRight = f.rotRight;
-  for (int u = 0; u < 30; ++u) c.uscita[u] = n.get(f.dist[u], QCoreApplication::translate("TInstallazione", "Distanza Uscite, Us. %1").arg(u + 1), 0, 99);
-  c.apermagn = n.get(f.apertura, QCoreApplication::translate("TInstallazione", "Apertura Magneti"), 0, 99);
-  c.zeroencoder = n.get(f.faseZero, QCoreApplication::translate("TInstallazione", "Fase Zero Encoder"), 0, 99);
+  c.ritfc = n.get(f.ritfc, was.ritfc, base.ritfc, QCoreApplication::translate("TInstallazione", "ritardo FC"), 0, kMaxRitfc);
+  for (int l = 0; l < 4; ++l)
+    if (!same(f.quality[l], was.quality[l])) c.qualitaL[l] = std::clamp(f.quality[l], 0, 4);
+  c.durata_magneti = n.get(f.durataMagn, was.durataMagn, base.durata_magneti, QCoreApplication::translate("TInstallazione", "Durata Att."), 0, 99);
+  if (f.tareIndex >= 0 && f.tareIndex <= 7 && !same(f.tareIndex, was.tareIndex)) c.setTareIndex(f.tareIndex);
+  c.delay_tara = n.get(f.rittara, was.rittara, base.delay_tara, QCoreApplication::translate("TInstallazione", "Rit. Tara"), 0, kMaxDelayTara);
+  c.distanza_fc = n.get(f.distfc, was.distfc, base.distanza_fc, QCoreApplication::translate("TInstallazione", "Dist. FC"), 0, 999);
+  c.point_gest = n.get(f.pgest, was.pgest, base.point_gest, QCoreApplication::translate("TInstallazione", "Durata FC"), 0, 99);
+  if (!same(f.rotRight, was.rotRight)) c.rotdirectionRight = f.rotRight;
+  for (int u = 0; u < 30; ++u)
+    c.uscita[u] = n.get(f.dist[u], was.dist[u], base.uscita[u], QCoreApplication::translate("TInstallazione", "Distanza Uscite, Us. %1").arg(u + 1), 0, 99);
+  c.apermagn = n.get(f.apertura, was.apertura, base.apermagn, QCoreApplication::translate("TInstallazione", "Apertura Magneti"), 0, 99);
+  c.zeroencoder = n.get(f.faseZero, was.faseZero, base.zeroencoder, QCoreApplication::translate("TInstallazione", "Fase Zero Encoder"), 0, 99);
   for (int l = 0; l < 4; ++l) {
-    c.inenc[l] = n.get(f.ini[l], QCoreApplication::translate("TInstallazione", "Lettura I, Linea %1").arg(l + 1), 0, 99);
-    c.fienc[l] = n.get(f.fin[l], QCoreApplication::translate("TInstallazione", "Lettura F, Linea %1").arg(l + 1), 0, 99);
-    // Only the lines the machine has: an unused line may keep any window.
-    if (n.error.isEmpty() && l < f.lines && c.inenc[l] >= c.fienc[l])
+    c.inenc[l] = n.get(f.ini[l], was.ini[l], base.inenc[l], QCoreApplication::translate("TInstallazione", "Lettura I, Linea %1").arg(l + 1), 0, 99);
+    c.fienc[l] = n.get(f.fin[l], was.fin[l], base.fienc[l], QCoreApplication::translate("TInstallazione", "Lettura F, Linea %1").arg(l + 1), 0, 99);
+    // Only the lines the machine has, and only a window the installer changed: an unused
+    // line may keep any window.
+    const bool windowTouched = !same(f.ini[l], was.ini[l]) || !same(f.fin[l], was.fin[l]);
+    if (n.error.isEmpty() && windowTouched && l < f.lines && c.inenc[l] >= c.fienc[l])
       n.error = QCoreApplication::translate("TInstallazione", "Lettura I/F, Linea %1: l'inizio (%2) deve venire prima della fine (%3)")
                     .arg(l + 1)
                     .arg(c.inenc[l])
                     .arg(c.fienc[l]);
-    c.kpeso[l] = n.get(f.kappa[l], QCoreApplication::translate("TInstallazione", "K-peso, Linea %1").arg(l + 1), 1, 9999);
+    c.kpeso[l] = n.get(f.kappa[l], was.kappa[l], base.kpeso[l], QCoreApplication::translate("TInstallazione", "K-peso, Linea %1").arg(l + 1), 1, 9999);
   }
-  c.numlinee = std::clamp(f.lines, 1, 4);
-  c.numuscite = std::clamp(f.exits, 1, 30);
-  c.numtazze = n.get(f.numTazze, QCoreApplication::translate("TInstallazione", "Numero Tazze/L."), 1, kMaxCups);
-  switch (f.magnetChoice) {
-    case 0: c.tipoatt = 1; t.magnetOption = false; break;
-    case 1: c.tipoatt = 2; t.magnetOption = false; break;
-    case 2: c.tipoatt = 1; t.magnetOption = true; break;
-    case 3: c.tipoatt = 2; t.magnetOption = true; break;
-    default: break;
-  }
+  if (!same(f.lines, was.lines)) c.numlinee = std::clamp(f.lines, 1, 4);
+  if (!same(f.exits, was.exits)) c.numuscite = std::clamp(f.exits, 1, 30);
+  c.numtazze = n.get(f.numTazze, was.numTazze, base.numtazze, QCoreApplication::translate("TInstallazione", "Numero Tazze/L."), 1, kMaxCups);
+  // A magnet type never chosen (`tipoatt` 0, before the first installation) stays so until
+  // the installer chooses one.
+  if (!same(f.magnetChoice, was.magnetChoice)) switch (f.magnetChoice) {
+      case 0: c.tipoatt = 1; t.magnetOption = false; break;
+      case 1: c.tipoatt = 2; t.magnetOption = false; break;
+      case 2: c.tipoatt = 1; t.magnetOption = true; break;
+      case 3: c.tipoatt = 2; t.magnetOption = true; break;
+      default: break;
+    }
   // Ports come from the entries' numbers: 0 is none.
   const auto port = [](int p) { return p > 0 && p <= 99 ? p : 0; };
-  c.porta_com = port(f.ports[InstallationForm::Board]);
-  c.porta_aux = port(f.ports[InstallationForm::Barcode]);
-  c.porta_scarti = port(f.ports[InstallationForm::Reject]);
+  if (!same(f.ports[InstallationForm::Board], was.ports[InstallationForm::Board]))
+    c.porta_com = port(f.ports[InstallationForm::Board]);
+  if (!same(f.ports[InstallationForm::Barcode], was.ports[InstallationForm::Barcode]))
+    c.porta_aux = port(f.ports[InstallationForm::Barcode]);
+  if (!same(f.ports[InstallationForm::Reject], was.ports[InstallationForm::Reject]))
+    c.porta_scarti = port(f.ports[InstallationForm::Reject]);
   if (!n.error.isEmpty()) return n.error;
   return t;
 }

@@ -26,6 +26,8 @@ struct InstallationForm {
 namespace installation {
 
 constexpr int kMaxCups = 999;  // the board's configuration line holds three digits
+constexpr int kMaxDelayTara = 255;  // `delay tara`: three digits, the board takes up to 255
+constexpr int kMaxRitfc = 99;       // `ritfc`: two digits in the machine parameters
 
 // The form filled from the configuration and the magnet option. With no "/3 Passi"
 // entries (a board of model 0 or 1) the option is not offered. A `tipoatt` other than 1
@@ -33,12 +35,15 @@ constexpr int kMaxCups = 999;  // the board's configuration line holds three dig
 InstallationForm fill(const MachineConfig& c, bool magnetOption, bool threePasses, int previous);
 
 // The form taken into a copy of the configuration, every field checked first: the
-// configuration and the magnet option, or the message naming the first wrong field.
+// configuration and the magnet option, or the message naming the first wrong field. With
+// the form as it was `shown`, a field left as shown keeps the stored value, unchecked and
+// whole; without, every field counts as typed.
 struct Taken {
   MachineConfig config;
   bool magnetOption = false;
 };
-std::variant<Taken, QString> take(const InstallationForm& f, const MachineConfig& base, bool magnetOption);
+std::variant<Taken, QString> take(const InstallationForm& f, const MachineConfig& base, bool magnetOption,
+                                  const InstallationForm* shown = nullptr);
 
 // The entries of a port list: none, then the ports present, plus every stored port whose
 // device is missing, so the list always shows what is stored.

@@ -55,9 +55,11 @@ void SetupCommands::Impostazione1Click() {
         installation::fill(c, board.magnetOption >= 1, threePasses, w->form().magnetChoice);
     const QList<int> ports = installation::portEntries(PortMap::fromStore(store_).existingPorts(), shown.ports);
     w->showForm(shown, ports, threePasses);
+    // What the dialog shows now: a field the installer leaves so keeps the stored value.
+    const InstallationForm opened = w->form();
     auto taken = std::make_shared<std::optional<installation::Taken>>();
-    const auto takeForm = [this, w, board]() -> std::optional<installation::Taken> {
-      auto r = installation::take(w->form(), configuration_.config(), board.magnetOption >= 1);
+    const auto takeForm = [this, w, board, opened]() -> std::optional<installation::Taken> {
+      auto r = installation::take(w->form(), configuration_.config(), board.magnetOption >= 1, &opened);
       if (const QString* error = std::get_if<QString>(&r)) {
         door_.ui().message(*error, ModalUi::Icon::Error);
         return std::nullopt;
@@ -79,13 +81,17 @@ void SetupCommands::Impostazione1Click() {
     w->showForm(w->form(), ports, false);
     if (!saved) return;
     c = (*taken)->config;
-    if (const QString language = hooks_.languageCode(); !language.isEmpty()) c.langinterface = language;
-    restartLinks((*taken)->magnetOption);
+    // The installation stores the language the station shows; with none checked the
+    // stored one stays.
+    const QString language = hooks_.languageCode();
+    if (!language.isEmpty()) c.langinterface = language;
+    restartLinks((*taken)->magnetOption,
+                 language.isEmpty() ? Configuration::Language::Kept : Configuration::Language::Written);
   });
 }
 
-void SetupCommands::restartLinks(bool magnetOption) {
-  if (const Status saved = configuration_.SaveConfiguration(); !saved) {
+void SetupCommands::restartLinks(bool magnetOption, Configuration::Language language) {
+  if (const Status saved = configuration_.SaveConfiguration(language); !saved) {
     // The station goes on with what is stored, not with what was not.
     door_.ui().message(saved.error(), ModalUi::Icon::Error);
     hooks_.applyConfiguration();

@@ -3,8 +3,9 @@
 #include <QDir>
 #include <functional>
 
+#include "config/configuration.h"
+
 class BoardDoor;
-class Configuration;
 class SettingsStore;
 class StationView;
 class TInstallazione;
@@ -49,7 +50,7 @@ class SetupCommands {
  private:
   // After the installation was saved: the links set up again on the new ports, the board
   // reset and configured anew.
-  void restartLinks(bool magnetOption);
+  void restartLinks(bool magnetOption, Configuration::Language language);
 
   BoardDoor& door_;
   Configuration& configuration_;

@@ -69,6 +69,26 @@
         <source>Ripristino effettuato!</source>
         <translation>Wiederherstellung durchgeführt!</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, &apos;%2&apos; non è un numero intero (%3)</source>
+        <translation>Wiederherstellung abgebrochen, kein Wert wurde geschrieben: Zeile %1, &apos;%2&apos; ist keine ganze Zahl (%3)</translation>
+    </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, %2</source>
+        <translation>Wiederherstellung abgebrochen, kein Wert wurde geschrieben: Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
+        <translation>Kein Konfigurationswert zu sichern: die Datei %1 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>Der Ordner %1 existiert nicht: die Datei %2 wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>Der Ordner %1 existiert nicht: kein Wert wurde wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

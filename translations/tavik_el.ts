@@ -69,6 +69,26 @@
         <source>Ripristino effettuato!</source>
         <translation>Η επαναφορά ολοκληρώθηκε!</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, &apos;%2&apos; non è un numero intero (%3)</source>
+        <translation>Η επαναφορά ακυρώθηκε, δεν γράφτηκε καμία τιμή: γραμμή %1, το &apos;%2&apos; δεν είναι ακέραιος αριθμός (%3)</translation>
+    </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, %2</source>
+        <translation>Η επαναφορά ακυρώθηκε, δεν γράφτηκε καμία τιμή: γραμμή %1, %2</translation>
+    </message>
+    <message>
+        <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
+        <translation>Καμία τιμή διαμόρφωσης για αποθήκευση: το αρχείο %1 δεν γράφτηκε</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει: το αρχείο %2 δεν γράφτηκε</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει: δεν επαναφέρθηκε καμία τιμή</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

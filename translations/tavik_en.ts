@@ -69,6 +69,26 @@
         <source>Ripristino effettuato!</source>
         <translation>Restore done!</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, &apos;%2&apos; non è un numero intero (%3)</source>
+        <translation>Restore cancelled, no value was written: line %1, &apos;%2&apos; is not a whole number (%3)</translation>
+    </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, %2</source>
+        <translation>Restore cancelled, no value was written: line %1, %2</translation>
+    </message>
+    <message>
+        <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
+        <translation>No configuration value to save: the file %1 was not written</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>The folder %1 does not exist: the file %2 was not written</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>The folder %1 does not exist: no value was restored</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -69,6 +69,26 @@
         <source>Ripristino effettuato!</source>
         <translation>¡Restauración realizada!</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, &apos;%2&apos; non è un numero intero (%3)</source>
+        <translation>Restauración cancelada, no se ha escrito ningún valor: línea %1, &apos;%2&apos; no es un número entero (%3)</translation>
+    </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, %2</source>
+        <translation>Restauración cancelada, no se ha escrito ningún valor: línea %1, %2</translation>
+    </message>
+    <message>
+        <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
+        <translation>Ningún valor de la configuración que guardar: el archivo %1 no se ha escrito</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>La carpeta %1 no existe: el archivo %2 no se ha escrito</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>La carpeta %1 no existe: no se ha restaurado ningún valor</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -69,6 +69,26 @@
         <source>Ripristino effettuato!</source>
         <translation>Restauration effectuée !</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, &apos;%2&apos; non è un numero intero (%3)</source>
+        <translation>Restauration annulée, aucune valeur n&apos;a été écrite : ligne %1, &apos;%2&apos; n&apos;est pas un nombre entier (%3)</translation>
+    </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, %2</source>
+        <translation>Restauration annulée, aucune valeur n&apos;a été écrite : ligne %1, %2</translation>
+    </message>
+    <message>
+        <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
+        <translation>Aucune valeur de configuration à enregistrer : le fichier %1 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>Le dossier %1 n&apos;existe pas : le fichier %2 n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>Le dossier %1 n&apos;existe pas : aucune valeur n&apos;a été restaurée</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -69,6 +69,26 @@
         <source>Ripristino effettuato!</source>
         <translation>Restauro efetuado!</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, &apos;%2&apos; non è un numero intero (%3)</source>
+        <translation>Restauro cancelado, nenhum valor foi escrito: linha %1, &apos;%2&apos; não é um número inteiro (%3)</translation>
+    </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: riga %1, %2</source>
+        <translation>Restauro cancelado, nenhum valor foi escrito: linha %1, %2</translation>
+    </message>
+    <message>
+        <source>Nessun valore della configurazione da salvare: il file %1 non è stato scritto</source>
+        <translation>Nenhum valor da configuração para guardar: o ficheiro %1 não foi escrito</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: il file %2 non è stato scritto</source>
+        <translation>A pasta %1 não existe: o ficheiro %2 não foi escrito</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
+        <translation>A pasta %1 não existe: nenhum valor foi restaurado</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>

@@ -26,9 +26,11 @@
 #include "app/runmenu.h"
 #include "app/tmain.h"
 #include "db/databaseacc.h"
+#include "export/endoflot.h"
 #include "export/printserver.h"
 #include "link/portmap.h"
 #include "lots/tmoddati.h"
+#include "lots/tnewbolla.h"
 #include "reject/errmap.h"
 #include "service/calibration.h"
 #include "service/machinetests.h"
@@ -407,6 +409,10 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
       // Within the screen of 1280 x 800 the station is made for.
       EXPECT_LE(d->width(), 1280) << code.toStdString() << " " << d->objectName().toStdString();
       EXPECT_LE(d->height(), 800) << code.toStdString() << " " << d->objectName().toStdString();
+      // The lot editor, the tallest, also leaves room for the desktop's panels.
+      if (d->objectName() == QLatin1String("NewBolla")) {
+        EXPECT_LE(d->height(), TNewBolla::kHeight) << code.toStdString() << " min " << d->minimumSizeHint().height();
+      }
       EXPECT_TRUE(d->grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2.png").arg(d->objectName(), code)));
       d->hide();
     }
@@ -572,4 +578,33 @@ TEST_F(LanguageFixture, TheQualityAlarmIsRedAndSpeaksTheOperatorsLanguage) {
   main->showQualityAlarm(true);
   EXPECT_GT(redShare(image2->grab().toImage()), 0.6);
   main->close();
+}
+
+TEST_F(LanguageRunFixture, TheEventLogKeepsTheStationsOwnWordsAcrossASwitch) {
+  storeProgram(7, QStringLiteral("Pesche gialle"));
+  start();
+  poll();
+  runProgram(7);
+  main->own<QAction>(QStringLiteral("Inglese1"))->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(main->own<QAction>(QStringLiteral("Inglese1"))->isChecked());
+  // A close the archive refuses (the lot has no delivery note): the operator reads it in
+  // English, the event log in the station's Italian, the archive's cause as it gave it.
+  env.ui.queueAnswer(ModalUi::Answer::Ok);
+  main->FormKeyDown(Qt::Key_F9);
+  env.clock.advance(main->station().endOfLot().timerIntervalMs());
+  main->mainCycle().Timer1Timer();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  const QString shown = env.ui.shownTexts().join(QLatin1Char('\n'));
+  const QString english =
+      QCoreApplication::translate("EndOfLot", "La bolla non è stata chiusa: %1. La partita resta nella centralina.")
+          .section(QLatin1Char('%'), 0, 0);
+  ASSERT_FALSE(english.startsWith(QStringLiteral("La bolla"))) << "the English module is in force";
+  EXPECT_TRUE(shown.contains(english)) << shown.toStdString();
+  const QString logged = QString::fromLatin1(log());
+  EXPECT_TRUE(logged.contains(QStringLiteral("La bolla non è stata chiusa: la bolla non è stata archiviata (")))
+      << logged.toStdString();
+  EXPECT_TRUE(logged.contains(QStringLiteral("La chiusura sarà ritentata fra 20 secondi; F9 la ritenta subito.")));
+  EXPECT_FALSE(logged.contains(english)) << "no line of the log in the operator's language";
 }

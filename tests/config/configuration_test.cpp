@@ -121,7 +121,48 @@ TEST_F(ConfigFixture, KeysAreConvertedAsTheStationReadsThem) {
   EXPECT_EQ(stored("rotdirection"), QStringLiteral("rigth"));
   EXPECT_EQ(stored("taratazza"), QStringLiteral("S"));
   EXPECT_EQ(stored("tarainc"), QStringLiteral("N"));
-  EXPECT_EQ(stored("langinterface"), QStringLiteral("de")) << "the save writes it into morvel";
+  EXPECT_EQ(stored("langinterface"), QStringLiteral("<absent>")) << "the installer's language keeps counting";
+  ASSERT_TRUE(cfg.SaveConfiguration(Configuration::Language::Written));
+  EXPECT_EQ(stored("langinterface"), QStringLiteral("de")) << "the installation dialog writes it into morvel";
+}
+
+TEST_F(ConfigFixture, AServiceToolStoresWhatItSetAndNothingElse) {
+  set("numtazze", "120");
+  ASSERT_TRUE(cfg.LoadConfiguration());
+  cfg.config().kpeso[2] = 987;
+  cfg.config().numtazze = 300;    // held for this run, not the tool's
+  cfg.config().autorefresh = 5;   // set in the program parameters, never stored
+  ASSERT_TRUE(cfg.SaveKeys({QStringLiteral("kpeso3")}));
+  EXPECT_EQ(stored("kpeso3"), QStringLiteral("987"));
+  EXPECT_EQ(stored("numtazze"), QStringLiteral("120"));
+  EXPECT_EQ(stored("kpeso1"), QStringLiteral("<absent>"));
+  EXPECT_EQ(stored("langinterface"), QStringLiteral("<absent>"));
+  EXPECT_EQ(env.readFile(QStringLiteral("c31.cfg")).mid(43, 4), QByteArray("0987")) << "the record follows";
+  EXPECT_EQ(cfg.config().autorefresh, 5) << "nothing read again";
+  SettingsStore reread(env.settingsPath());
+  EXPECT_EQ(reread.entries(kMorvel).size(), 2);
+}
+
+TEST_F(ConfigFixture, AValueIsCheckedAgainstItsKeyAsTheLoadReadsIt) {
+  struct Case {
+    const char* key;
+    std::variant<QString, qint32> value;
+    bool good;
+  };
+  const QList<Case> cases = {
+      {"porta_com", QStringLiteral("abc"), false}, {"porta_com", QStringLiteral("3"), true},
+      {"porta_com", 3, true},                      {"uscita30", QStringLiteral(" 7"), false},
+      {"ritfc", QStringLiteral("x"), false},       {"limpercq5", QStringLiteral("12"), true},
+      {"delay tara", QStringLiteral("  1"), true}, {"rotdirection", QStringLiteral("rigth"), true},
+      {"someone_elses", QStringLiteral("x"), true},
+  };
+  for (const Case& c : cases) {
+    const auto why = Configuration::checkValue(QString::fromLatin1(c.key), c.value);
+    EXPECT_EQ(!why.has_value(), c.good) << c.key;
+    if (why) {
+      EXPECT_TRUE(why->contains(QString::fromLatin1(c.key))) << why->toStdString();
+    }
+  }
 }
 
 TEST_F(ConfigFixture, ANonNumericKeyStopsTheLoadAndIsReported) {

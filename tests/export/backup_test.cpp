@@ -27,7 +27,7 @@ TEST(Backup, ABackupFollowedByARestoreGivesBackEveryValueWithItsKind) {
   EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("note"), QStringLiteral("a)=b")));
   const auto before = env.store->entries(kMorvel);
 
-  ConfigBackup backup(*env.store, env.ui);
+  ConfigBackup backup(cfg, env.ui);
   QDir usb(env.root.filePath(QStringLiteral("usb")));
   usb.mkpath(QStringLiteral("."));
   env.writeFile(usb.filePath(QStringLiteral("morvelinst")), QByteArray(5000, '#'));
@@ -66,12 +66,12 @@ TEST(Backup, RestoreSkipsLinesOfAnotherFormAndTakesTheNameUpToTheFirstMarker) {
   const QByteArray text =
       "String(a)=b)=c\r\n"
       "Integer(n)=12\n"
-      "Integer(bad)=1x\r\n"
       "Integer(neg)=-4\r\n"
       "String(nomarker\r\n"
       "Float(f)=1.5\r\n"
+      "Integer(n)=13\r\n"
       "\r\n";
-  EXPECT_EQ(ConfigBackup::restoreText(*env.store, text), 3);
+  EXPECT_EQ(ConfigBackup::restoreText(*env.store, text), 3) << "a name given twice is one value, its last";
   // A store that refuses the batch: nothing restored, the store's own failure.
   const QString blocked = env.store->temporaryPath();
   QDir().mkpath(blocked);
@@ -81,15 +81,71 @@ TEST(Backup, RestoreSkipsLinesOfAnotherFormAndTakesTheNameUpToTheFirstMarker) {
   EXPECT_TRUE(refused.error().startsWith(QStringLiteral("Impossibile scrivere "))) << refused.error().toStdString();
   EXPECT_FALSE(env.store->contains(kMorvel, QStringLiteral("later")));
   EXPECT_EQ(env.store->text(kMorvel, QStringLiteral("a")), QStringLiteral("b)=c"));
-  EXPECT_EQ(env.store->integer(kMorvel, QStringLiteral("n")), 12);
+  EXPECT_EQ(env.store->integer(kMorvel, QStringLiteral("n")), 13);
   EXPECT_EQ(env.store->integer(kMorvel, QStringLiteral("neg")), -4);
-  EXPECT_FALSE(env.store->contains(kMorvel, QStringLiteral("bad")));
   EXPECT_EQ(env.store->entries(kMorvel).size(), 3);
+}
+
+TEST(Backup, ARestoreWithAValueItsKeyCannotHoldWritesNothingAndSaysWhich) {
+  TestEnv env;
+  Configuration cfg(*env.store, env.workDir);
+  cfg.config().numlinee = 3;
+  ASSERT_TRUE(cfg.SaveConfiguration());
+  const QByteArray before = env.readFile(env.settingsPath());
+  ConfigBackup backup(cfg, env.ui);
+  struct Case {
+    QByteArray line;
+    const char* told;
+  };
+  const QList<Case> cases = {
+      {"String(porta_com)=abc", "riga 2, 'abc' non è un valore intero valido (porta_com)"},
+      {"Integer(numlinee)=4x", "riga 2, '4x' non è un numero intero (numlinee)"},
+      {"String(limpercq2)=", "riga 2, '' non è un valore intero valido (limpercq2)"},
+  };
+  for (const Case& c : cases) {
+    env.writeFile(QStringLiteral("morvelinst"), "String(numlinee)=1\r\n" + c.line + "\r\nString(copyrigth)=x\r\n");
+    env.ui.clearRecord();
+    env.ui.queueFile(env.path(QStringLiteral("morvelinst")));
+    env.ui.queueAnswer(ModalUi::Answer::Ok);
+    EXPECT_FALSE(backup.restore()) << c.line.constData();
+    ASSERT_EQ(env.ui.shown().size(), 1);
+    EXPECT_EQ(env.ui.shown().first().icon, ModalUi::Icon::Error);
+    EXPECT_TRUE(env.ui.shown().first().text.contains(QString::fromUtf8(c.told))) << env.ui.shown().first().text.toStdString();
+    EXPECT_EQ(env.readFile(env.settingsPath()), before) << "all or nothing: " << c.line.constData();
+  }
+  ASSERT_TRUE(cfg.LoadConfiguration()) << "the configuration still loads";
+  EXPECT_EQ(cfg.config().numlinee, 3);
+}
+
+TEST(Backup, AStationNeverSavedBacksUpTheConfigurationInForce) {
+  TestEnv env;
+  Configuration cfg(*env.store, env.workDir);
+  ASSERT_TRUE(cfg.LoadConfiguration());
+  EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("xmoltiply"), QStringLiteral("10")));  // the installer's
+  ConfigBackup backup(cfg, env.ui);
+  env.ui.queueFile(env.path(QStringLiteral("a")));
+  env.ui.expectMessage(QStringLiteral("Salvataggio effettuato!"));
+  ASSERT_TRUE(backup.backup());
+  const QByteArray text = env.readFile(QStringLiteral("morvelinst"));
+  EXPECT_TRUE(text.startsWith("String(xmoltiply)=10\r\n")) << "the store's values first";
+  for (const char* line : {"String(numlinee)=2\r\n", "String(porta_com)=1\r\n", "Integer(ncopie)=1\r\n",
+                           "String(durata magneti)= 50\r\n", "String(direxp)=c:\\camp\r\n"})
+    EXPECT_TRUE(text.contains(line)) << line;
+  EXPECT_FALSE(text.contains("langinterface")) << "the operator's language is not the section's until chosen";
+
+  // Taken on another station, it gives the same configuration.
+  TestEnv other;
+  ASSERT_EQ(ConfigBackup::restoreText(*other.store, text), text.count("\r\n"));
+  Configuration restored(*other.store, other.workDir);
+  ASSERT_TRUE(restored.LoadConfiguration());
+  EXPECT_EQ(restored.configurationLine(), cfg.configurationLine());
+  EXPECT_EQ(restored.config().xmoltiply, 10);
 }
 
 TEST(Backup, CancelledOrFruitlessCommandsSayWhatHappened) {
   TestEnv env;
-  ConfigBackup backup(*env.store, env.ui);
+  Configuration inForce(*env.store, env.workDir);
+  ConfigBackup backup(inForce, env.ui);
   for (int i = 0; i < 2; ++i) env.ui.expectMessage(QStringLiteral("Dischetto sul floppy non presente o non leggibile!"));
   EXPECT_FALSE(backup.backup());  // dialog cancelled
   EXPECT_FALSE(backup.restore());
@@ -107,10 +163,17 @@ TEST(Backup, CancelledOrFruitlessCommandsSayWhatHappened) {
   EXPECT_TRUE(env.ui.shown().isEmpty());
   EXPECT_EQ(env.readFile(QStringLiteral("junk.ini")), QByteArray("hello\r\nworld\r\n"));
 
-  // A folder that does not exist: stop without a message.
-  env.ui.queueFile(env.root.filePath(QStringLiteral("nowhere/a")));
+  // A folder that does not exist (a stick pulled meanwhile): told, nothing written.
+  const QString nowhere = env.root.filePath(QStringLiteral("nowhere"));
+  env.ui.queueFile(nowhere + QStringLiteral("/a"));
+  env.ui.expectMessage(QStringLiteral("La cartella %1 non esiste: il file morvelinst non è stato scritto").arg(nowhere));
   EXPECT_FALSE(backup.backup());
-  EXPECT_TRUE(env.ui.shown().isEmpty());
+  env.ui.queueFile(nowhere + QStringLiteral("/morvelinst"));
+  env.ui.expectMessage(QStringLiteral("La cartella %1 non esiste: nessun valore è stato ripristinato").arg(nowhere));
+  EXPECT_FALSE(backup.restore());
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
+  env.ui.clearRecord();
 
   // A value of another kind is not written, with a beep.
   env.writeSettings(R"({"morvel": {"a": "1", "f": 1.5, "l": [1]}})");
@@ -167,7 +230,7 @@ TEST(Backup, TheRestoreDialogFindsTheFileTheBackupWrote) {
   cfg.config().numlinee = 3;
   ASSERT_TRUE(cfg.SaveConfiguration());
   ModalUi ui(ModalUi::Mode::Interactive, std::make_unique<MessageBoxScreen>());
-  ConfigBackup backup(*env.store, ui);
+  ConfigBackup backup(cfg, ui);
   const QString usb = env.root.filePath(QStringLiteral("usb"));
   QDir().mkpath(usb);
   env.writeFile(usb + QStringLiteral("/altro.txt"), "x");
@@ -192,7 +255,8 @@ TEST(Backup, TheRestoreDialogFindsTheFileTheBackupWrote) {
 
 TEST(Backup, TheFileIsWindows1252AndAValueItCannotHoldStopsTheBackup) {
   TestEnv env;
-  ConfigBackup backup(*env.store, env.ui);
+  Configuration inForce(*env.store, env.workDir);
+  ConfigBackup backup(inForce, env.ui);
   EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("copyrigth"), QStringLiteral("Frutta € srl")));
   EXPECT_EQ(ConfigBackup::backupText(*env.store)->bytes, QByteArray("String(copyrigth)=Frutta \x80 srl\r\n"));
   ASSERT_EQ(ConfigBackup::restoreText(*env.store, "String(copyrigth)=\x80 2\r\n"), 1);
@@ -208,7 +272,8 @@ TEST(Backup, TheFileIsWindows1252AndAValueItCannotHoldStopsTheBackup) {
 
 TEST(Backup, AStoreThatCannotBeReadIsNotSavedAsAnEmptyBackup) {
   TestEnv env;
-  ConfigBackup backup(*env.store, env.ui);
+  Configuration inForce(*env.store, env.workDir);
+  ConfigBackup backup(inForce, env.ui);
   QDir().mkpath(env.settingsPath());  // in the way of the store, unreadable also for root
   env.ui.queueFile(env.path(QStringLiteral("a")));
   env.ui.queueAnswer(ModalUi::Answer::Ok);
@@ -221,7 +286,8 @@ TEST(Backup, AStoreThatCannotBeReadIsNotSavedAsAnEmptyBackup) {
 
 TEST(Backup, AStickThatTakesTooLittleLeavesNoBackupThatCountsAsSaved) {
   TestEnv env;
-  ConfigBackup backup(*env.store, env.ui);
+  Configuration inForce(*env.store, env.workDir);
+  ConfigBackup backup(inForce, env.ui);
   for (int i = 0; i < 40; ++i) EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("valore%1").arg(i), QStringLiteral("x").repeated(20)));
   const QString path = env.path(QStringLiteral("morvelinst"));
   env.writeFile(QStringLiteral("morvelinst"), "String(old)=1\r\n");

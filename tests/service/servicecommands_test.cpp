@@ -16,6 +16,7 @@
 #include "service/calibration.h"
 #include "service/machinetests.h"
 #include "service/oscilloscope.h"
+#include "setup/installation.h"
 #include "support/stationfixture.h"
 
 namespace {
@@ -32,9 +33,26 @@ struct ShowCounter : QObject {
 }  // namespace
 
 TEST_F(RunFixture, ALineCalibrationRunsAgainstTheBoardAndSalvaSendsTheFactors) {
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("sarnel"), QStringLiteral("langinterface"), QStringLiteral("uk")));
   start();
   poll();
   ASSERT_TRUE(main->runState().boardOn);
+  // A totals refresh set in the program parameters holds for this run without a save.
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& w = static_cast<TParProg&>(d);
+    w.show();
+    w.UpDown1->setFocus();
+    for (int i = 0; i < 5; ++i) QTest::keyClick(w.UpDown1, Qt::Key_Up);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    return d.result();
+  });
+  main->own<QAction>(QStringLiteral("Programma2"))->trigger();
+  ASSERT_EQ(main->runState().autoRefreshSetting, 5);
+  const QStringList storedBefore = [&] {
+    QStringList names;
+    for (const auto& e : env.store->entries(QStringLiteral("morvel"))) names << e.name;
+    return names;
+  }();
   env.ui.expectMessage(QStringLiteral("Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione."),
                        ModalUi::Answer::Yes);
   env.ui.queueDialog([&](QDialog& d) {
@@ -75,6 +93,16 @@ TEST_F(RunFixture, ALineCalibrationRunsAgainstTheBoardAndSalvaSendsTheFactors) {
   EXPECT_EQ(main->runState().serviceMode, 0);
   EXPECT_EQ(main->configuration().config().kpeso[0], 985);
   EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("kpeso3"), QString()), QStringLiteral("1010"));
+  QStringList storedAfter;
+  for (const auto& e : env.store->entries(QStringLiteral("morvel"))) storedAfter << e.name;
+  QStringList expected = storedBefore;
+  for (int i = 1; i <= 4; ++i) expected << QStringLiteral("kpeso%1").arg(i);
+  expected.removeDuplicates();
+  expected.sort();
+  storedAfter.sort();
+  EXPECT_EQ(storedAfter, expected) << "Salva stores the factors and nothing else: the installer's language still counts";
+  EXPECT_EQ(main->configuration().config().autorefresh, 5) << "the refresh set for this run stays";
+  EXPECT_EQ(main->runState().autoRefreshSetting, 5);
   main->mainCycle().Timer1Timer();
   EXPECT_TRUE(eventually([](SimBoard& b) { return b.receivedLines().contains("(0985100010100995"); }))
       << "a Dravo-1 takes the factors";
@@ -236,15 +264,11 @@ TEST_F(RunFixture, TheOscilloscopeCapturesTracesToTheLinesFileAndAggiornaSendsTh
     w.Button2->click();
     EXPECT_EQ(w.axisY->max(), 1024);
     EXPECT_TRUE(w.grab().save(QStringLiteral(SCREENSHOT_DIR "/oscilloscope.png")));
-    // The phase: the chart follows it, "Aggiorna" stores it with the reading windows.
+    // The phase: the chart follows it, "Aggiorna" stores it and nothing else; the reading
+    // windows typed here are for looking at the trace.
     w.UpDown3->setValue(10);
     w.Inizio[0]->setText(QStringLiteral("25"));
     w.Fine[0]->setText(QStringLiteral("15"));
-    env.ui.expectMessage(QStringLiteral("Linea 1: inizio e fine della finestra di lettura devono essere numeri da 1 a 99, "
-                                        "l'inizio minore della fine"));
-    w.Update->click();
-    EXPECT_TRUE(w.isVisible()) << "a window that cannot be stored stays open";
-    w.Fine[0]->setText(QStringLiteral("75"));
     w.Update->click();
     return d.result();
   });
@@ -255,7 +279,7 @@ TEST_F(RunFixture, TheOscilloscopeCapturesTracesToTheLinesFileAndAggiornaSendsTh
     w.show();
     EXPECT_EQ(w.Fase->text(), QStringLiteral(" 10"));
     EXPECT_EQ(main->station().service().oscilloscopeModel().openingPhase, 10);
-    EXPECT_EQ(w.Inizio[0]->text(), QStringLiteral(" 25"));
+    EXPECT_EQ(w.Inizio[0]->text(), QStringLiteral(" 20")) << "the machine's window, as stored";
     EXPECT_FALSE(main->station().service().oscilloscopeModel().capturing);
     w.Capture->click();
     EXPECT_TRUE(eventually([](SimBoard& b) { return b.streaming() == 'O'; }));
@@ -267,15 +291,17 @@ TEST_F(RunFixture, TheOscilloscopeCapturesTracesToTheLinesFileAndAggiornaSendsTh
   EXPECT_TRUE(eventually([](SimBoard& b) { return b.streaming() == 0; })) << "ESC sent at the close";
   EXPECT_EQ(main->runState().serviceMode, 0);
   EXPECT_EQ(main->configuration().config().zeroencoder, 10);
-  EXPECT_EQ(main->configuration().config().inenc[0], 25);
+  EXPECT_EQ(main->configuration().config().inenc[0], 20);
   EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("zeroencoder"), QString()), QStringLiteral("10"));
+  EXPECT_FALSE(env.store->contains(QStringLiteral("morvel"), QStringLiteral("inenc1")));
+  EXPECT_FALSE(env.store->contains(QStringLiteral("morvel"), QStringLiteral("fienc1")));
   sim([](SimBoard& b) { b.clearReceived(); });
   poll(2);
-  // The configuration line carries the phase (positions 7-8) and the first window, then Z.
+  // The configuration line carries the phase (positions 7-8) and the stored window, then Z.
   EXPECT_TRUE(eventually([](SimBoard& b) {
     const QList<QByteArray> l = b.receivedLines();
     for (int i = 0; i < l.size(); ++i)
-      if (l[i].startsWith('C') && l[i].mid(7, 6) == "102575") return l.indexOf("Z", i) > i;
+      if (l[i].startsWith('C') && l[i].mid(7, 6) == "102080") return l.indexOf("Z", i) > i;
     return false;
   }));
 }

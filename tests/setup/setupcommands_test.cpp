@@ -155,3 +155,59 @@ TEST_F(RunFixture, TheProgramParametersAreSavedAndTheRefreshChangesAtOnce) {
             QStringLiteral("none")) << "the refresh is not stored";
   EXPECT_EQ(main->configuration().configurationLine().size(), 106) << "the line keeps its suffix";
 }
+
+TEST_F(RunFixture, AnInstallationSavedUntouchedKeepsEveryStoredValueWholeAndRefusesOneOutOfRange) {
+  setKey("delay tara", "150");
+  setKey("durata magneti", "255");  // what the save writes for a duration above 100
+  setKey("ritfc", "150");
+  setKey("porta_aux", "0");
+  start();
+  poll();
+  ASSERT_TRUE(main->runState().boardOn);
+  openInstallation();
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& w = static_cast<TInstallazione&>(d);
+    w.show();
+    EXPECT_EQ(w.rittara->text().trimmed(), QStringLiteral("150"));
+    EXPECT_EQ(w.ritfc->text().trimmed(), QStringLiteral("150")) << "a stored value wider than its field is shown whole";
+    EXPECT_EQ(w.DurataMagn->text().trimmed(), QStringLiteral("255"));
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    return d.result();
+  });
+  sim([](SimBoard& b) { b.clearReceived(); });
+  main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  const QString m = QStringLiteral("morvel");
+  EXPECT_EQ(env.store->readText(m, QStringLiteral("delay tara"), QString()), QStringLiteral("150"));
+  EXPECT_EQ(env.store->readText(m, QStringLiteral("durata magneti"), QString()), QStringLiteral("255"));
+  EXPECT_EQ(env.store->readInteger(m, QStringLiteral("ritfc"), 0), 150);
+  EXPECT_EQ(env.store->readText(m, QStringLiteral("tipoatt"), QString()), QStringLiteral("0"))
+      << "a magnet type never chosen stays unchosen";
+  poll(2);
+  EXPECT_TRUE(eventually([](SimBoard& b) {
+    const QList<QByteArray> l = b.receivedLines();
+    return std::any_of(l.begin(), l.end(), [](const QByteArray& x) { return x.startsWith("-3150"); });
+  })) << "the board hears the tare delay whole";
+
+  // Typed: the whole range of the key, and a value beyond it refused with the range.
+  env.ui.queueDialog([&](QDialog& d) {
+    auto& w = static_cast<TInstallazione&>(d);
+    w.show();
+    w.rittara->selectAll();
+    QTest::keyClicks(w.rittara, QStringLiteral("300"));
+    env.ui.expectMessage(QStringLiteral("Rit. Tara: scrivere un numero da 0 a 255 (ora \"300\")"));
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    w.rittara->selectAll();
+    QTest::keyClicks(w.rittara, QStringLiteral("255"));
+    w.TipoAttivMagn1->setFocus();
+    QTest::keyClick(w.TipoAttivMagn1, Qt::Key_Down);  // "100%"
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    return d.result();
+  });
+  main->own<QAction>(QStringLiteral("Impostazione1"))->trigger();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_EQ(env.store->readText(m, QStringLiteral("delay tara"), QString()), QStringLiteral("255"));
+  EXPECT_EQ(env.store->readText(m, QStringLiteral("tipoatt"), QString()), QStringLiteral("2"));
+  EXPECT_EQ(env.store->readInteger(m, QStringLiteral("ritfc"), 0), 150) << "still untouched";
+}
