@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -24,6 +25,7 @@
 #include "bench/benchutil.h"
 #include "bench/workplace.h"
 #include "export/endoflot.h"
+#include "lots/lots.h"
 #include "sim/simprintserver.h"
 
 namespace {
@@ -100,21 +102,29 @@ int main(int argc, char* argv[]) {
   // The close: the board ends its lot; the station arms the close at the next poll and runs
   // it when its delay has passed; the board's zeroing ends it.
   runWindowLoop(10000, [&] { return main.station().snapshot().currentProgram == 7; });
-  int resets = 0;
-  place.peer->with<SimBoard>([&resets](SimBoard& b) {
-    resets = b.resets();
+  main.station().lots()->lotData.numero = QStringLiteral("B1");  // the lot's delivery note
+  place.peer->with<SimBoard>([](SimBoard& b) {
     for (int line = 0; line < 4; ++line)
       for (int cls = 1; cls <= 8; ++cls) b.setTotal(line, cls, 1000 * cls + line);
     b.endLotNow();
   });
   const qint64 ended = polls.now();
+  // Closed: the print server told and the board zeroed for the next lot (back to state 4).
   const auto zeroed = [&] {
-    int now = resets;
-    place.peer->with<SimBoard>([&now](SimBoard& b) { now = b.resets(); });
-    return now > resets;
+    if (printServer.received().isEmpty()) return false;
+    bool working = false;
+    place.peer->with<SimBoard>([&working](SimBoard& b) { working = b.state() == '4'; });
+    return working;
   };
   runWindowLoop(EndOfLot::kInitialDelayMs + 30000, zeroed);
-  if (!zeroed()) Workplace::fail("the lot was never closed");
+  if (!zeroed()) {
+    std::fprintf(stderr, "board state %d, program %d\n", main.station().snapshot().lastBoardState,
+                 main.station().snapshot().currentProgram);
+    // What the station said meanwhile.
+    QFile log(place.work.filePath(QStringLiteral("morvel.log")));
+    if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", log.readAll().right(3000).constData());
+    Workplace::fail("the lot was never closed");
+  }
   const qint64 done = polls.now();
   runWindowLoop(2000);
   std::vector<qint64> gaps;
