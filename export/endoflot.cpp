@@ -22,6 +22,14 @@
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("EndOfLot", s); }
+
+// The grams the board graded into the classes, the reject aside.
+qint64 graded(const RunningTotals& t) {
+  qint64 sum = 0;
+  for (const auto& quality : t.T)
+    for (qint64 v : quality) sum += v;
+  return sum;
+}
 }  // namespace
 
 EndOfLot::EndOfLot(Deps deps) : deps_(std::move(deps)) {}
@@ -221,10 +229,14 @@ void EndOfLot::ChiusuraBolla() {
       s.resumeLot = 0;
       return;
     }
-    if (automaticEnd_ && deps_.totals.G == 0 && s.zeroedAwaitingWork) {
-      // A board still showing the end of the lot just closed: no second, empty lot.
+    if (automaticEnd_ && graded(deps_.totals) == 0) {
+      // The board memorised no graded gram: no lot ended. A board still showing the end of
+      // the lot just closed, or a state that bounced to 5 in the middle of a lot: no empty
+      // lot, and the board is not zeroed, so the lot under way keeps its grams. Those are
+      // what the window shows again, in place of the empty reading.
       deps_.log.append(QStringLiteral("fine partita senza totali: nessuna bolla\r\n"));
       newLot = false;
+      if (!s.zeroedAwaitingWork) (void)deps_.commands.readFinalTotals(false);
     } else if (deps_.configuration.config().archiviazione == 1) {
       const Result<CloseJournal::Entry> stored = storeLot();
       if (stored.failed()) return stopped(tr("la bolla non è stata archiviata (%1)").arg(archiveWords(stored.error())));
