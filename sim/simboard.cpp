@@ -570,5 +570,5 @@ QString SimBoard::describe() const {
       .arg(grand)
       .arg(settings.oldBoard ? QStringLiteral("old") : QString::number(settings.model))
       .arg(configuration_.isEmpty() ? QStringLiteral(" (not configured)") : QString()) +
-         QStringLiteral(" unit=%1 protocol-errors=%2").arg(settings.unit).arg(protocolErrors_.size());
+         QStringLiteral(" unit=%1 protocol-errors=%2 flooded=%3").arg(settings.unit).arg(protocolErrors_.size()).arg(floodedBytes_);
 }

@@ -46,9 +46,11 @@ struct Fault : MachineRun {
     return simOut.contains(text);
   }
   // The grams the board has graded in the lot (all its lines).
-  qint64 boardTotal() {
+  qint64 boardTotal() { return boardSays(QStringLiteral("total")); }
+  // A figure of the simulator's status line.
+  qint64 boardSays(const QString& figure) {
     const QByteArray status = ask("status", "power=");
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(" total=(\\d+)")).match(QString::fromLatin1(status));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(" %1=(\\d+)").arg(figure)).match(QString::fromLatin1(status));
     EXPECT_TRUE(m.hasMatch()) << status.toStdString();
     return m.captured(1).toLongLong();
   }
@@ -136,6 +138,8 @@ TEST_P(Flood, TheWindowKeepsItsPaceMemoryStaysFlatAndTheLotClosesWhole) {
   EXPECT_GE(beatAfter.beats - beatBefore.beats, kFloodMs / 100 / 2) << log().toStdString();
   EXPECT_LT(beatAfter.worstLateMs, 1000);
   EXPECT_LT(rssPeak - rssBefore, 20 * 1024) << "kB grown under the flood";
+  // The station took the flood off the line (the board writes no faster than it is read).
+  EXPECT_GT(boardSays(QStringLiteral("flooded")), 100 * 1000);
 
   // After the flood the board is polled and answers again.
   const qint64 floodEnd = polls();
