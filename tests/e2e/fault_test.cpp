@@ -1,6 +1,7 @@
 #include "e2e/machinerun.h"
 
 #include <QRegularExpression>
+#include <cstdio>
 
 using namespace e2e;
 
@@ -124,7 +125,7 @@ TEST_P(Flood, TheWindowKeepsItsPaceMemoryStaysFlatAndTheLotClosesWhole) {
   const Beat beatBefore = heartbeat();
   // Far more than a 19200 baud line carries: whatever the station kept of it would show.
   constexpr int kFloodMs = 6000;
-  ASSERT_FALSE(ask(QByteArray("flood ") + GetParam() + " " + QByteArray::number(kFloodMs) + " 200000", "ok: flood").isEmpty())
+  ASSERT_FALSE(ask(QByteArray("flood ") + GetParam() + " " + QByteArray::number(kFloodMs) + " 1000000", "ok: flood").isEmpty())
       << simOut.toStdString();
   QElapsedTimer flooding;
   flooding.start();
@@ -137,9 +138,15 @@ TEST_P(Flood, TheWindowKeepsItsPaceMemoryStaysFlatAndTheLotClosesWhole) {
   // A 100 ms timer on the window's thread ran all along, never a second late.
   EXPECT_GE(beatAfter.beats - beatBefore.beats, kFloodMs / 100 / 2) << log().toStdString();
   EXPECT_LT(beatAfter.worstLateMs, 1000);
-  EXPECT_LT(rssPeak - rssBefore, 20 * 1024) << "kB grown under the flood";
-  // The station took the flood off the line (the board writes no faster than it is read).
-  EXPECT_GT(boardSays(QStringLiteral("flooded")), 100 * 1000);
+  // The station took the flood off the line (the board writes no faster than it is read),
+  // and its memory did not follow it: what a buffer without a bound would keep shows in
+  // tens of megabytes, beyond the sanitizer's own noise of a few.
+  const qint64 floodedKb = boardSays(QStringLiteral("flooded")) / 1024;
+  EXPECT_GT(floodedKb, 50);
+  EXPECT_LT(rssPeak - rssBefore, 20 * 1024) << floodedKb << " kB flooded";
+  std::printf("flood of %s: %lld kB taken, station memory %+lld kB, window at worst %lld ms late\n", GetParam(),
+              static_cast<long long>(floodedKb), static_cast<long long>(rssPeak - rssBefore),
+              static_cast<long long>(beatAfter.worstLateMs));
 
   // After the flood the board is polled and answers again.
   const qint64 floodEnd = polls();
