@@ -3,8 +3,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSaveFile>
+#include <QTimer>
 #include <QSocketNotifier>
 #include <csignal>
+#include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -129,6 +134,25 @@ int main(int argc, char* argv[]) {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+  }
+
+  // The fault tests and the soak measure watch the window's thread from outside: with
+  // CAMPIONATRICE_HEARTBEAT=FILE a 100 ms timer of that thread rewrites FILE with how many
+  // times it has run and how late it was at worst, in milliseconds.
+  if (const QString beatFile = qEnvironmentVariable("CAMPIONATRICE_HEARTBEAT"); !beatFile.isEmpty()) {
+    auto* beat = new QTimer(&app);
+    auto since = std::make_shared<QElapsedTimer>();
+    auto counts = std::make_shared<std::pair<qint64, qint64>>(0, 0);  // beats, worst lateness
+    since->start();
+    QObject::connect(beat, &QTimer::timeout, &app, [beatFile, since, counts] {
+      counts->first += 1;
+      counts->second = std::max(counts->second, since->restart() - 100);
+      QSaveFile f(beatFile);
+      if (!f.open(QIODevice::WriteOnly)) return;
+      f.write(QByteArray::number(counts->first) + ' ' + QByteArray::number(counts->second) + '\n');
+      f.commit();
+    });
+    beat->start(100);
   }
 
   main.show();

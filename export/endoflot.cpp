@@ -225,10 +225,15 @@ void EndOfLot::ChiusuraBolla() {
       s.resumeLot = 0;
       return;
     }
-    if (automaticEnd_ && deps_.totals.G == 0 && s.zeroedAwaitingWork) {
-      // A board still showing the end of the lot just closed: no second, empty lot.
+    if (automaticEnd_ && deps_.totals.G == 0) {
+      // The board memorised no gram at all, graded or rejected: no lot ended. A board still
+      // showing the end of the lot just closed, or a state that bounced to 5 in the middle
+      // of a lot: no empty lot, and the board is not zeroed, so the lot under way keeps its
+      // grams. Those are what the window shows again, in place of the empty reading. A lot
+      // whose fruit all went to the reject is a lot, and is stored.
       deps_.log.append(QStringLiteral("fine partita senza totali: nessuna bolla\r\n"));
       newLot = false;
+      if (!s.zeroedAwaitingWork) (void)deps_.commands.readFinalTotals(false);
     } else if (deps_.configuration.config().archiviazione == 1) {
       const Result<CloseJournal::Entry> stored = storeLot();
       if (stored.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(stored.error())));

@@ -97,6 +97,11 @@ void cSelvik::checkLine() {
 
 void cSelvik::reopenIfLost() {
   if (!wanted_ || port_->isOpen()) return;
+  // No reader holds a closed port: it can follow its device to a new name.
+  if (locate && !reader_) {
+    if (const QString now = locate(); !now.isEmpty() && now != port_->devicePath())
+      port_ = std::make_unique<cPort>(port_->portNumber(), port_->baudRate(), now);
+  }
   if (openPort())
     log(QStringLiteral("linea centralina riaperta: COM%1 (%2)\r\n").arg(port_->portNumber()).arg(port_->devicePath()));
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -227,6 +228,12 @@ class cSelvik {
   bool priorityTold_ = false;  // a reader refused its lower priority: logged once a run
   QString traceLog_;
   bool wanted_ = false;        // opened by the station and not closed by it
+ public:
+  // Where the line's device is now (the port map read again), asked before a lost line is
+  // opened again: an adapter plugged in again may come back under another device name.
+  std::function<QString()> locate;
+
+ private:
   bool openFailureLogged_ = false;
   bool badReplyLogged_ = false;
 };

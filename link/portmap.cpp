@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -55,6 +57,16 @@ QString PortMap::enumerate() const {
   QStringList numbers;
   for (int n : existingPorts()) numbers << QString::number(n);
   return numbers.join(QLatin1Char(','));
+}
+
+QString PortMap::mappedNow(const QString& storePath, int port) {
+  QFile file(storePath);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QJsonObject ports = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(kSection)).toObject();
+  for (auto it = ports.constBegin(); it != ports.constEnd(); ++it)
+    if (it.key().compare(QStringLiteral("COM%1").arg(port), Qt::CaseInsensitive) == 0 && it.value().isString())
+      return it.value().toString();
+  return {};
 }
 
 Status PortMap::publish(SettingsStore& store, int port, const QString& devicePath) {

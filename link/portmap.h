@@ -25,6 +25,11 @@ class PortMap {
   // The enumeration as the start-up logs it: the numbers joined by ",".
   QString enumerate() const;
 
+  // The device COM n is mapped to in the store's file as it is now, read without the
+  // store (whose reading may set a damaged file aside); empty when the file maps none.
+  // A USB adapter plugged in again may come back under another device name.
+  static QString mappedNow(const QString& storePath, int port);
+
   // Publishes a device as COM n in the store (the simulated machine does this).
   static Status publish(SettingsStore& store, int port, const QString& devicePath);
 

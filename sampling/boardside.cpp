@@ -52,6 +52,7 @@ QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
     link = std::make_unique<cSelvik>(p.board, state.oldBoard ? 9600 : 19200, p.boardDevice, env.clock, env.ui);
     link->setEventLog(&env.log);
     link->setTraceLog(p.traceLog);
+    link->locate = [store = env.store.path(), n = p.board] { return PortMap::mappedNow(store, n); };
   }
   if (open == BoardOpen::First) openBoard();
   if (tTrevik::validPort(p.reject)) {

@@ -19,7 +19,11 @@ QString help() {
       "line-speed BAUD       emulate the line speed (0: as fast as possible)\n"
       "unit N                grams per board weight unit: the station's xmoltiply (1 when 0)\n"
       "plain-ends on|off     replies end at their CR and the CR of a command is not echoed\n"
-      "fault none|no-echo|no-last-echo|no-reply|short-reply|garbled-reply|slow MS|bad-totals LINE\n"
+      "fault none|no-echo|no-last-echo|no-reply|short-reply|garbled-reply|slow MS|bad-totals LINE|flap\n"
+      "                      (flap: a working or ended board's status shows 4 and 5 in turn)\n"
+      "flood garbage|nul MS [BYTES/S]  the board sends random or NUL bytes for MS ms (1920 a second)\n"
+      "replug MS             the board's line unplugged for MS ms, back under the same COM number\n"
+      "print-server deaf|normal  the print server takes connections but reads nothing, or reads again\n"
       "program N             the board grades with program N (limits from 80 g in steps of 20 g)\n"
       "stream-fault none|fast|split|joined|short|bad-line|empty-value|noise|ignore-esc [off]\n"
       "status                what the board holds\n"
@@ -113,6 +117,20 @@ QString apply(SimBoard& b, const QString& line, qint64 nowMs) {
     b.selectProgram(n, limits);
     return QStringLiteral("ok: program %1").arg(n);
   }
+  if (cmd == QLatin1String("flood")) {
+    SimBoard::Flood f;
+    f.nul = arg == QLatin1String("nul");
+    const int ms = number(2);
+    if (!ok || ms < 0 || (!f.nul && arg != QLatin1String("garbage")))
+      return QStringLiteral("error: flood garbage|nul MS [BYTES/S]");
+    if (w.size() > 3) {
+      f.bytesPerSecond = number(3);
+      if (!ok || f.bytesPerSecond < 1) return QStringLiteral("error: flood garbage|nul MS [BYTES/S]");
+    }
+    f.untilMs = nowMs + ms;
+    b.flood(f, nowMs);
+    return QStringLiteral("ok: flood %1 %2 ms at %3 bytes/s").arg(arg).arg(ms).arg(f.bytesPerSecond);
+  }
   if (cmd == QLatin1String("fault")) {
     SimBoard::Faults f;
     if (arg == QLatin1String("none")) {
@@ -129,6 +147,8 @@ QString apply(SimBoard& b, const QString& line, qint64 nowMs) {
     } else if (arg == QLatin1String("slow")) {
       f.slowCharMs = number(2);
       if (!ok || f.slowCharMs < 0) return QStringLiteral("error: fault slow MS");
+    } else if (arg == QLatin1String("flap")) {
+      f.flapState = true;
     } else if (arg == QLatin1String("bad-totals")) {
       f.badTotalsLine = number(2) - 1;
       if (!ok || f.badTotalsLine < 0 || f.badTotalsLine > 3) return QStringLiteral("error: fault bad-totals LINE (1 to 4)");

@@ -21,6 +21,8 @@
 #include "sim/simprintserver.h"
 #include "sim/simscanner.h"
 #include <QFile>
+#include <chrono>
+#include <optional>
 
 namespace {
 
@@ -285,7 +287,17 @@ int main(int argc, char* argv[]) {
     fifo.fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
   }
 
+  // A board line unplugged by "replug MS": when it comes back, under the same COM number.
+  std::optional<std::chrono::steady_clock::time_point> plugInAt;
   while (!stopRequested) {
+    if (plugInAt && std::chrono::steady_clock::now() >= *plugInAt) {
+      plugInAt.reset();
+      const bool back = peer.plugIn() && PortMap::publish(store, port, peer.devicePath());
+      std::printf(back ? "campionatrice-sim: controller board back on COM%d = %s\n"
+                       : "campionatrice-sim: the controller board could not come back on COM%d (%s)\n",
+                  port, (back ? peer.devicePath() : peer.errorString()).toLocal8Bit().constData());
+      std::fflush(stdout);
+    }
     pollfd fds[2] = {{stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}, {fifo.fd, POLLIN, 0}};
     const int r = ::poll(fds, 2, 200);
     if (r <= 0) continue;
@@ -306,6 +318,24 @@ int main(int argc, char* argv[]) {
       if (l.startsWith("scan")) {
         if (scannerPort > 0) scannerPeer.with<SimScanner>([&](SimScanner& sc) { answer = simcommands::applyScanner(sc, QString::fromLocal8Bit(l)); });
         else answer = QStringLiteral("scan: nessun lettore barcode (--scanner-port 0)");
+      } else if (l.startsWith("replug")) {
+        bool ok = false;
+        const int gapMs = QString::fromLocal8Bit(l.mid(6)).trimmed().toInt(&ok);
+        if (!ok || gapMs < 0) answer = QStringLiteral("error: replug MS (the time the line stays unplugged)");
+        else if (!peer.plugged()) answer = QStringLiteral("error: the board's line is unplugged already");
+        else if (!peer.unplug()) answer = QStringLiteral("error: replug: %1").arg(peer.errorString());
+        else {
+          plugInAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(gapMs);
+          answer = QStringLiteral("ok: board line unplugged for %1 ms").arg(gapMs);
+        }
+      } else if (l.startsWith("print-server")) {
+        const QByteArray mode = l.mid(12).trimmed();
+        if (printPort <= 0) answer = QStringLiteral("print-server: nessun server di stampa (--print-port 0)");
+        else if (mode != "deaf" && mode != "normal") answer = QStringLiteral("error: print-server deaf|normal");
+        else {
+          printServer.setDeaf(mode == "deaf");
+          answer = QStringLiteral("ok: print-server %1").arg(QString::fromLatin1(mode));
+        }
       } else if (l.startsWith("scarti")) {
         if (rejectPort > 0) rejectPeer.with<SimKestin>([&](SimKestin& k) { answer = simcommands::applyReject(k, QString::fromLocal8Bit(l)); });
         else answer = QStringLiteral("scarti: nessuna unità scarti (--reject-port 0)");

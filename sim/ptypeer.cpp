@@ -16,39 +16,67 @@ qint64 PtyPeer::nowMs() const {
       .count();
 }
 
-bool PtyPeer::start() {
-  master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
-    error_ = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-  }
+bool PtyPeer::openTerminal(int& master, int& slaveKeep, QString& path) {
+  master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
   char name[128];
-  if (::ptsname_r(master_, name, sizeof name) != 0) {
+  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0 || ::ptsname_r(master, name, sizeof name) != 0) {
     error_ = QString::fromLocal8Bit(std::strerror(errno));
+    if (master >= 0) ::close(master);
+    master = -1;
     return false;
   }
-  slavePath_ = QString::fromLocal8Bit(name);
   // Raw from the start: no echo by the terminal itself, no CR/NL translation.
-  slaveKeep_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (slaveKeep_ < 0) {
+  slaveKeep = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (slaveKeep < 0) {
     error_ = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(master);
+    master = -1;
     return false;
   }
   termios tio{};
-  ::tcgetattr(slaveKeep_, &tio);
+  ::tcgetattr(slaveKeep, &tio);
   ::cfmakeraw(&tio);
-  ::tcsetattr(slaveKeep_, TCSANOW, &tio);
+  ::tcsetattr(slaveKeep, TCSANOW, &tio);
+  path = QString::fromLocal8Bit(name);
+  return true;
+}
+
+bool PtyPeer::start() {
+  if (!openTerminal(master_, slaveKeep_, slavePath_)) return false;
   start_ = std::chrono::steady_clock::now();
   running_ = true;
   thread_ = std::thread([this] { run(); });
   return true;
 }
 
-void PtyPeer::stop() {
-  if (running_.exchange(false) && thread_.joinable()) thread_.join();
+void PtyPeer::closeTerminal() {
   if (master_ >= 0) ::close(master_);
   if (slaveKeep_ >= 0) ::close(slaveKeep_);
   master_ = slaveKeep_ = -1;
+}
+
+void PtyPeer::stop() {
+  if (running_.exchange(false) && thread_.joinable()) thread_.join();
+  closeTerminal();
+}
+
+bool PtyPeer::unplug() {
+  int master = -1, keep = -1;
+  QString path;
+  if (!openTerminal(master, keep, path)) return false;
+  if (running_.exchange(false) && thread_.joinable()) thread_.join();
+  closeTerminal();
+  master_ = master;
+  slaveKeep_ = keep;
+  slavePath_ = path;
+  return true;
+}
+
+bool PtyPeer::plugIn() {
+  if (running_ || master_ < 0) return false;
+  running_ = true;
+  thread_ = std::thread([this] { run(); });
+  return true;
 }
 
 void PtyPeer::send(const QByteArray& bytes, int charDelayUs) {

@@ -24,6 +24,13 @@ class PtyPeer {
   // Creates the pseudo-terminal and starts the thread; false with errorString() on failure.
   bool start();
   void stop();
+  // A USB adapter pulled out: the station's side of the line hangs up and its device goes.
+  // The terminal that will come back is made at once, while the old one still exists, so
+  // it has another device name (as an adapter plugged in again while its old device was
+  // still held); it answers only from plugIn(). The device and its time are kept.
+  bool unplug();
+  bool plugIn();
+  bool plugged() const { return running_; }
 
   // The device the station opens.
   QString devicePath() const { return slavePath_; }
@@ -42,6 +49,9 @@ class PtyPeer {
 
  private:
   void run();
+  // A new raw pseudo-terminal: its master, the slave held open and the slave's path.
+  bool openTerminal(int& master, int& slaveKeep, QString& path);
+  void closeTerminal();
   void send(const QByteArray& bytes, int charDelayUs);
 
   std::unique_ptr<SerialDevice> device_;

@@ -38,6 +38,16 @@ QByteArray SimBoard::onTick(qint64 nowMs) {
   advance(nowMs);
   QByteArray out;
   out.swap(noise_);
+  if (nowMs < flood_.untilMs && nowMs > floodSentMs_) {
+    // The flood keeps the line as full as its rate: the bytes of the time since the last.
+    const qint64 n = std::min<qint64>((nowMs - floodSentMs_) * flood_.bytesPerSecond / 1000, 64 * 1024);
+    if (n > 0) {
+      floodSentMs_ += n * 1000 / flood_.bytesPerSecond;
+      std::uniform_int_distribution<int> byte(0, 255);
+      for (qint64 i = 0; i < n; ++i) out += flood_.nul ? '\0' : static_cast<char>(byte(floodRng_));
+      floodedBytes_ += n;
+    }
+  }
   if (!splitRest_.isEmpty()) {
     out += splitRest_;
     splitRest_.clear();
@@ -312,9 +322,17 @@ QByteArray SimBoard::execute(const QByteArray& line, qint64 nowMs, bool check) {
   const char cmd = line.at(0);
   const char arg = line.size() > 1 ? line.at(1) : '\0';
   switch (cmd) {
-    case 'A':
+    case 'A': {
       qualityAlarm_ = arg == '1';
-      return reply(statusReply());
+      if (!faults.flapState || (state_ != '4' && state_ != '5')) return reply(statusReply());
+      // Every other reply shows the other state; the board itself stays where it is.
+      const char real = state_;
+      flapShown_ = !flapShown_;
+      if (flapShown_) state_ = real == '4' ? '5' : '4';
+      const QByteArray shown = reply(statusReply());
+      state_ = real;
+      return shown;
+    }
     case 'C': {
       configuration_ = QString::fromLatin1(line.mid(1));
       numlinee_ = std::clamp(line.mid(1, 1).toInt(), 1, 4);
@@ -509,6 +527,12 @@ void SimBoard::selectProgram(int program, const std::array<int, 16>& boundaries)
   for (auto& l : exits_) l.fill(QStringLiteral("00000000"));
 }
 
+void SimBoard::flood(const Flood& f, qint64 nowMs) {
+  flood_ = f;
+  if (flood_.bytesPerSecond < 1) flood_.bytesPerSecond = 1;
+  floodSentMs_ = nowMs;
+}
+
 void SimBoard::endLotNow() {
   memorised_ = totals_;
   state_ = '5';
@@ -546,5 +570,5 @@ QString SimBoard::describe() const {
       .arg(grand)
       .arg(settings.oldBoard ? QStringLiteral("old") : QString::number(settings.model))
       .arg(configuration_.isEmpty() ? QStringLiteral(" (not configured)") : QString()) +
-         QStringLiteral(" unit=%1 protocol-errors=%2").arg(settings.unit).arg(protocolErrors_.size());
+         QStringLiteral(" unit=%1 protocol-errors=%2 flooded=%3").arg(settings.unit).arg(protocolErrors_.size()).arg(floodedBytes_);
 }

@@ -47,7 +47,18 @@ class SimBoard : public SerialDevice {
     int slowCharMs = 0;         // every character sent takes this long
     QByteArray replyWith;       // every reply is this line instead (a board answering badly)
     int badTotalsLine = -1;     // the totals of this line (0 to 3) come half, the rest whole
+    bool flapState = false;     // a working or ended board's status shows 4 and 5 in turn
   };
+  // A board sending bytes of its own without end, at the given rate, until the given time
+  // of the board: random bytes (garbage) or NUL bytes. Its replies still go out among them.
+  struct Flood {
+    qint64 untilMs = -1;
+    bool nul = false;
+    int bytesPerSecond = 1920;  // a 19200 baud line kept full
+  };
+  void flood(const Flood& f, qint64 nowMs);
+  bool flooding(qint64 nowMs) const { return nowMs < flood_.untilMs; }
+  qint64 floodedBytes() const { return floodedBytes_; }
   // How the test streams misbehave, for the station's readers.
   struct StreamFaults {
     bool fast = false;       // fifty frames a second instead of ten
@@ -197,4 +208,9 @@ class SimBoard : public SerialDevice {
   std::array<std::array<qint64, 15>, 4> totals_{};
   std::array<std::array<qint64, 15>, 4> memorised_{};
   std::mt19937 rng_;
+  Flood flood_;
+  qint64 floodSentMs_ = 0;
+  qint64 floodedBytes_ = 0;
+  bool flapShown_ = false;
+  std::mt19937 floodRng_{4242};
 };

@@ -54,7 +54,9 @@ void SimPrintServer::run() {
   QList<int> clients;
   while (!stop_) {
     QList<pollfd> fds{{listenFd_, POLLIN, 0}};
-    for (int c : clients) fds.append({c, POLLIN, 0});
+    // A deaf server leaves whatever its clients send in their connections.
+    if (!deaf_)
+      for (int c : clients) fds.append({c, POLLIN, 0});
     if (::poll(fds.data(), fds.size(), 100) <= 0) continue;
     if (fds[0].revents & POLLIN) {
       const int c = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);

@@ -22,6 +22,10 @@ class SimPrintServer {
   quint16 port() const { return port_; }
   QString errorString() const { return error_; }
 
+  // Deaf: connections are still taken, but nothing is read from them any more (a print
+  // server that hangs with its clients connected).
+  void setDeaf(bool deaf) { deaf_ = deaf; }
+
   // The commands received so far, in order.
   QStringList received() const;
   std::function<void(const QString&)> onCommand;
@@ -34,6 +38,7 @@ class SimPrintServer {
   QString error_;
   std::thread thread_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> deaf_{false};
   mutable std::mutex mutex_;
   QStringList received_;
 };

@@ -1,56 +1,6 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QTcpServer>
-#include <QHostAddress>
-#include <QThread>
-#include <functional>
-#include <csignal>
-#include <gtest/gtest.h>
+#include "e2e/machinerun.h"
 
-// The real station binary, started in a fresh working folder and settings store, closed
-// by a signal as the system would close it.
-namespace {
-
-QByteArray readLog(const QString& dir) {
-  QFile f(dir + QStringLiteral("/morvel.log"));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
-
-struct Finished {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-// Runs the setup command of the station in a working folder and waits for it.
-Finished createDatabase(const QProcessEnvironment& env, const QString& work) {
-  QProcess setup;
-  setup.setProcessEnvironment(env);
-  setup.setWorkingDirectory(work);
-  setup.start(QStringLiteral(STATION_BINARY), {QStringLiteral("--create-database")});
-  if (!setup.waitForFinished(60000)) return {};
-  return {setup.exitCode(), setup.readAllStandardOutput(), setup.readAllStandardError()};
-}
-
-}  // namespace
+using namespace e2e;
 
 TEST(Station, StartsUnattendedAndClosesThroughItsCloseSequenceOnSigterm) {
   for (int sig : {SIGTERM, SIGINT}) {
@@ -109,95 +59,6 @@ TEST(Station, TheSetupCommandCreatesTheArchiveOnceAndLeavesItAlone) {
   const QByteArray sql = role.readAllStandardOutput();
   EXPECT_TRUE(sql.startsWith("CREATE ROLE root LOGIN PASSWORD '") && sql.endsWith("';\n")) << sql.toStdString();
 }
-
-namespace {
-
-// The station binary and the simulated machine as two processes: a fresh working folder
-// with its archive, a settings store, and the trace of every line the board receives.
-struct MachineRun : ::testing::Test {
-  QTemporaryDir root;
-  QString work = root.filePath(QStringLiteral("work"));
-  QString settings = root.filePath(QStringLiteral("config/Corvane elettronica snc/settings.json"));
-  QString trace = root.filePath(QStringLiteral("trace.txt"));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  QProcess sim;
-  QProcess station;
-
-  void SetUp() override {
-    QDir().mkpath(work);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Finished setup = createDatabase(env, work);
-    ASSERT_EQ(setup.exitCode, 0) << setup.err.toStdString();
-  }
-  void TearDown() override {
-    for (QProcess* p : {&station, &sim}) {
-      if (p->state() == QProcess::NotRunning) continue;
-      ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
-      if (!p->waitForFinished(20000)) p->kill();
-    }
-    // The station never sends the board a line that breaks its layouts.
-    EXPECT_FALSE(traced().contains("protocol error")) << traced().toStdString();
-  }
-
-  void startMachine(const QStringList& extra = {}) {
-    startSim(extra);
-    startStation();
-  }
-  void startSim(const QStringList& extra = {}) {
-    sim.setProcessEnvironment(env);
-    sim.start(QStringLiteral(SIM_BINARY), QStringList{QStringLiteral("--port"), QStringLiteral("1"),
-                                                      QStringLiteral("--settings"), settings, QStringLiteral("--trace"),
-                                                      trace, QStringLiteral("--phase-ms"), QStringLiteral("200")} +
-                                              extra);
-    ASSERT_TRUE(sim.waitForStarted(10000));
-    ASSERT_TRUE(waitFor([&] {
-      QFile f(settings);
-      return f.open(QIODevice::ReadOnly) && f.readAll().contains("COM1");
-    }, 20000));
-  }
-  // The station in the working folder; `fault` ends it at a step of a close.
-  void startStation(const QStringList& extra = {}, const QString& fault = {}) {
-    QProcessEnvironment e = env;
-    if (!fault.isEmpty()) e.insert(QStringLiteral("CAMPIONATRICE_FAULT_CLOSE"), fault);
-    station.setProcessEnvironment(e);
-    station.setWorkingDirectory(work);
-    station.start(QStringLiteral(STATION_BINARY), QStringList{QStringLiteral("--unattended")} + extra);
-    ASSERT_TRUE(station.waitForStarted(10000));
-  }
-  // A command on the simulated machine's standard input.
-  void command(const QByteArray& line) {
-    sim.write(line + '\n');
-    sim.waitForBytesWritten(5000);
-  }
-  QByteArray traced() const {
-    QFile f(trace);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  QByteArray log() const { return readLog(work); }
-  void stopStation() {
-    ::kill(static_cast<pid_t>(station.processId()), SIGTERM);
-    ASSERT_TRUE(station.waitForFinished(30000));
-    EXPECT_EQ(station.exitCode(), 0);
-  }
-  // A statement on the archive, as a second program would run it.
-  QVariant sql(const QString& statement) {
-    QVariant result;
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-      db.setDatabaseName(work + QStringLiteral("/tavikdata.sqlite"));
-      EXPECT_TRUE(db.open());
-      QSqlQuery q(db);
-      EXPECT_TRUE(q.exec(statement)) << statement.toStdString();
-      if (q.next()) result = q.value(0);
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return result;
-  }
-};
-
-}  // namespace
 
 TEST_F(MachineRun, TheStationIdentifiesAndInitialisesTheBoardAndStoresTheTotals) {
   startMachine({QStringLiteral("--model"), QStringLiteral("2")});
@@ -272,24 +133,11 @@ namespace {
 // and the print server once, and the board is zeroed once.
 struct CloseInterrupted : MachineRun, ::testing::WithParamInterface<const char*> {};
 
-quint16 freePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
 }  // namespace
 
 TEST_P(CloseInterrupted, TheLotIsStoredExportedPrintedAndZeroedOnce) {
-  const quint16 print = freePort();
-  {
-    QDir().mkpath(QFileInfo(settings).absolutePath());
-    QFile f(settings);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral(R"({"printserver": {"port": %1}})").arg(print).toLatin1());
-  }
-  startSim({QStringLiteral("--print-port"), QString::number(print), QStringLiteral("--reject-port"),
-            QStringLiteral("3"), QStringLiteral("--scanner-port"), QStringLiteral("0")});
+  startSim(ownPrintServer() + QStringList{QStringLiteral("--reject-port"), QStringLiteral("3"),
+                                         QStringLiteral("--scanner-port"), QStringLiteral("0")});
   // The reject unit's second time 0: the close starts a second after the end of the lot.
   command("scarti times 120 0");
   startStation({QStringLiteral("--demo")}, QString::fromLatin1(GetParam()));
