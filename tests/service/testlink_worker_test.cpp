@@ -21,10 +21,7 @@ namespace {
 struct ServiceLinkFixture : RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
-    onWorker();
-    start();
-    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && main->station().snapshot().lastBoardState > 0; }, 15000))
-        << log().toStdString();
+    startOnWorker();
   }
   // The letter of the test whose reader the link runs (0: none), once every command handed
   // to the worker before is done and its answer has reached the window.
@@ -45,6 +42,13 @@ struct ServiceLinkFixture : RunFixture {
   void expectEmptyMachine() {
     env.ui.expectMessage(QStringLiteral("Verificare che la macchina sia vuota, premere Yes per eseguire la calibrazione."),
                          ModalUi::Answer::Yes);
+  }
+  // The service command of the menu, its window driven by what the test queued; once it is
+  // done, the board is back.
+  void runService(const char* action) {
+    main->own<QAction>(QString::fromLatin1(action))->trigger();
+    EXPECT_TRUE(env.ui.allAnswersTaken());
+    expectBoardBack();
   }
   // After a test window: no reader on the line, the board's stream ended by ESC, and the
   // status poll asks the board again and finds it on.
@@ -79,9 +83,7 @@ TEST_F(ServiceLinkFixture, ADoubleClickOnIniziaRunsOneCalibrationThatTheDialogSh
     QTest::keyClick(&w, Qt::Key_Escape);
     return d.result();
   });
-  main->own<QAction>(QStringLiteral("Calibrazione1"))->trigger();
-  EXPECT_TRUE(env.ui.allAnswersTaken());
-  expectBoardBack();
+  runService("Calibrazione1");
 }
 
 TEST_F(ServiceLinkFixture, ACalibrationDialogClosedRightAfterIniziaEndsTheCalibrationItStarted) {
@@ -98,9 +100,7 @@ TEST_F(ServiceLinkFixture, ACalibrationDialogClosedRightAfterIniziaEndsTheCalibr
       EXPECT_FALSE(w.isVisible());
       return d.result();
     });
-    main->own<QAction>(QStringLiteral("Calibrazione1"))->trigger();
-    EXPECT_TRUE(env.ui.allAnswersTaken());
-    expectBoardBack();
+    runService("Calibrazione1");
     EXPECT_FALSE(main->station().service().calibrationModel().running);
   }
 }
@@ -127,9 +127,7 @@ TEST_F(ServiceLinkFixture, ADoubleClickOnInizioRunsOneEmptyCupTestWhoseCupsShowA
     QTest::keyClick(&w, Qt::Key_Escape);
     return d.result();
   });
-  main->own<QAction>(QStringLiteral("ControlloTazze1"))->trigger();
-  EXPECT_TRUE(env.ui.allAnswersTaken());
-  expectBoardBack();
+  runService("ControlloTazze1");
 }
 
 TEST_F(ServiceLinkFixture, TheOscilloscopeClosedWhileItsCaptureStartsEndsTheCapture) {
@@ -144,9 +142,7 @@ TEST_F(ServiceLinkFixture, TheOscilloscopeClosedWhileItsCaptureStartsEndsTheCapt
     EXPECT_FALSE(w.isVisible());
     return d.result();
   });
-  main->own<QAction>(QStringLiteral("Oscilloscopio1"))->trigger();
-  EXPECT_TRUE(env.ui.allAnswersTaken());
-  expectBoardBack();
+  runService("Oscilloscopio1");
   EXPECT_FALSE(main->station().service().oscilloscopeModel().capturing) << "the model shows no capture";
 }
 
