@@ -463,11 +463,13 @@ void ServiceCommands::Oscilloscopio1Click() {
 void ServiceCommands::oscilloscopeCapture() {
   OscilloscopeModel& m = *oscilloscope_;
   TTestOscilloscopio& w = *windows_.oscilloscope;
+  // A click while the last start or stop is still on its way to the board (a double click)
+  // asks nothing more: a double click on "Ferma" does not start a new capture.
+  if (oscilloscopeAsked_) return;
   if (m.capturing) {
     oscilloscopeStop(true);
     return;
   }
-  if (oscilloscopeStarting_) return;
   w.clearChart();
   const auto line = oscilloscope::lineOf(w.Linea->text());
   const auto threshold = oscilloscope::thresholdOf(w.Limite->text());
@@ -482,11 +484,11 @@ void ServiceCommands::oscilloscopeCapture() {
   m.windowStart = oscilloscope::borderOf(w.Inizio[*line - 1]->text());
   m.windowEnd = oscilloscope::borderOf(w.Fine[*line - 1]->text());
   const QByteArray payload = oscilloscope::startPayload(*line, *threshold);
-  oscilloscopeStarting_ = true;
+  oscilloscopeAsked_ = true;
   onLink(tr("Oscilloscopio"), [payload](BoardSide& b) {
     (void)b.link->StartTrace(payload);  // a start not taken has beeped
   }, [this](char streaming) {
-    oscilloscopeStarting_ = false;
+    oscilloscopeAsked_ = false;
     showCapturing(streaming);
   });
 }
@@ -494,12 +496,16 @@ void ServiceCommands::oscilloscopeCapture() {
 void ServiceCommands::oscilloscopeStop(bool tell) {
   oscilloscope_->capturing = false;
   windows_.oscilloscope->showCapturing();
+  if (tell) oscilloscopeAsked_ = true;
   onLink(tr("Fine oscilloscopio"), [this, tell](BoardSide& b) {
     // The window's close ends what the link runs, a capture still starting when it came
     // included (the start was done before this); with nothing running it sends nothing.
     if (!tell && b.link->streaming() != 'O') return;
     if (!b.link->StopTrace() && tell) door_.ui().message(tr("Fine funzione oscilloscopio... non eseguita!"), ModalUi::Icon::Information);
-  }, [this](char streaming) { showCapturing(streaming); });
+  }, [this, tell](char streaming) {
+    if (tell) oscilloscopeAsked_ = false;
+    showCapturing(streaming);
+  });
 }
 
 void ServiceCommands::showCapturing(char streaming) {

@@ -73,7 +73,8 @@ class ServiceCommands {
   // The dialog's running state for the letter the link runs.
   void showCalibration(char streaming);
   void oscilloscopeCapture();
-  void oscilloscopeStop(bool tell);  // tell: a stop the board did not take is shown
+  // tell: "Ferma", whose stop the board did not take is shown; otherwise the window's close.
+  void oscilloscopeStop(bool tell);
   void showCapturing(char streaming);  // as showCalibration
   void oscilloscopeTrace(const rcTracciaGrafica& trace);
   // Sets the service mode on the board's side (and waits for nothing).
@@ -92,6 +93,6 @@ class ServiceCommands {
   std::unique_ptr<OscilloscopeModel> oscilloscope_;
   bool emptyCupsRunning_ = false;
   bool emptyCupsStarting_ = false;  // a start handed to the worker and not done yet
-  bool oscilloscopeStarting_ = false;
+  bool oscilloscopeAsked_ = false;  // a start or "Ferma" handed to the worker and not done yet
   int magnetGroup_ = 0;
 };

@@ -130,13 +130,23 @@ TEST_F(ServiceLinkFixture, ADoubleClickOnInizioRunsOneEmptyCupTestWhoseCupsShowA
   runService("ControlloTazze1");
 }
 
-TEST_F(ServiceLinkFixture, TheOscilloscopeClosedWhileItsCaptureStartsEndsTheCapture) {
+TEST_F(ServiceLinkFixture, DoubleClicksOnCaptureStartAndStopOneCaptureAndAWindowClosedWhileItStartsEndsIt) {
   env.ui.expectMessage(QStringLiteral("Attenzione! nel quadro che segue è possibile alterare il funzionamento della "
                                       "macchina, si vuole proseguire?"),
                        ModalUi::Answer::Yes);
   env.ui.queueDialog([&](QDialog& d) {
     auto& w = static_cast<TTestOscilloscopio&>(d);
     w.show();
+    sim([](SimBoard& b) { b.clearReceived(); });
+    doubleClick(w.Capture);
+    EXPECT_EQ(linkStreaming(), 'O');
+    EXPECT_EQ(linesTaken("O1300"), 1) << "the board is asked once";
+    EXPECT_EQ(w.Capture->text(), QStringLiteral("Ferma"));
+    doubleClick(w.Capture);
+    EXPECT_EQ(linkStreaming(), 0) << "a double click on Ferma starts no new capture";
+    EXPECT_EQ(linesTaken("O1300"), 1);
+    EXPECT_EQ(w.Capture->text(), QStringLiteral("cattura"));
+    // A capture started, and the window closed before the board has taken it.
     doubleClick(w.Capture);
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
