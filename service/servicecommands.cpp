@@ -215,9 +215,17 @@ void ServiceCommands::displayStep(BoardSide& b, int mode) {
       return;
     }
     case 6: {  // oscilloscope: one trace per tick; more wait in the reader's queue
+      // Only once the window has drawn the last one: a window slower than the board's
+      // traces lets them wait in the reader's bounded queue, not pile up in its own events
+      // ahead of everything else it has to do.
+      if (traceOnItsWay_) return;
       auto trace = link->NextTrace();
       if (!trace) return;
-      show([this, t = std::move(*trace)] { oscilloscopeTrace(t); });
+      traceOnItsWay_ = true;
+      show([this, t = std::move(*trace)] {
+        traceOnItsWay_ = false;
+        oscilloscopeTrace(t);
+      });
       return;
     }
     case 5: {  // empty cups: every record that came

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -93,6 +94,7 @@ class ServiceCommands {
   std::unique_ptr<OscilloscopeModel> oscilloscope_;
   bool emptyCupsRunning_ = false;
   bool emptyCupsStarting_ = false;  // a start handed to the worker and not done yet
+  std::atomic<bool> traceOnItsWay_{false};  // a trace handed to the window and not drawn yet
   bool oscilloscopeAsked_ = false;  // a start or "Ferma" handed to the worker and not done yet
   int magnetGroup_ = 0;
 };

@@ -33,6 +33,11 @@ struct ServiceLinkFixture : RunFixture {
     sim([&](SimBoard& b) { n = static_cast<int>(b.receivedLines().count(line)); });
     return n;
   }
+  // Whether the board has taken the line exactly once (it may take it a moment after the
+  // link is done with it).
+  bool takenOnce(const QByteArray& line) {
+    return eventually([&](SimBoard& b) { return b.receivedLines().count(line) == 1; });
+  }
   // A technician's double click: a click, then the double click's press and release.
   static void doubleClick(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton);
@@ -73,7 +78,7 @@ TEST_F(ServiceLinkFixture, ADoubleClickOnIniziaRunsOneCalibrationThatTheDialogSh
     EXPECT_EQ(linkStreaming(), 'P');
     EXPECT_TRUE(w.model().running) << "the dialog shows the calibration the board runs";
     EXPECT_FALSE(w.Button3->isEnabled());
-    EXPECT_EQ(linesTaken("P200"), 1) << "the board is asked once";
+    EXPECT_TRUE(takenOnce("P200")) << "the board is asked once";
     EXPECT_TRUE(waitFor([&] { return !w.NPass[3]->text().isEmpty(); })) << "the board's passes show";
     QTest::mouseClick(w.Button2, Qt::LeftButton);
     EXPECT_EQ(linkStreaming(), 0) << "Fine ends the calibration";
@@ -113,7 +118,7 @@ TEST_F(ServiceLinkFixture, ADoubleClickOnInizioRunsOneEmptyCupTestWhoseCupsShowA
     sim([](SimBoard& b) { b.clearReceived(); });
     doubleClick(w.Button1);
     EXPECT_EQ(linkStreaming(), 'N');
-    EXPECT_EQ(linesTaken("N010"), 1) << "the board is asked once";
+    EXPECT_TRUE(takenOnce("N010")) << "the board is asked once";
     EXPECT_TRUE(waitFor([&] { return !w.Valore[0]->text().isEmpty(); })) << "the cups the board reports show";
     // A new limit, then "Inizio": the report restarts with it.
     w.UpDown1->setFocus();
@@ -121,7 +126,7 @@ TEST_F(ServiceLinkFixture, ADoubleClickOnInizioRunsOneEmptyCupTestWhoseCupsShowA
     EXPECT_EQ(w.LimiteGr->text(), QStringLiteral("011"));
     QTest::mouseClick(w.Button1, Qt::LeftButton);
     EXPECT_EQ(linkStreaming(), 'N');
-    EXPECT_EQ(linesTaken("N011"), 1);
+    EXPECT_TRUE(takenOnce("N011"));
     w.Valore[0]->clear();
     EXPECT_TRUE(waitFor([&] { return !w.Valore[0]->text().isEmpty(); })) << "the restarted report shows";
     QTest::keyClick(&w, Qt::Key_Escape);
@@ -140,11 +145,11 @@ TEST_F(ServiceLinkFixture, DoubleClicksOnCaptureStartAndStopOneCaptureAndAWindow
     sim([](SimBoard& b) { b.clearReceived(); });
     doubleClick(w.Capture);
     EXPECT_EQ(linkStreaming(), 'O');
-    EXPECT_EQ(linesTaken("O1300"), 1) << "the board is asked once";
+    EXPECT_TRUE(takenOnce("O1300")) << "the board is asked once";
     EXPECT_EQ(w.Capture->text(), QStringLiteral("Ferma"));
     doubleClick(w.Capture);
     EXPECT_EQ(linkStreaming(), 0) << "a double click on Ferma starts no new capture";
-    EXPECT_EQ(linesTaken("O1300"), 1);
+    EXPECT_TRUE(takenOnce("O1300"));
     EXPECT_EQ(w.Capture->text(), QStringLiteral("cattura"));
     // A capture started, and the window closed before the board has taken it.
     doubleClick(w.Capture);
