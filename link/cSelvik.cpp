@@ -161,10 +161,15 @@ bool cSelvik::waitWholeLine(const QByteArray& line, qint64 deadlineUs) {
   }
 }
 
+std::optional<Failure> cSelvik::readerOwnsLine(const QByteArray& line) const {
+  // While a test streams, the line is its reader's: only the stop's ESC goes out, and no
+  // exchange reads what the reader is reading.
+  if (!readerLetter_ || stopping_) return std::nullopt;
+  return linkFailure(kLineBusy, QCoreApplication::translate("cSelvik", "Un test di servizio occupa la linea: %1 non inviato").arg(shown(line)));
+}
+
 Status cSelvik::SendLine(const QByteArray& line, Echo echo) {
-  // While a test streams, the line is its reader's: only the stop's ESC goes out.
-  if (readerLetter_ && !stopping_)
-    return linkFailure(kLineBusy, QCoreApplication::translate("cSelvik", "Un test di servizio occupa la linea: %1 non inviato").arg(shown(line)));
+  if (auto busy = readerOwnsLine(line)) return *busy;
   leftover_.clear();
   const qsizetype n = line.size();
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
@@ -210,6 +215,7 @@ Status cSelvik::SendLine(const QByteArray& line, Echo echo) {
 }
 
 Result<QByteArray> cSelvik::CollectReply(int timeoutUnits, const QByteArray& marker) {
+  if (readerLetter_) return busyLine();
   const qint64 end = deadline(timeoutUnits);
   QByteArray buffer, chunk;
   for (;;) {
@@ -354,6 +360,7 @@ void cSelvik::parseTareTable(const QByteArray& reply, const QByteArray& payload,
 }
 
 Status cSelvik::QueryFour(const QByteArray& request, int timeoutUnits) {
+  if (auto busy = readerOwnsLine(request)) return *busy;
   port_->purge();
   if (Status written = port_->Write(request + kCR); !written) {
     const Failure closed = lineClosed(written);
@@ -371,8 +378,10 @@ Status cSelvik::QueryFour(const QByteArray& request, int timeoutUnits) {
 }
 
 Status cSelvik::RequestTareTable(const QByteArray& payload, int timeoutUnits) {
+  const QByteArray line = QByteArray("R") + payload + kCR;
+  if (auto busy = readerOwnsLine(line)) return *busy;
   port_->purge();
-  if (Status written = port_->Write(QByteArray("R") + payload + kCR); !written) {
+  if (Status written = port_->Write(line); !written) {
     const Failure closed = lineClosed(written);
     checkLine();
     ui_.beep();

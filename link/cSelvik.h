@@ -180,6 +180,8 @@ class cSelvik {
   Status startReader(char letter, std::unique_ptr<StreamReader> reader, Status accepted);
   // A start refused because another test streams.
   Failure busyLine() const;
+  // The refusal of an exchange of `line` while a reader owns the line; nothing when free.
+  std::optional<Failure> readerOwnsLine(const QByteArray& line) const;
   Status stopReader(char letter);
   template <typename R>
   R* readerOf(char letter) const {

@@ -126,23 +126,35 @@ void ServiceCommands::calibrationStart() {
     return;
   }
   const QByteArray payload = QByteArray::number(w->perLine).rightJustified(3, '0');
-  auto started = std::make_shared<bool>(false);
-  door_.onBoard(tr("Calibrazione"), [payload, started](BoardSide& b) {
-    if (b.link) *started = b.link->StartLineCalibration(payload).ok();
-  }, [this, started] {
-    // A start the board did not take leaves the dialog idle.
-    calibration_->running = *started;
-    windows_.calibration->showModel();
-  });
+  // A second "Inizia" while the first is still on its way to the board (a double click)
+  // finds the calibration's reader and is refused by the link: the board is asked once.
+  // The dialog shows what the link has, so it never looks idle while the board reports.
+  onLink(tr("Calibrazione"), [payload](BoardSide& b) {
+    (void)b.link->StartLineCalibration(payload);  // a start the board did not take has beeped
+  }, [this](char streaming) { showCalibration(streaming); });
 }
 
 void ServiceCommands::calibrationStop() {
-  if (!calibration_->running) return;
   calibration_->running = false;
-  door_.onBoard(tr("Fine calibrazione"), [](BoardSide& b) {
-    // A calibration the board already ended needs no stop: nothing to tell.
-    if (b.link) (void)b.link->StopLineCalibration();
-  });
+  windows_.calibration->showModel();
+  // Stopped on the worker, after every start asked before it: a calibration still starting
+  // when "Fine" or the close came is ended too, and the board hears ESC.
+  onLink(tr("Fine calibrazione"), [](BoardSide& b) {
+    (void)b.link->StopLineCalibration();  // none running: nothing to end, nothing to tell
+  }, [this](char streaming) { showCalibration(streaming); });
+}
+
+void ServiceCommands::onLink(const QString& what, std::function<void(BoardSide&)> work, std::function<void(char)> shown) {
+  auto streaming = std::make_shared<char>(0);
+  door_.onBoard(what, [work = std::move(work), streaming](BoardSide& b) {
+    if (!b.link) return;
+    work(b);
+    *streaming = b.link->streaming();
+  }, [shown = std::move(shown), streaming] { shown(*streaming); });
+}
+
+void ServiceCommands::showCalibration(char streaming) {
+  calibration_->running = streaming == 'P';
   windows_.calibration->showModel();
 }
 
@@ -205,9 +217,17 @@ void ServiceCommands::displayStep(BoardSide& b, int mode) {
       return;
     }
     case 6: {  // oscilloscope: one trace per tick; more wait in the reader's queue
+      // Only once the window has drawn the last one: a window slower than the board's
+      // traces lets them wait in the reader's bounded queue, not pile up in its own events
+      // ahead of everything else it has to do.
+      if (traceOnItsWay_) return;
       auto trace = link->NextTrace();
       if (!trace) return;
-      show([this, t = std::move(*trace)] { oscilloscopeTrace(t); });
+      traceOnItsWay_ = true;
+      show([this, t = std::move(*trace)] {
+        traceOnItsWay_ = false;
+        oscilloscopeTrace(t);
+      });
       return;
     }
     case 5: {  // empty cups: every record that came
@@ -331,27 +351,34 @@ void ServiceCommands::ControlloTazze1Click() {
     const int m = configuration_.config().xmoltiply;
     setServiceMode(5);
     emptyCupsRunning_ = false;
+    emptyCupsStarting_ = false;
     w.UpDown1->setValue(10);
     w.LimiteGr->setText(machinetests::emptyCupLimitShown(10, m));
     w.onLimit = [&w, m](int position) { w.LimiteGr->setText(machinetests::emptyCupLimitShown(position, m)); };
     w.onStart = [this, &w, m] {
-      const bool restart = emptyCupsRunning_;
+      // "Inizio" again while the board has not yet taken the last one (a double click) asks
+      // nothing more: that start is what the click wanted.
+      if (emptyCupsStarting_) return;
+      emptyCupsStarting_ = true;
       emptyCupsRunning_ = false;
       const QByteArray limit = machinetests::emptyCupLimitSent(w.LimiteGr->text(), m);
-      auto started = std::make_shared<bool>(false);
-      door_.onBoard(tr("Controllo tazze"), [this, restart, limit, started](BoardSide& b) {
-        if (!b.link) return;
-        if (restart) (void)b.link->StopEmptyCupTest();  // a test already ended is no obstacle
+      onLink(tr("Controllo tazze"), [limit](BoardSide& b) {
+        // The report restarts with the limit shown now: a test the link still runs ends first.
+        if (b.link->streaming() == 'N') (void)b.link->StopEmptyCupTest();
         b.env.clock.waitUs(172800);
-        *started = b.link->StartEmptyCupTest(limit).ok();
-      }, [this, started] { emptyCupsRunning_ = *started; });
+        (void)b.link->StartEmptyCupTest(limit);  // a start the board did not take has beeped
+      }, [this](char streaming) {
+        emptyCupsStarting_ = false;
+        emptyCupsRunning_ = streaming == 'N';
+      });
     };
     door_.ui().exec(w);
     emptyCupsRunning_ = false;
+    // After every start asked from the window: one still starting at the close ends too.
     door_.onBoard(tr("Fine controllo tazze"), [](BoardSide& b) {
       if (b.link) (void)b.link->StopEmptyCupTest();  // a test already ended is no obstacle
       b.state.serviceMode = 0;
-    });
+    }, [this] { emptyCupsRunning_ = false; });
     door_.log().append(QStringLiteral("fine controllo tazze\r\n"));
   });
 }
@@ -389,7 +416,7 @@ void ServiceCommands::Oscilloscopio1Click() {
       w->clearChart();
       w->FormShow();
       bool update = door_.ui().exec(*w) == QDialog::Accepted;
-      if (m.capturing) oscilloscopeStop(false);
+      oscilloscopeStop(false);  // a capture running or still starting ends with the window
       if (update) {
         // "Aggiorna" stores the zero phase only: the reading windows typed here are for
         // looking at the trace, the installation keeps the machine's.
@@ -421,11 +448,13 @@ void ServiceCommands::Oscilloscopio1Click() {
 void ServiceCommands::oscilloscopeCapture() {
   OscilloscopeModel& m = *oscilloscope_;
   TTestOscilloscopio& w = *windows_.oscilloscope;
+  // A click while the last start or stop is still on its way to the board (a double click)
+  // asks nothing more: a double click on "Ferma" does not start a new capture.
+  if (oscilloscopeAsked_) return;
   if (m.capturing) {
     oscilloscopeStop(true);
     return;
   }
-  if (oscilloscopeStarting_) return;
   w.clearChart();
   const auto line = oscilloscope::lineOf(w.Linea->text());
   const auto threshold = oscilloscope::thresholdOf(w.Limite->text());
@@ -440,24 +469,33 @@ void ServiceCommands::oscilloscopeCapture() {
   m.windowStart = oscilloscope::borderOf(w.Inizio[*line - 1]->text());
   m.windowEnd = oscilloscope::borderOf(w.Fine[*line - 1]->text());
   const QByteArray payload = oscilloscope::startPayload(*line, *threshold);
-  auto started = std::make_shared<bool>(false);
-  oscilloscopeStarting_ = true;
-  door_.onBoard(tr("Oscilloscopio"), [payload, started](BoardSide& b) {
-    *started = b.link && b.link->StartTrace(payload).ok();  // a start not taken has beeped
-  }, [this, started] {
-    oscilloscopeStarting_ = false;
-    oscilloscope_->capturing = *started;
-    windows_.oscilloscope->showCapturing();
+  oscilloscopeAsked_ = true;
+  onLink(tr("Oscilloscopio"), [payload](BoardSide& b) {
+    (void)b.link->StartTrace(payload);  // a start not taken has beeped
+  }, [this](char streaming) {
+    oscilloscopeAsked_ = false;
+    showCapturing(streaming);
   });
 }
 
 void ServiceCommands::oscilloscopeStop(bool tell) {
   oscilloscope_->capturing = false;
   windows_.oscilloscope->showCapturing();
-  door_.onBoard(tr("Fine oscilloscopio"), [this, tell](BoardSide& b) {
-    const bool stopped = b.link && b.link->StopTrace();
-    if (!stopped && tell) door_.ui().message(tr("Fine funzione oscilloscopio... non eseguita!"), ModalUi::Icon::Information);
+  if (tell) oscilloscopeAsked_ = true;
+  onLink(tr("Fine oscilloscopio"), [this, tell](BoardSide& b) {
+    // The window's close ends what the link runs, a capture still starting when it came
+    // included (the start was done before this); with nothing running it sends nothing.
+    if (!tell && b.link->streaming() != 'O') return;
+    if (!b.link->StopTrace() && tell) door_.ui().message(tr("Fine funzione oscilloscopio... non eseguita!"), ModalUi::Icon::Information);
+  }, [this, tell](char streaming) {
+    if (tell) oscilloscopeAsked_ = false;
+    showCapturing(streaming);
   });
+}
+
+void ServiceCommands::showCapturing(char streaming) {
+  oscilloscope_->capturing = streaming == 'O';
+  windows_.oscilloscope->showCapturing();
 }
 
 void ServiceCommands::oscilloscopeTrace(const rcTracciaGrafica& trace) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -66,8 +67,17 @@ class ServiceCommands {
  private:
   void calibrationStart();
   void calibrationStop();
+  // Work on the board's link, on the worker; `shown` then takes, on the window's thread, the
+  // letter of the test whose reader the link runs (0: none): a window shows what runs on the
+  // line, not what it asked for. Work handed over later is done later, so a stop ends a
+  // start asked before it, even one still under way when the stop was asked.
+  void onLink(const QString& what, std::function<void(BoardSide&)> work, std::function<void(char)> shown);
+  // The dialog's running state for the letter the link runs.
+  void showCalibration(char streaming);
   void oscilloscopeCapture();
-  void oscilloscopeStop(bool tell);  // tell: a stop the board did not take is shown
+  // tell: "Ferma", whose stop the board did not take is shown; otherwise the window's close.
+  void oscilloscopeStop(bool tell);
+  void showCapturing(char streaming);  // as showCalibration
   void oscilloscopeTrace(const rcTracciaGrafica& trace);
   // Sets the service mode on the board's side (and waits for nothing).
   void setServiceMode(int mode);
@@ -84,6 +94,8 @@ class ServiceCommands {
   std::unique_ptr<CalibrationModel> calibration_;
   std::unique_ptr<OscilloscopeModel> oscilloscope_;
   bool emptyCupsRunning_ = false;
-  bool oscilloscopeStarting_ = false;
+  bool emptyCupsStarting_ = false;  // a start handed to the worker and not done yet
+  std::atomic<bool> traceOnItsWay_{false};  // a trace handed to the window and not drawn yet
+  bool oscilloscopeAsked_ = false;  // a start or "Ferma" handed to the worker and not done yet
   int magnetGroup_ = 0;
 };

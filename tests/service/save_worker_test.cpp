@@ -17,10 +17,7 @@ namespace {
 struct SaveFixture : RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
-    onWorker();
-    start();
-    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && main->station().snapshot().lastBoardState > 0; }, 15000))
-        << log().toStdString();
+    startOnWorker();
   }
   void TearDown() override {
     allowStore();

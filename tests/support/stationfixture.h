@@ -83,6 +83,14 @@ struct RunFixture : ::testing::Test {
   }
   // The board's work on its worker thread, as the station runs for real.
   void onWorker() { station.boardOnWorker = true; }
+  // Starts the station with the board's work on its worker and waits until the status poll
+  // has found the board.
+  void startOnWorker() {
+    onWorker();
+    start();
+    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().boardOn && main->station().snapshot().lastBoardState > 0; }, 15000))
+        << log().toStdString();
+  }
   // Reads the board's side where it lives: on the worker when the station runs one, the
   // value handed back to the window's thread with the command's end.
   template <typename Read>
