@@ -24,6 +24,14 @@ namespace {
 QString tr(const char* s) { return QCoreApplication::translate("EndOfLot", s); }
 // A sentence told to the operator and written to the event log.
 Words say(const char* s) { return Words::of("EndOfLot", s); }
+
+// The grams the board graded into the classes; the reject unit weighs the reject aside.
+qint64 graded(const RunningTotals& t) {
+  qint64 sum = 0;
+  for (const auto& quality : t.T)
+    for (qint64 v : quality) sum += v;
+  return sum;
+}
 }  // namespace
 
 EndOfLot::EndOfLot(Deps deps) : deps_(std::move(deps)) {}
@@ -225,12 +233,12 @@ void EndOfLot::ChiusuraBolla() {
       s.resumeLot = 0;
       return;
     }
-    if (automaticEnd_ && deps_.totals.G == 0) {
-      // The board memorised no gram at all, graded or rejected: no lot ended. A board still
-      // showing the end of the lot just closed, or a state that bounced to 5 in the middle
-      // of a lot: no empty lot, and the board is not zeroed, so the lot under way keeps its
-      // grams. Those are what the window shows again, in place of the empty reading. A lot
-      // whose fruit all went to the reject is a lot, and is stored.
+    if (automaticEnd_ && graded(deps_.totals) == 0) {
+      // The board memorised no graded gram: no lot ended. A board still showing the end of
+      // the lot just closed, or a state that bounced to 5 in the middle of a lot (the reject
+      // unit's weight of the lot under way is no sign of an end): no empty lot, and the
+      // board is not zeroed, so the lot under way keeps its grams, the reject's included.
+      // Those are what the window shows again, in place of the empty reading.
       deps_.log.append(QStringLiteral("fine partita senza totali: nessuna bolla\r\n"));
       newLot = false;
       if (!s.zeroedAwaitingWork) (void)deps_.commands.readFinalTotals(false);
