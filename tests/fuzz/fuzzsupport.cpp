@@ -1,6 +1,7 @@
 #include "fuzzsupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,17 @@ const QDir& scratch() {
   }();
   static const QDir folder(dir->path());
   return folder;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    fail("file written", path + QStringLiteral(": ") + f.errorString());
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void fail(const char* invariant, const QString& detail) {

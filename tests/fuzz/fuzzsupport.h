@@ -19,6 +19,10 @@ inline QByteArray bytes(const uint8_t* data, size_t size) {
 // object the first time (translations, SQL drivers).
 const QDir& scratch();
 
+// A whole file written (a failure stops the run) and read (empty when it cannot be).
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
 // Stops the run (libFuzzer keeps the input as a crash) with what broke.
 [[noreturn]] void fail(const char* invariant, const QString& detail = {});
 

@@ -2,19 +2,8 @@
 // reads without fault, and a write sets its entries and keeps every other line as it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QFile>
-
 #include "config/inifile.h"
 #include "fuzzsupport.h"
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
@@ -23,23 +12,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string rest = in.ConsumeRemainingBytesAsString();
   const QByteArray original(rest.data(), static_cast<qsizetype>(rest.size()));
   const QString path = fuzz::scratch().filePath(QStringLiteral("pilto.ini"));
-  {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(original) != original.size())
-      fuzz::fail("ini file written", f.errorString());
-  }
-  (void)inifile::readEntry(path, section, name);
-  for (const char* key : {"FontName", "FontSize", "Autorefresh"})
-    (void)inifile::readEntry(path, QStringLiteral("Font"), QString::fromLatin1(key));
+  fuzz::writeFile(path, original);
+  const std::optional<QString> before = inifile::readEntry(path, section, name);
+  for (const char* key : {"font_name", "font_size", "font_set"})
+    (void)inifile::readEntry(path, QStringLiteral("print"), QString::fromLatin1(key));
 
-  // A plain section and name, as the station writes them.
-  const QString value = QStringLiteral("Arial 8");
-  const Status written = inifile::writeEntries(path, {{QStringLiteral("Font"), QStringLiteral("FontName"), value}});
+  // The station's own entry, as the print settings write it.
+  const QString value = QStringLiteral("Courier New");
+  const Status written = inifile::writeEntries(path, {{QStringLiteral("print"), QStringLiteral("font_name"), value}});
   if (written.failed()) {
-    FUZZ_CHECK(readAll(path) == original, QStringLiteral("a refused write leaves the file as it was"));
+    FUZZ_CHECK(fuzz::readFile(path) == original, QStringLiteral("a refused write leaves the file as it was"));
     return 0;
   }
-  const auto back = inifile::readEntry(path, QStringLiteral("Font"), QStringLiteral("FontName"));
+  const auto back = inifile::readEntry(path, QStringLiteral("print"), QStringLiteral("font_name"));
   FUZZ_CHECK(back == value, back.value_or(QStringLiteral("<none>")));
+  // Another entry the file held is still there, as it was.
+  const bool same = section.compare(QStringLiteral("print"), Qt::CaseInsensitive) == 0 &&
+                    name.compare(QStringLiteral("font_name"), Qt::CaseInsensitive) == 0;
+  if (before && !same)
+    FUZZ_CHECK(inifile::readEntry(path, section, name) == before, section + QLatin1Char('/') + name + QLatin1Char('=') + *before);
   return 0;
 }

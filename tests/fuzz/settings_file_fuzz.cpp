@@ -14,11 +14,6 @@ namespace {
 
 const QString kSection = QStringLiteral("fuzz");
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -26,11 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString path = dir.filePath(QStringLiteral("settings.json"));
   const QByteArray original = fuzz::bytes(data, size);
   QFile::remove(path + QStringLiteral(".damaged"));
-  {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(original) != original.size())
-      fuzz::fail("settings file written", f.errorString());
-  }
+  fuzz::writeFile(path, original);
 
   SettingsStore store(path);
   const bool loaded = !store.fileState().failed();
@@ -72,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(!after.fileState().failed(), QString());
   FUZZ_CHECK(after.text(kSection, QStringLiteral("x")) == QStringLiteral("1"), QString());
   if (!valid) {
-    FUZZ_CHECK(readAll(path + QStringLiteral(".damaged")) == original, QStringLiteral("the damaged file set aside whole"));
+    FUZZ_CHECK(fuzz::readFile(path + QStringLiteral(".damaged")) == original, QStringLiteral("the damaged file set aside whole"));
   } else {
-    const QJsonObject now = QJsonDocument::fromJson(readAll(path)).object();
+    const QJsonObject now = QJsonDocument::fromJson(fuzz::readFile(path)).object();
     for (auto s = root.begin(); s != root.end(); ++s) {
       if (s.key() == kSection || !s.value().isObject()) continue;
       FUZZ_CHECK(now.value(s.key()) == s.value(), QStringLiteral("section %1 kept").arg(s.key()));

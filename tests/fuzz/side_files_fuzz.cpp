@@ -14,17 +14,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-    fuzz::fail("side file written", f.errorString());
-}
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray take(FuzzedDataProvider& in, size_t most) {
   const std::string s = in.ConsumeRandomLengthString(most);
   return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
@@ -38,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray company = take(in, 200), costs = take(in, 60);
   const std::string rest = in.ConsumeRemainingBytesAsString();
   const QByteArray record(rest.data(), static_cast<qsizetype>(rest.size()));
-  writeFile(dir.filePath(QString::fromLatin1(sidefiles::kCompanyFile)), company);
-  writeFile(dir.filePath(QString::fromLatin1(sidefiles::kCostFile)), costs);
+  fuzz::writeFile(dir.filePath(QString::fromLatin1(sidefiles::kCompanyFile)), company);
+  fuzz::writeFile(dir.filePath(QString::fromLatin1(sidefiles::kCostFile)), costs);
 
   const QStringList header = sidefiles::loadCompanyHeader(dir);
   FUZZ_CHECK(header.size() == 4, QString());
@@ -60,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // A save writes its record over the start of "c31.cfg" and keeps what lies beyond it.
   const QString recordPath = dir.filePath(QString::fromLatin1(Configuration::kRecordFile));
-  writeFile(recordPath, record);
+  fuzz::writeFile(recordPath, record);
   QFile::remove(dir.filePath(QStringLiteral("side-settings.json")));
   SettingsStore store(dir.filePath(QStringLiteral("side-settings.json")));
   Configuration configuration(store, dir);
   const Status saved = configuration.SaveConfiguration();
   FUZZ_CHECK(!saved.failed(), saved.failed() ? saved.failure().text : QString());
   const QByteArray ours = configuration.config().c31Record();
-  const QByteArray now = readAll(recordPath);
+  const QByteArray now = fuzz::readFile(recordPath);
   FUZZ_CHECK(now == ours + record.mid(ours.size()), QStringLiteral("c31.cfg: the record over its start, the rest kept"));
   return 0;
 }

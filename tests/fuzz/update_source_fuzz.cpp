@@ -12,17 +12,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-    fuzz::fail("update file written", path + QStringLiteral(": ") + f.errorString());
-}
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray take(FuzzedDataProvider& in, size_t most) {
   const std::string s = in.ConsumeRandomLengthString(most);
   return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
@@ -54,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       default: sum = QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex().toUpper() + "  x\n"; break;
     }
     const QString name = QStringLiteral("campionatrice-") + QString::fromLocal8Bit(version);
-    writeFile(source.filePath(name), package);
-    writeFile(source.filePath(name + QStringLiteral(".sha256")), sum);
+    fuzz::writeFile(source.filePath(name), package);
+    fuzz::writeFile(source.filePath(name + QStringLiteral(".sha256")), sum);
   }
 
   const QList<updater::Release> offered = updater::newer(source, installed);
@@ -73,17 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString program = scratch.filePath(QStringLiteral("campionatrice"));
   updater::removeLeftovers(program);
   QFile::remove(program + QStringLiteral(".previous"));
-  writeFile(program, "the program in use");
+  fuzz::writeFile(program, "the program in use");
   for (const updater::Release& r : offered) {
-    const QByteArray package = readAll(r.package);
-    const QByteArray expected = readAll(r.checksum).simplified().split(' ').value(0).toLower();
+    const QByteArray package = fuzz::readFile(r.package);
+    const QByteArray expected = fuzz::readFile(r.checksum).simplified().split(' ').value(0).toLower();
     const bool matches = expected == QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex();
     const std::optional<QString> bad = updater::verify(r);
     FUZZ_CHECK(bad.has_value() != matches, bad.value_or(QStringLiteral("verified")) + QStringLiteral(": ") + r.version);
-    const QByteArray before = readAll(program);
+    const QByteArray before = fuzz::readFile(program);
     const auto failure = updater::install(r, program);
     FUZZ_CHECK(failure.has_value() != matches, failure ? failure->reason : r.version);
-    FUZZ_CHECK(readAll(program) == (matches ? package : before), r.version);
+    FUZZ_CHECK(fuzz::readFile(program) == (matches ? package : before), r.version);
   }
   return 0;
 }
