@@ -24,6 +24,17 @@ bool isInteger(const QJsonValue& v) {
 
 QString tr(const char* text) { return QCoreApplication::translate("SettingsStore", text); }
 
+// The object as a parse gave it, rebuilt key by key (the sections' objects too). An object
+// read by QJsonDocument keeps names beyond ASCII in an order its own look-up does not
+// follow: such a value is listed but cannot be found by its name. Inserted one by one, every
+// name is found again.
+QJsonObject rebuilt(const QJsonObject& parsed) {
+  QJsonObject out;
+  for (auto it = parsed.begin(); it != parsed.end(); ++it)
+    out.insert(it.key(), it.value().isObject() ? QJsonValue(rebuilt(it.value().toObject())) : it.value());
+  return out;
+}
+
 }  // namespace
 
 QString SettingsStore::defaultPath() {
@@ -63,7 +74,7 @@ Status SettingsStore::reload() {
     damaged_ = true;
     return *readFailure_;
   }
-  root_ = doc.object();
+  root_ = rebuilt(doc.object());
   return {};
 }
 

@@ -437,7 +437,10 @@ int cSelvik::GetModel() const { return modelFromReply(modelReply_); }
 
 int cSelvik::modelFromReply(const QByteArray& reply) {
   if (reply.isEmpty() || static_cast<unsigned char>(reply.at(0)) <= '0') return 0;
-  const char second = reply.size() > 1 ? reply.at(1) : '0';
+  // The second character counts only before the final CR: a reply of one character and CR
+  // has none, as validModel takes it, and is model 1, never a number made of the CR.
+  const QByteArray b = body(reply);
+  const char second = b.size() > 1 ? b.at(1) : '0';
   return (second - '0') + 1;
 }
 

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -123,4 +125,26 @@ TEST(SettingsStore, AReaderOnAnotherThreadNeverSeesTheStoreHalfWritten) {
   reader.join();
   EXPECT_GT(reads.load(), 0);
   EXPECT_EQ(wrong.load(), 0) << "of " << reads.load() << " reads";
+}
+
+TEST(SettingsStore, EveryValueOfTheFileIsFoundByItsNameWhateverItsCharacters) {
+  // Names beyond ASCII among others, as another program or an old backup may have left
+  // them: a value that is listed is found by its name, with its kind.
+  TestEnv env;
+  const QString odd = QString::fromLatin1("limpercq2)\xc3\xcf\xf2\xf0Integer(limpercq3");
+  QJsonObject section;
+  for (const char* name : {"limpercq2", "limpercq3", "limpercq4", "apermagn", "zeta"})
+    section.insert(QString::fromLatin1(name), QString::fromLatin1(name));
+  section.insert(odd, 5);
+  section.insert(QString::fromUtf8("velocità"), QStringLiteral("lenta"));
+  env.writeSettings(QJsonDocument(QJsonObject{{QStringLiteral("morvel"), section}}).toJson());
+  ASSERT_TRUE(env.store->fileState());
+  const QList<SettingsStore::Entry> entries = env.store->entries(QStringLiteral("morvel"));
+  ASSERT_EQ(entries.size(), section.size());
+  for (const SettingsStore::Entry& e : entries) {
+    EXPECT_EQ(env.store->kind(QStringLiteral("morvel"), e.name), e.kind) << e.name.toStdString();
+    EXPECT_TRUE(env.store->contains(QStringLiteral("morvel"), e.name)) << e.name.toStdString();
+  }
+  EXPECT_EQ(env.store->integer(QStringLiteral("morvel"), odd), 5);
+  EXPECT_EQ(env.store->text(QStringLiteral("morvel"), QString::fromUtf8("velocità")), QStringLiteral("lenta"));
 }

@@ -246,11 +246,14 @@ TEST_F(LinkFixture, IdentityModelAndDirection) {
 }
 
 TEST(cSelvikParse, ModelNumberRules) {
-  // First character '0' or lower: model 0; otherwise the second character plus one.
+  // First character '0' or lower: model 0; otherwise the second character plus one. A
+  // reply with no second character before its CR is taken, and its model is 1.
   struct Case { QByteArray reply; int model; };
   for (const Case& c : {Case{"12\r", 3}, Case{"07\r", 0}, Case{"10\r", 1}, Case{"11\r", 2},
-                        Case{"", 0}, Case{" 2\r", 0}})
+                        Case{"", 0}, Case{" 2\r", 0}, Case{"6\r", 1}, Case{"1", 1}}) {
     EXPECT_EQ(cSelvik::modelFromReply(c.reply), c.model) << c.reply.toStdString();
+    EXPECT_TRUE(cSelvik::validModel(c.reply)) << c.reply.toStdString();
+  }
 }
 
 TEST_F(LinkFixture, MachineParametersAndOtherCommandsReachTheBoard) {

@@ -1,0 +1,127 @@
+// Rows of a shared archive that another station or program wrote: any value of any type in
+// any column of a lot, a producer and a program (SQLite keeps what it is given). The real
+// loading code reads them: a lot, the lot list, a producer and the producer list, a program
+// and the lines it would send the board. Nothing faults; what the board would get is in its
+// layout or refused.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <memory>
+
+#include "config/machineconfig.h"
+#include "db/databaseacc.h"
+#include "fuzzsupport.h"
+#include "lots/lotarchive.h"
+#include "lots/producerarchive.h"
+#include "programs/programs.h"
+
+namespace {
+
+struct Archive {
+  std::unique_ptr<TDataModule1> dm;
+  QHash<QString, QStringList> columns;  // table -> its columns
+};
+
+Archive& archive() {
+  static Archive a = [] {
+    Archive made;
+    const TDatabase::Target target = TDatabase::parse(QStringLiteral("sqlite:fuzzarchive.sqlite"), fuzz::scratch());
+    made.dm = std::make_unique<TDataModule1>(target);
+    if (Status created = made.dm->Database1.createTables(); !created) fuzz::fail("archive created", created.failure().text);
+    // The archive file is the target's own scratch: no need to wait for the disk.
+    for (const char* pragma : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY"}) {
+      QSqlQuery q(made.dm->Database1.db());
+      (void)q.exec(QString::fromLatin1(pragma));
+    }
+    for (const char* table : {"bolle", "produttori", "programmi"}) {
+      QSqlQuery q(made.dm->Database1.db());
+      if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QString::fromLatin1(table))))
+        fuzz::fail("columns read", q.lastError().text());
+      while (q.next()) made.columns[QString::fromLatin1(table)] << q.value(1).toString();
+    }
+    return made;
+  }();
+  return a;
+}
+
+// A value as another program may have stored it.
+QVariant value(FuzzedDataProvider& in) {
+  switch (in.ConsumeIntegralInRange(0, 6)) {
+    case 0: return QVariant();
+    case 1: return QVariant(in.ConsumeIntegral<qint64>());
+    case 2: return QVariant(in.ConsumeIntegralInRange<qint64>(-100, 100000));
+    case 3: return QVariant(in.ConsumeFloatingPoint<double>());
+    case 4: {
+      const std::string s = in.ConsumeRandomLengthString(24);
+      return QVariant(QByteArray(s.data(), static_cast<qsizetype>(s.size())));  // a blob
+    }
+    case 5: return QVariant(QString::fromUtf8(in.ConsumeRandomLengthString(24).c_str()));
+    default: {
+      // Text that looks like what the station writes: digits, blanks, a sign, a date.
+      static const char* kShapes[] = {"0", " 12", "-5", "2026-12-01 09:30:15", "99999999999999999999", "1e308",
+                                      "05", "1.5", "", "  ", "NaN", "2026-02-30T25:61:00"};
+      return QVariant(QString::fromLatin1(in.PickValueInArray(kShapes)));
+    }
+  }
+}
+
+void insertRow(Archive& a, const QString& table, FuzzedDataProvider& in, const QHash<QString, QVariant>& fixed) {
+  const QStringList& columns = a.columns.value(table);
+  QStringList marks;
+  for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+  QSqlQuery q(a.dm->Database1.db());
+  q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+  for (const QString& c : columns) q.addBindValue(fixed.contains(c) && in.ConsumeBool() ? fixed.value(c) : value(in));
+  (void)q.exec();  // a row the schema refuses (NOT NULL) is simply not there
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  Archive& a = archive();
+  TDataModule1& dm = *a.dm;
+  for (const char* table : {"bolle", "produttori", "programmi"}) {
+    QSqlQuery q(dm.Database1.db());
+    if (!q.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)))) fuzz::fail("rows removed", q.lastError().text());
+  }
+  // The keys the station looks rows up by are often in their own form, so the rows are found.
+  insertRow(a, QStringLiteral("bolle"), in, {{QStringLiteral("num"), 7}, {QStringLiteral("data"), QStringLiteral("2026-12-01 09:30:15")}});
+  insertRow(a, QStringLiteral("produttori"), in, {{QStringLiteral("codice"), QStringLiteral("12")}, {QStringLiteral("num"), 12}});
+  insertRow(a, QStringLiteral("programmi"), in, {{QStringLiteral("codiceprog"), QStringLiteral("05")}, {QStringLiteral("num"), 5}});
+
+  LotArchive lots(dm);
+  LotRecord lot;
+  const Result<bool> loaded = lots.loadLot(7, lot);
+  if (loaded.ok() && *loaded) {
+    for (int q = 1; q <= LotRecord::kQualities; ++q)
+      for (int c = 1; c <= LotRecord::kClasses; ++c) {
+        bool number = false;
+        (void)lot.t(c, q).toLongLong(&number);
+        FUZZ_CHECK(number, lot.t(c, q));
+      }
+  }
+  (void)lots.buildLotList();
+  (void)lots.nextLotNumber();
+
+  Producers producers(dm);
+  (void)producers.loadProducer(QStringLiteral("12"));
+  (void)producers.buildProducerList();
+
+  MachineConfig config;
+  Programs programs(dm, config);
+  (void)programs.RefreshProgramList();
+  const Programs::BoardLoad board = programs.LoadProgramForBoard(5, 0);
+  if (board.result == Programs::BoardLoad::Loaded) {
+    // What would go to the board: no line end inside a payload, single bytes only.
+    for (const QByteArray& line : programs.transfer.weightLines)
+      FUZZ_CHECK(!line.contains('\r') && !line.contains('\x1b'), QString::fromLatin1(line.toPercentEncoding()));
+    for (const auto& quality : programs.transfer.exitLines)
+      for (const QByteArray& line : quality)
+        FUZZ_CHECK(!line.contains('\r') && !line.contains('\x1b'), QString::fromLatin1(line.toPercentEncoding()));
+  }
+  (void)programs.ShowCurrentProgram(5);
+  return 0;
+}
