@@ -247,7 +247,10 @@ TEST_F(EndOfLotFixture, AnExportFileOfTheSameNameIsNeverOverwritten) {
     host << EndOfLot::exportBaseName(from.addSecs(s)) + QStringLiteral(".txt");
     env.writeFile(QStringLiteral("c/camp/") + host.last(), "the host's file\r\n");
   }
-  sim([](SimBoard& b) { b.endLotNow(); });
+  sim([](SimBoard& b) {
+    b.setTotal(0, 2, 3000);
+    b.endLotNow();
+  });
   poll();
   env.ui.queueAnswer(ModalUi::Answer::Ok);
   elapse();
@@ -262,7 +265,10 @@ TEST_F(EndOfLotFixture, TheLatchArmsOncePerLotAndAnUnreachablePrintServerIsNoSen
   working();
   printServer.stop();
   lots().lotData.numero = QStringLiteral("A");
-  sim([](SimBoard& b) { b.endLotNow(); });
+  sim([](SimBoard& b) {
+    b.setTotal(0, 2, 3000);
+    b.endLotNow();
+  });
   poll();
   ASSERT_TRUE(main->station().endOfLot().timerArmed());
   elapse();
