@@ -1358,24 +1358,34 @@ Result<bool> TTable::startCursor(const QString& where, const QVariantList& binds
 }
 
 Status TTable::query(const QString& where, const QVariantList& binds, const QString& order, int limit) {
-  QSqlQuery q(database_.db());
   const bool sqlite = database_.target().driver == QLatin1String("QSQLITE");
-  q.setForwardOnly(true);
   QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
   sql += QStringLiteral(" ORDER BY ") + order;
   // A walk reads a run of rows at a time, never the whole table: SQLite steps only as far
-  // as it is asked; a PostgreSQL result is taken whole by the driver, so it gets a limit
-  // (one row past the run, to see where the run's last key ends).
+  // as it is asked; on PostgreSQL the statement gets a limit (one row past the run, to see
+  // where the run's last key ends) and is read through the server's client library in one
+  // trip, as the lists are.
   if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
   else if (!sqlite) sql += QStringLiteral(" LIMIT %1").arg(kRun + 1);
-  if (Status ran = exec(q, sql, binds); !ran) return ran;
-  // A statement SQLite has not stepped to its end keeps the connection on the view of the
-  // file it began with (a later read misses what others wrote, a write from it is refused
-  // as locked): the run is read and its statement finished at once.
-  const int read = readAhead(q, limit);
-  q.finish();
-  if (sqlite || limit > 0 || moreAhead_ || read <= kRun) return {};
+  int read = 0;
+  if (sqlite) {
+    QSqlQuery q(database_.db());
+    q.setForwardOnly(true);
+    if (Status ran = exec(q, sql, binds); !ran) return ran;
+    // A statement SQLite has not stepped to its end keeps the connection on the view of
+    // the file it began with (a later read misses what others wrote, a write from it is
+    // refused as locked): the run is read and its statement finished at once.
+    const QueryRow row(q);
+    read = readAhead([&](QVector<QVariant>& r) { return q.next() && (r = rowOf(row), true); }, limit);
+    q.finish();
+    return {};
+  }
+  Result<std::vector<QVector<QVariant>>> rows = readRows(sql, binds);
+  if (rows.failed()) return rows.failure();
+  size_t next = 0;
+  read = readAhead([&](QVector<QVariant>& r) { return next < rows->size() && (r = std::move((*rows)[next++]), true); }, limit);
+  if (limit > 0 || moreAhead_ || read <= kRun) return {};
   // The limit cut the rows of the run's last key: they are read whole, and the next run
   // goes on after that key.
   const QVariant last = aheadKey_;
@@ -1384,36 +1394,46 @@ Status TTable::query(const QString& where, const QVariantList& binds, const QStr
   QString keyWhere = filterWhere(keyBinds);
   if (!keyWhere.isEmpty()) keyWhere += QStringLiteral(" AND ");
   keyWhere += last.isNull() ? keyColumn() + QStringLiteral(" IS NULL") : keyEquals(last, keyBinds);
-  QSqlQuery rest(database_.db());
-  rest.setForwardOnly(true);
-  if (Status ran = exec(rest, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(), quoted(def_.name), keyWhere), keyBinds);
-      !ran)
-    return ran;
-  while (rest.next()) ahead_.push_back(rowOf(rest));
-  rest.finish();
+  Result<std::vector<QVector<QVariant>>> rest =
+      readRows(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(selectList(), quoted(def_.name), keyWhere), keyBinds);
+  if (rest.failed()) return rest.failure();
+  for (QVector<QVariant>& r : *rest) ahead_.push_back(std::move(r));
   aheadKey_ = last;
   moreAhead_ = true;
   return {};
 }
 
-QVector<QVariant> TTable::rowOf(const QSqlQuery& q) const {
+Result<std::vector<QVector<QVariant>>> TTable::readRows(const QString& sql, const QVariantList& binds) {
+  std::vector<QVector<QVariant>> rows;
+  const Result<bool> read =
+      database_.scan(def_.name, sql, binds, [&](const TDatabase::Row& row) { rows.push_back(rowOf(row)); });
+  if (read.failed()) return read.failure();
+  // The table went since it was opened (or the connection with it).
+  if (!*read) {
+    if (database_.dropIfLost()) return database_.failure(database_.lost().text);
+    return database_.failure(QCoreApplication::translate("TDataModule1", "La tabella %1 non esiste nel database").arg(def_.name));
+  }
+  return rows;
+}
+
+QVector<QVariant> TTable::rowOf(const TDatabase::Row& row) const {
   QVector<QVariant> r(row_.size());
   int column = 0;
   for (int i = 0; i < r.size(); ++i)
-    if (present(i)) r[i] = q.value(column++);
+    if (present(i)) r[i] = row.value(column++);
   return r;
 }
 
-int TTable::readAhead(QSqlQuery& q, int limit) {
+int TTable::readAhead(const std::function<bool(QVector<QVariant>&)>& next, int limit) {
   // A run ends between two keys, never inside rows of one key, so that the next run goes on
   // exactly after the last key read.
   const int run = limit > 0 ? limit : kRun;
   const int k = def_.indexOf(def_.orderKey);
   moreAhead_ = false;
   int read = 0;
-  while (q.next()) {
+  QVector<QVariant> r;
+  while (next(r)) {
     ++read;
-    QVector<QVariant> r = rowOf(q);
     if (static_cast<int>(ahead_.size()) >= run && (limit > 0 || !sameKey(r[k], ahead_.back()[k]))) {
       moreAhead_ = limit == 0;
       break;

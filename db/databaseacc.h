@@ -14,6 +14,7 @@
 #include <QVector>
 #include <deque>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -383,8 +384,11 @@ class TTable {
   // The rows a walk reads at a time.
   static constexpr int kRun = 128;
   // Reads the run; how many rows the statement gave.
-  int readAhead(QSqlQuery& q, int limit);
-  QVector<QVariant> rowOf(const QSqlQuery& q) const;
+  // Takes rows from `next` into the rows ahead, up to a run's end; the rows taken.
+  int readAhead(const std::function<bool(QVector<QVariant>&)>& next, int limit);
+  QVector<QVariant> rowOf(const TDatabase::Row& row) const;
+  // Every row of a statement on PostgreSQL (bounded by its limit).
+  Result<std::vector<QVector<QVariant>>> readRows(const QString& sql, const QVariantList& binds);
   // The rows after the key, in the order of the key.
   QString afterWhere(const QVariant& key, QVariantList& binds) const;
   bool sameKey(const QVariant& a, const QVariant& b) const;
