@@ -266,24 +266,27 @@ class SqliteRow final : public TDatabase::Row {
 // and the archive search read thousands of rows.
 class PgRow final : public TDatabase::Row {
  public:
-  void at(const PGresult* r) { r_ = r; }
-  bool isNull(int c) const override { return PQgetisnull(r_, 0, c); }
+  void at(const PGresult* r, int row) {
+    r_ = r;
+    row_ = row;
+  }
+  bool isNull(int c) const override { return PQgetisnull(r_, row_, c); }
   qint64 integer(int c) const override {
-    const char* t = PQgetvalue(r_, 0, c);
+    const char* t = PQgetvalue(r_, row_, c);
     // A whole number as the server writes it; a fraction (a numeric or a float column read
     // as a number) is rounded as Qt's driver rounds it.
     if (const Oid type = PQftype(r_, c); type == kFloat4 || type == kFloat8 || type == kNumeric)
-      return qRound64(QByteArray::fromRawData(t, PQgetlength(r_, 0, c)).toDouble());
-    return QByteArray::fromRawData(t, PQgetlength(r_, 0, c)).toLongLong();
+      return qRound64(QByteArray::fromRawData(t, PQgetlength(r_, row_, c)).toDouble());
+    return QByteArray::fromRawData(t, PQgetlength(r_, row_, c)).toLongLong();
   }
   QString text(int c) const override {
-    if (PQgetisnull(r_, 0, c)) return {};
-    return QString::fromUtf8(PQgetvalue(r_, 0, c), PQgetlength(r_, 0, c));
+    if (PQgetisnull(r_, row_, c)) return {};
+    return QString::fromUtf8(PQgetvalue(r_, row_, c), PQgetlength(r_, row_, c));
   }
   void appendText(int c, QString& out, bool trimmed) const override {
-    if (PQgetisnull(r_, 0, c)) return;
-    const char* t = PQgetvalue(r_, 0, c);
-    qsizetype from = 0, to = PQgetlength(r_, 0, c);
+    if (PQgetisnull(r_, row_, c)) return;
+    const char* t = PQgetvalue(r_, row_, c);
+    qsizetype from = 0, to = PQgetlength(r_, row_, c);
     if (trimmed) {
       while (from < to && t[from] == ' ') ++from;
       while (to > from && t[to - 1] == ' ') --to;
@@ -294,13 +297,13 @@ class PgRow final : public TDatabase::Row {
     else out += QString::fromUtf8(t + from, to - from);
   }
   bool dateTime(int c, QDate* date, QTime* time) const override {
-    if (PQgetisnull(r_, 0, c)) return false;
-    return parseServerDateTime(QLatin1StringView(PQgetvalue(r_, 0, c), PQgetlength(r_, 0, c)), date, time) ||
+    if (PQgetisnull(r_, row_, c)) return false;
+    return parseServerDateTime(QLatin1StringView(PQgetvalue(r_, row_, c), PQgetlength(r_, row_, c)), date, time) ||
            Row::dateTime(c, date, time);
   }
   QVariant value(int c) const override {
-    if (PQgetisnull(r_, 0, c)) return {};
-    const QByteArray t = QByteArray::fromRawData(PQgetvalue(r_, 0, c), PQgetlength(r_, 0, c));
+    if (PQgetisnull(r_, row_, c)) return {};
+    const QByteArray t = QByteArray::fromRawData(PQgetvalue(r_, row_, c), PQgetlength(r_, row_, c));
     switch (PQftype(r_, c)) {
       case kBool: return QVariant(t == "t");
       case kInt2: case kInt4: case kInt8: case kOid: return QVariant(t.toLongLong());
@@ -337,6 +340,7 @@ class PgRow final : public TDatabase::Row {
     return true;
   }
   const PGresult* r_ = nullptr;
+  int row_ = 0;
 };
 
 // The statement with the server's numbered markers ($1, $2...) in place of the '?' of Qt's,
@@ -462,13 +466,13 @@ Result<bool> TDatabase::scanServer(PGconn* pg, const QString& table, const QStri
   // Every result is taken, the failing one too, so that the connection is free again.
   while (PGresult* r = PQgetResult(pg)) {
     switch (PQresultStatus(r)) {
-      case PGRES_SINGLE_TUPLE:
-        if (!failure) {
-          row.at(r);
+      case PGRES_SINGLE_TUPLE: case PGRES_TUPLES_OK:
+        for (int i = 0, n = PQntuples(r); !failure && i < n; ++i) {
+          row.at(r, i);
           onRow(row);
         }
         break;
-      case PGRES_TUPLES_OK: case PGRES_COMMAND_OK: break;
+      case PGRES_COMMAND_OK: break;
       default:
         if (!failure)
           failure = failed(QString::fromUtf8(PQresultErrorMessage(r)),
