@@ -38,6 +38,7 @@
 #include "service/machinetests.h"
 #include "service/oscilloscope.h"
 #include "setup/installation.h"
+#include "app/distributionchart.h"
 #include "app/languages.h"
 #include "app/runmenu.h"
 #include "export/exportcommands.h"
@@ -402,6 +403,7 @@ QWidget* TMain::buildClassTabs() {
     g->setColumnStretch(5, 1);
     qualityTabs_->addTab(page, tr("Qualita %1").arg(q));
   }
+  connect(qualityTabs_, &QTabWidget::currentChanged, this, [this] { drawDistribution(); });
   return qualityTabs_;
 }
 
@@ -509,6 +511,9 @@ QWidget* TMain::buildSidePanel() {
   });
   bl->addWidget(memo);
   v->addWidget(barcode);
+
+  distribution_ = new DistributionChart(panel);
+  v->addWidget(distribution_, 2);
 
   image1_ = namedLabel(QStringLiteral("Image1"), QString(), panel);
   image1_->setAlignment(Qt::AlignCenter);
@@ -709,6 +714,9 @@ void TMain::clearTotalsDisplays() {
     if (auto* l = own<QLabel>(QStringLiteral("LavoratoPQ") + QString::number(q))) l->clear();
   }
   if (auto* l = own<QLabel>(QStringLiteral("TotaleG"))) l->clear();
+  classGrams_ = {};
+  qualityGrams_ = {};
+  drawDistribution();
 }
 
 void TMain::setUnitCaptions(bool grams) {
@@ -730,6 +738,7 @@ void TMain::showProgramDescription(const QString& description) { setPanelText(0,
 void TMain::showClass(int c, int q, const QString& name, const QString& range) {
   if (auto* l = own<QLabel>(grid("NomeCal", c, q))) l->setText(name);
   if (auto* l = own<QLabel>(grid("PesoCal", c, q))) l->setText(range);
+  if (qualityTabs_ && q == qualityTabs_->currentIndex() + 1) drawDistribution();
 }
 
 void TMain::showNoProgram() {
@@ -746,6 +755,9 @@ void TMain::showNoProgram() {
     if (auto* l = own<QLabel>(QStringLiteral("LavoratoPQ%1").arg(q))) l->setText(zero);
   }
   if (auto* l = own<QLabel>(QStringLiteral("TotaleG"))) l->setText(zero);
+  classGrams_ = {};
+  qualityGrams_ = {};
+  drawDistribution();
 }
 
 void TMain::showMissingProgram(int n, const QString& text) {
@@ -756,6 +768,7 @@ void TMain::showMissingProgram(int n, const QString& text) {
       if (auto* l = own<QLabel>(grid("NomeCal", c, q))) l->setText(c == 1 ? tr("Programma %1").arg(n) : QString());
       if (auto* l = own<QLabel>(grid("PesoCal", c, q))) l->setText(c == 1 ? tr("non in archivio") : QString());
     }
+  drawDistribution();
 }
 
 QList<QWidget*> TMain::ownParts() const {
@@ -793,6 +806,21 @@ void TMain::showTotals(const TotalsDisplay& totals, const SharesDisplay& shares)
   setText(QStringLiteral("LavoratoQ5"), totals.qualities[kQualities]);
   setText(QStringLiteral("TotaleG"), totals.grandTotal);
   showShares(shares);
+  classGrams_ = totals.classGrams;
+  qualityGrams_ = totals.qualityGrams;
+  drawDistribution();
+}
+
+void TMain::drawDistribution() {
+  if (!distribution_ || !qualityTabs_) return;
+  const int q = qualityTabs_->currentIndex() + 1;
+  if (q < 1 || q > kQualities) return;
+  // The bars carry the class names the grid shows for this quality.
+  std::array<QString, kClasses> names;
+  for (int c = 1; c <= kClasses; ++c)
+    if (auto* l = qobject_cast<QLabel*>(control(grid("NomeCal", c, q)))) names[c - 1] = l->text();
+  distribution_->setPicture(
+      distribution::fromGrams(tr("Qualita %1").arg(q), names, classGrams_[q - 1], qualityGrams_, tr("TOTALE")), q);
 }
 
 void TMain::showShares(const SharesDisplay& shares) {
@@ -877,6 +905,7 @@ void TMain::setLanguageChecked(int language, bool checked) {
 void TMain::retranslate() {
   if (retranslator_) retranslator_->retranslate();
   drawAlarmPicture();
+  drawDistribution();
 }
 
 void TMain::setBusy(bool busy) {

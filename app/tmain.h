@@ -10,6 +10,7 @@
 #include "base/machine.h"
 
 class QAction;
+class DistributionChart;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -195,6 +196,8 @@ class TMain : public QMainWindow, public StationView {
   QList<QWidget*> ownParts() const;
   // The quality alarm's picture with its words in the language in force.
   void drawAlarmPicture();
+  // The side panel's picture of the quality shown in the grid, from the last totals.
+  void drawDistribution();
 
   StationEnvironment& env_;
   // The windows the station's commands show; created once, before the station.
@@ -239,4 +242,8 @@ class TMain : public QMainWindow, public StationView {
   QLineEdit* totPartita_ = nullptr;
   QLabel* image1_ = nullptr;
   QImage alarmPicture_;  // the quality alarm's ground, without its words
+  DistributionChart* distribution_ = nullptr;
+  // The grams of the last totals shown; none while nothing is shown.
+  std::array<std::array<qint64, kClasses>, kQualities> classGrams_{};
+  std::array<qint64, kQualities + 1> qualityGrams_{};
 };

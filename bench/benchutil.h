@@ -1,12 +1,23 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <sys/resource.h>
+
+// Counts the paints of the widget it filters, to show a change was really drawn (or that
+// none was).
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
 
 // Processor time of the calling thread, in milliseconds.
 inline double threadCpuMs() {

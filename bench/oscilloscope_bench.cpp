@@ -20,14 +20,6 @@
 #include "service/oscilloscope.h"
 
 namespace {
-// Counts the chart's paints, to show each trace was really drawn.
-struct PaintCounter : QObject {
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // A cup's passage: the empty cell, the rise, the plateau of tare and fruit, the fall, noise.
 rcTracciaGrafica passage(int n) {

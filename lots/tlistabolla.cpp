@@ -16,6 +16,11 @@ TListaBolla::TListaBolla(QWidget* parent)
   Scarto->setVisible(false);
   boxes->addWidget(Partita);
   boxes->addWidget(Scarto);
+  //: check box: print the size distribution charts as a second page
+  Grafici = new QCheckBox(tr("Grafici distribuzione"), this);
+  Grafici->setObjectName(QStringLiteral("Grafici"));
+  Grafici->setVisible(false);
+  boxes->addWidget(Grafici);
   boxes->addStretch();
   layout_->addLayout(boxes);
   startAtEnd_ = true;

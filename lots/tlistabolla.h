@@ -13,6 +13,8 @@ class TListaBolla : public ListWindow {
   explicit TListaBolla(QWidget* parent = nullptr);
   QCheckBox* Partita = nullptr;
   QCheckBox* Scarto = nullptr;
+  // Shown by the print of a stored lot: the distribution page after the lot's page.
+  QCheckBox* Grafici = nullptr;
   // The registration number of the chosen lot; 0 before a choice.
   int chosenLot() const { return chosenData().toInt(); }
 };

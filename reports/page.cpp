@@ -1,6 +1,7 @@
 #include "reports/page.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 
@@ -16,6 +17,12 @@ QStringList Page::texts() const {
   QStringList t;
   for (const Item* i : shown) t << i->text;
   return t;
+}
+
+void Page::chart(double x, double y, double w, double h, const distribution::Picture& p, int quality) {
+  chart(x, y, w, h, [p, quality](QPainter& painter, const QRectF& area) {
+    distribution::paint(painter, area, p, QFont(QString::fromLatin1(kFontFamily)), quality);
+  });
 }
 
 double companyHeader(Page& page, const QStringList& lines) {
@@ -45,6 +52,22 @@ void paintPage(const Page& page, QPainter& painter, double k) {
         font.setBold(i.bold);
         painter.setFont(font);
         painter.drawText(rect(i.mm), i.align, i.text);
+        break;
+      }
+      case Item::Chart: {
+        // Drawn as an image of 8 dots a millimetre (about 200 dpi): the same picture in
+        // the preview, on paper and in the PDF, whatever the device's resolution.
+        if (!i.draw) break;
+        constexpr double dots = 8.0;
+        QImage image(QSize(static_cast<int>(i.mm.width() * dots), static_cast<int>(i.mm.height() * dots)),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+          QPainter p(&image);
+          i.draw(p, QRectF(image.rect()));
+        }
+        painter.drawImage(rect(i.mm), image);
+        painter.setPen(pen);
         break;
       }
     }

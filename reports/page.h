@@ -4,6 +4,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "reports/distribution.h"
 
 class QPainter;
 
@@ -23,12 +27,14 @@ constexpr const char* kFontFamily = "Arial";
 constexpr double kBodySize = 10.0;
 
 struct Item {
-  enum Kind { Text, Box, Rule } kind = Text;
+  enum Kind { Text, Box, Rule, Chart } kind = Text;
   QRectF mm;               // a rule runs along the top edge of its rectangle
   QString text;
   double size = kBodySize;  // points
   bool bold = false;
   int align = 0x0001 | 0x0080;  // Qt::AlignLeft | Qt::AlignVCenter
+  // A chart: a picture drawn by its painter into its rectangle (in the device's dots).
+  std::function<void(QPainter&, const QRectF&)> draw;
 };
 
 struct Page {
@@ -36,10 +42,15 @@ struct Page {
 
   void text(double x, double y, double w, double h, const QString& t, int align = 0x0001 | 0x0080,
             double size = kBodySize, bool bold = false) {
-    items.append({Item::Text, QRectF(x, y, w, h), t, size, bold, align});
+    items.append({Item::Text, QRectF(x, y, w, h), t, size, bold, align, {}});
   }
-  void box(double x, double y, double w, double h) { items.append({Item::Box, QRectF(x, y, w, h), {}, 0, false, 0}); }
-  void rule(double x, double y, double w) { items.append({Item::Rule, QRectF(x, y, w, 0), {}, 0, false, 0}); }
+  void box(double x, double y, double w, double h) { items.append({Item::Box, QRectF(x, y, w, h), {}, 0, false, 0, {}}); }
+  void rule(double x, double y, double w) { items.append({Item::Rule, QRectF(x, y, w, 0), {}, 0, false, 0, {}}); }
+  void chart(double x, double y, double w, double h, std::function<void(QPainter&, const QRectF&)> draw) {
+    items.append({Item::Chart, QRectF(x, y, w, h), {}, 0, false, 0, std::move(draw)});
+  }
+  // A size distribution in the colour of its quality.
+  void chart(double x, double y, double w, double h, const distribution::Picture& p, int quality);
   // Every text of the page, top to bottom and left to right (for checks and searches).
   QStringList texts() const;
 };

@@ -1,6 +1,7 @@
 #include "reports/printboll.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
@@ -33,6 +34,51 @@ void qualityTable(report::Page& page, const LotSheet& s, int q, double x, double
     if (kilograms) page.text(cTotal + 14.5, r, 6, row, QStringLiteral("Kg"), kLeftAlign, 8);
     page.text(cPerc, r, 12, row, s.percents[i], kRightAlign);
   }
+}
+
+// The second page: the picture of each quality that holds weight, two by two, and the
+// split of the whole sample over the qualities.
+report::Page distributionPage(const LotSheet& s) {
+  using report::kLeft;
+  using report::kRight;
+  report::Page page;
+  const double top = report::companyHeader(page, s.company);
+  page.text(110, report::kMargin, 90, 8, QCoreApplication::translate("printboll", "DISTRIBUZIONE CALIBRI"), kRightAlign,
+            16, true);
+  const QString lot = s.layout == LotSheet::Layout::QuickRep_temp
+                          ? QCoreApplication::translate("printboll", "Bolla in corso")
+                          : QCoreApplication::translate("printboll", "Bolla %1").arg(s.num);
+  page.text(110, report::kMargin + 9, 90, 5, lot + QStringLiteral(" - ") + s.bolla.trimmed(), kRightAlign);
+  double y = std::max(top, report::kMargin + 15.0);
+  page.rule(kLeft, y, kRight - kLeft);
+  y += 3;
+  std::array<qint64, distribution::kSplitParts> qualities{};
+  for (int q = 1; q <= machine::kQualities; ++q)
+    for (int c = 1; c <= machine::kClasses; ++c) qualities[q - 1] += std::max<qint64>(s.grams[LotSheet::cell(c, q)], 0);
+  qualities[machine::kQualities] = s.qualityGrams[machine::kQualities];
+  constexpr double w = 92, caption = 6, h = 72, step = caption + h + 5;
+  int shown = 0;
+  const auto place = [&](const QString& title, const distribution::Picture& picture, int quality) {
+    const double x = shown % 2 == 0 ? kLeft : kLeft + 98;
+    const double py = y + (shown / 2) * step;
+    page.text(x, py, w, caption, title, kLeftAlign, 11, true);
+    page.chart(x, py + caption, w, h, picture, quality);
+    ++shown;
+  };
+  for (int q = 1; q <= machine::kQualities; ++q) {
+    if (qualities[q - 1] <= 0) continue;
+    std::array<QString, machine::kClasses> names;
+    std::array<qint64, machine::kClasses> grams{};
+    for (int c = 1; c <= machine::kClasses; ++c) {
+      names[c - 1] = s.names[LotSheet::cell(c, q)];
+      grams[c - 1] = s.grams[LotSheet::cell(c, q)];
+    }
+    place(QCoreApplication::translate("printboll", "QUALITA %1").arg(q),
+          distribution::fromGrams(QString(), names, grams, qualities, QString()), q);
+  }
+  place(QCoreApplication::translate("printboll", "Ripartizione qualità"),
+        distribution::splitPicture(QString(), qualities), 1);
+  return page;
 }
 
 }  // namespace
@@ -154,6 +200,7 @@ report::Document document(const LotSheet& s) {
     page.text(groupX[1] + 10, y, kRight - groupX[1] - 12, 6, s.cost);
   }
   doc.pages.append(page);
+  if (s.distribution) doc.pages.append(distributionPage(s));
   return doc;
 }
 

@@ -36,6 +36,12 @@ struct LotSheet {
   // The lot in progress: the hourly production and the crew's cost so far.
   QString production;
   QString cost;
+  // The sample's grams of each class and the reject unit's (qualityGrams[4]), for the
+  // distribution page printed as a second page when asked for; qualities 1 to 4 are the
+  // sums of their classes, as the pictures draw them.
+  std::array<qint64, kCells> grams{};
+  std::array<qint64, 5> qualityGrams{};
+  bool distribution = false;
 };
 
 namespace printboll {

@@ -158,6 +158,7 @@ report::Document document(const ProducerStatement& s) {
   }
   int next = 0;
   int pageNumber = 0;
+  double lastY = 0;  // under the last line of the table
   do {
     report::Page page;
     double y = heading(page, s.company, QCoreApplication::translate("printprog", "RIEPILOGO BOLLE PRODUTTORE"), s.printDate);
@@ -175,7 +176,30 @@ report::Document document(const ProducerStatement& s) {
     }
     page.text(kLeft, report::kBottom - 5, kRight - kLeft, 5, QCoreApplication::translate("printprog", "Pagina %1").arg(pageNumber), kRightAlign, 8);
     doc.pages.append(page);
+    lastY = y + 1.5 + row;
   } while (next < s.lines.size());
+
+  // After the table, the lots as a picture: on the last page when it has room, else on a
+  // page of its own.
+  if (!s.lines.isEmpty()) {
+    std::vector<distribution::Lot> lots;
+    for (const ProducerStatement::Line& l : s.lines) lots.push_back({l.bolla.trimmed(), l.qualities});
+    constexpr double chartHeight = 80;
+    double y = lastY + 6;
+    if (y + 7 + chartHeight > report::kBottom - 7) {
+      report::Page page;
+      y = heading(page, s.company, QCoreApplication::translate("printprog", "RIEPILOGO BOLLE PRODUTTORE"), s.printDate);
+      page.text(kLeft, report::kBottom - 5, kRight - kLeft, 5,
+                QCoreApplication::translate("printprog", "Pagina %1").arg(++pageNumber), kRightAlign, 8);
+      doc.pages.append(page);
+    }
+    report::Page& page = doc.pages.last();
+    page.text(kLeft, y, kRight - kLeft, 6, QCoreApplication::translate("printprog", "Quantità e qualità per bolla"),
+              kLeftAlign, 11, true);
+    page.chart(kLeft, y + 7, kRight - kLeft, chartHeight, [lots](QPainter& p, const QRectF& area) {
+      distribution::paintLots(p, area, lots, QFont(QString::fromLatin1(report::kFontFamily)));
+    });
+  }
   return doc;
 }
 

@@ -104,12 +104,14 @@ std::optional<LotSheet> Reports::storedLotSheet(int n, bool projected) {
     for (int c = 1; c <= machine::kClasses; ++c) {
       s.totals[LotSheet::cell(c, q)] = projected ? shown(t, cq("ttot", c, q)) : whole(t, cq("tot", c, q));
       s.percents[LotSheet::cell(c, q)] = shown(t, cq("perc", c, q));
+      s.grams[LotSheet::cell(c, q)] = t.FieldByName(cq("tot", c, q)).AsLargeInt();
     }
     s.qualityTotals[q - 1] =
         projected ? shown(t, QStringLiteral("ttotq%1").arg(q)) : whole(t, QStringLiteral("totaleq%1").arg(q));
     s.qualityPercents[q - 1] = mask(t, q == 1 ? QStringLiteral("Percq1") : QStringLiteral("percq%1").arg(q));
   }
   s.qualityTotals[4] = projected ? shown(t, QStringLiteral("ttotq5")) : whole(t, QStringLiteral("totq5"));
+  s.qualityGrams[4] = t.FieldByName(QStringLiteral("totq5")).AsLargeInt();
   s.qualityPercents[4] = mask(t, QStringLiteral("percq5"));
   s.grandTotal = whole(t, QStringLiteral("totale_gen"));
   s.lotQuantity = shown(t, QStringLiteral("totpartita"));
@@ -155,11 +157,13 @@ std::optional<LotSheet> Reports::lotInProgressSheet(int currentProgram, const Lo
     for (int c = 1; c <= machine::kClasses; ++c) {
       s.totals[LotSheet::cell(c, q)] = whole(t, cq("tot", c, q));
       s.percents[LotSheet::cell(c, q)] = shown(t, cq("perc", c, q));
+      s.grams[LotSheet::cell(c, q)] = t.FieldByName(cq("tot", c, q)).AsLargeInt();
     }
     s.qualityTotals[q - 1] = whole(t, QStringLiteral("totq%1").arg(q));
     s.qualityPercents[q - 1] = mask(t, QStringLiteral("percq%1").arg(q));
   }
   s.qualityTotals[4] = whole(t, QStringLiteral("totq5"));
+  s.qualityGrams[4] = t.FieldByName(QStringLiteral("totq5")).AsLargeInt();
   s.qualityPercents[4] = mask(t, QStringLiteral("percq5"));
   s.grandTotal = whole(t, QStringLiteral("totgen"));
   s.producerCode = d.codice;
@@ -255,19 +259,26 @@ InstallationSheet Reports::installationSheet(const MachineConfig& c) const {
 void Reports::StampaBollaClick() {
   if (const Status listed = programs_.RefreshProgramList(); !listed) ui_.tell(listed.failure());
   const QCheckBox* partita = nullptr;
-  const std::optional<int> n = lots_.pickLot([&partita](TListaBolla& list) {
+  QCheckBox* grafici = nullptr;
+  const std::optional<int> n = lots_.pickLot([&partita, &grafici](TListaBolla& list) {
     list.Partita->setChecked(false);
     partita = list.Partita;
+    // Only the print offers the distribution page; the tick is kept from the last print.
+    grafici = list.Grafici;
+    grafici->setVisible(true);
   });
+  if (grafici) grafici->setVisible(false);
   if (!n) return;
   const bool projected = partita->isChecked();
   lots_.model.corr = projected;
-  printStoredLot(*n, projected);
+  printStoredLot(*n, projected, grafici && grafici->isChecked());
 }
 
-void Reports::printStoredLot(int n, bool projected) {
-  if (const auto sheet = storedLotSheet(n, projected))
+void Reports::printStoredLot(int n, bool projected, bool distribution) {
+  if (auto sheet = storedLotSheet(n, projected)) {
+    sheet->distribution = distribution;
     output_.print(printboll::document(*sheet), {QStringLiteral("bolla%1.pdf").arg(n), preview(), config_.ncopie});
+  }
 }
 
 void Reports::printLotInProgress(int currentProgram, const QString& production, const QString& cost) {

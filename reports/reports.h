@@ -64,7 +64,8 @@ class Reports {
   // has a quantity.
   void StampaBollaClick();
   // Stored lot n, projected when asked and it has a quantity.
-  void printStoredLot(int n, bool projected);
+  // With `distribution`, the lot's size distribution follows as a second page.
+  void printStoredLot(int n, bool projected, bool distribution = false);
   // F7 after the totals were read again: the lot in progress.
   void printLotInProgress(int currentProgram, const QString& production, const QString& cost);
   // "&Stampa" of "&Programmi".

@@ -48,12 +48,15 @@ void RunningTotals::ShowTotals(RunView& view, bool inGrams) const {
   for (int q = 1; q <= kQualities; ++q) {
     for (int c = 1; c <= kClasses; ++c) {
       totals.classes[q - 1][c - 1] = totalText(T[q - 1][c - 1], inGrams);
+      totals.classGrams[q - 1][c - 1] = T[q - 1][c - 1];
       shares.classes[q - 1][c - 1] = share(T[q - 1][c - 1]);
     }
     totals.qualities[q - 1] = totalText(Q[q - 1], inGrams);
+    totals.qualityGrams[q - 1] = Q[q - 1];
     shares.qualities[q - 1] = share(Q[q - 1]);
   }
   totals.qualities[kQualities] = totalText(R, inGrams);
+  totals.qualityGrams[kQualities] = R;
   shares.qualities[kQualities] = share(R);
   totals.grandTotal = totalText(G, inGrams);
   view.showTotals(totals, shares);

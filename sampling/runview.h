@@ -12,6 +12,9 @@ struct TotalsDisplay {
   // Qualities 1 to 4, then the reject unit's as the fifth.
   std::array<QString, machine::kQualities + 1> qualities;
   QString grandTotal;
+  // The same totals in grams, for the pictures drawn from them.
+  std::array<std::array<qint64, machine::kClasses>, machine::kQualities> classGrams{};
+  std::array<qint64, machine::kQualities + 1> qualityGrams{};
 };
 
 // The shares of the grand total as texts; empty while nothing has been graded.

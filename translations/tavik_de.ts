@@ -1685,6 +1685,11 @@ Der Arbeitsordner ist der aktuelle Ordner.
 <context>
     <name>TListaBolla</name>
     <message>
+        <location filename="../lots/tlistabolla.cpp" line="20"/>
+        <source>Grafici distribuzione</source>
+        <translation>Verteilungsdiagramme</translation>
+    </message>
+    <message>
         <location filename="../lots/tlistabolla.cpp" line="8"/>
         <source>Lista Bolle</source>
         <translation>Lieferscheinliste</translation>
@@ -3116,6 +3121,16 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
 <context>
     <name>printboll</name>
     <message>
+        <location filename="../reports/printboll.cpp" line="79"/>
+        <source>Ripartizione qualità</source>
+        <translation>Aufteilung nach Qualität</translation>
+    </message>
+    <message>
+        <location filename="../reports/printboll.cpp" line="46"/>
+        <source>DISTRIBUZIONE CALIBRI</source>
+        <translation>KALIBERVERTEILUNG</translation>
+    </message>
+    <message>
         <location filename="../reports/printboll.cpp" line="19"/>
         <source>QUALITA %1</source>
         <translation>QUALITÄT %1</translation>
@@ -3220,6 +3235,11 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
 </context>
 <context>
     <name>printprog</name>
+    <message>
+        <location filename="../reports/printprog.cpp" line="197"/>
+        <source>Quantità e qualità per bolla</source>
+        <translation>Menge und Qualität je Lieferschein</translation>
+    </message>
     <message>
         <location filename="../reports/printprog.cpp" line="20"/>
         <source>Data :</source>

@@ -1685,6 +1685,11 @@ La cartella di lavoro e&apos; la cartella corrente.
 <context>
     <name>TListaBolla</name>
     <message>
+        <location filename="../lots/tlistabolla.cpp" line="20"/>
+        <source>Grafici distribuzione</source>
+        <translation>Διαγράμματα κατανομής</translation>
+    </message>
+    <message>
         <location filename="../lots/tlistabolla.cpp" line="8"/>
         <source>Lista Bolle</source>
         <translation>Λίστα δελτίων</translation>
@@ -3116,6 +3121,16 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 <context>
     <name>printboll</name>
     <message>
+        <location filename="../reports/printboll.cpp" line="79"/>
+        <source>Ripartizione qualità</source>
+        <translation>Κατανομή ποιοτήτων</translation>
+    </message>
+    <message>
+        <location filename="../reports/printboll.cpp" line="46"/>
+        <source>DISTRIBUZIONE CALIBRI</source>
+        <translation>ΚΑΤΑΝΟΜΗ ΜΕΓΕΘΩΝ</translation>
+    </message>
+    <message>
         <location filename="../reports/printboll.cpp" line="19"/>
         <source>QUALITA %1</source>
         <translation>ΠΟΙΟΤΗΤΑ %1</translation>
@@ -3220,6 +3235,11 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
 </context>
 <context>
     <name>printprog</name>
+    <message>
+        <location filename="../reports/printprog.cpp" line="197"/>
+        <source>Quantità e qualità per bolla</source>
+        <translation>Ποσότητα και ποιότητα ανά δελτίο</translation>
+    </message>
     <message>
         <location filename="../reports/printprog.cpp" line="20"/>
         <source>Data :</source>

@@ -1685,6 +1685,11 @@ La carpeta de trabajo es la carpeta actual.
 <context>
     <name>TListaBolla</name>
     <message>
+        <location filename="../lots/tlistabolla.cpp" line="20"/>
+        <source>Grafici distribuzione</source>
+        <translation>Gráficos de distribución</translation>
+    </message>
+    <message>
         <location filename="../lots/tlistabolla.cpp" line="8"/>
         <source>Lista Bolle</source>
         <translation>Lista de albaranes</translation>
@@ -3116,6 +3121,16 @@ positivo como en negativo, se activarán en la salida 1</translation>
 <context>
     <name>printboll</name>
     <message>
+        <location filename="../reports/printboll.cpp" line="79"/>
+        <source>Ripartizione qualità</source>
+        <translation>Reparto por calidad</translation>
+    </message>
+    <message>
+        <location filename="../reports/printboll.cpp" line="46"/>
+        <source>DISTRIBUZIONE CALIBRI</source>
+        <translation>DISTRIBUCIÓN DE CALIBRES</translation>
+    </message>
+    <message>
         <location filename="../reports/printboll.cpp" line="19"/>
         <source>QUALITA %1</source>
         <translation>CALIDAD %1</translation>
@@ -3220,6 +3235,11 @@ positivo como en negativo, se activarán en la salida 1</translation>
 </context>
 <context>
     <name>printprog</name>
+    <message>
+        <location filename="../reports/printprog.cpp" line="197"/>
+        <source>Quantità e qualità per bolla</source>
+        <translation>Cantidad y calidad por albarán</translation>
+    </message>
     <message>
         <location filename="../reports/printprog.cpp" line="20"/>
         <source>Data :</source>

@@ -1685,6 +1685,11 @@ Le dossier de travail est le dossier courant.
 <context>
     <name>TListaBolla</name>
     <message>
+        <location filename="../lots/tlistabolla.cpp" line="20"/>
+        <source>Grafici distribuzione</source>
+        <translation>Graphiques de répartition</translation>
+    </message>
+    <message>
         <location filename="../lots/tlistabolla.cpp" line="8"/>
         <source>Lista Bolle</source>
         <translation>Liste des bons</translation>
@@ -3116,6 +3121,16 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 <context>
     <name>printboll</name>
     <message>
+        <location filename="../reports/printboll.cpp" line="79"/>
+        <source>Ripartizione qualità</source>
+        <translation>Répartition par qualité</translation>
+    </message>
+    <message>
+        <location filename="../reports/printboll.cpp" line="46"/>
+        <source>DISTRIBUZIONE CALIBRI</source>
+        <translation>RÉPARTITION DES CALIBRES</translation>
+    </message>
+    <message>
         <location filename="../reports/printboll.cpp" line="19"/>
         <source>QUALITA %1</source>
         <translation>QUALITÉ %1</translation>
@@ -3220,6 +3235,11 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
 </context>
 <context>
     <name>printprog</name>
+    <message>
+        <location filename="../reports/printprog.cpp" line="197"/>
+        <source>Quantità e qualità per bolla</source>
+        <translation>Quantité et qualité par bon</translation>
+    </message>
     <message>
         <location filename="../reports/printprog.cpp" line="20"/>
         <source>Data :</source>

@@ -1685,6 +1685,11 @@ A pasta de trabalho é a pasta atual.
 <context>
     <name>TListaBolla</name>
     <message>
+        <location filename="../lots/tlistabolla.cpp" line="20"/>
+        <source>Grafici distribuzione</source>
+        <translation>Gráficos de distribuição</translation>
+    </message>
+    <message>
         <location filename="../lots/tlistabolla.cpp" line="8"/>
         <source>Lista Bolle</source>
         <translation>Lista de guias</translation>
@@ -3116,6 +3121,16 @@ positivo como em negativo, serão ativados na saída 1</translation>
 <context>
     <name>printboll</name>
     <message>
+        <location filename="../reports/printboll.cpp" line="79"/>
+        <source>Ripartizione qualità</source>
+        <translation>Repartição por qualidade</translation>
+    </message>
+    <message>
+        <location filename="../reports/printboll.cpp" line="46"/>
+        <source>DISTRIBUZIONE CALIBRI</source>
+        <translation>DISTRIBUIÇÃO DE CALIBRES</translation>
+    </message>
+    <message>
         <location filename="../reports/printboll.cpp" line="19"/>
         <source>QUALITA %1</source>
         <translation>QUALIDADE %1</translation>
@@ -3220,6 +3235,11 @@ positivo como em negativo, serão ativados na saída 1</translation>
 </context>
 <context>
     <name>printprog</name>
+    <message>
+        <location filename="../reports/printprog.cpp" line="197"/>
+        <source>Quantità e qualità per bolla</source>
+        <translation>Quantidade e qualidade por guia</translation>
+    </message>
     <message>
         <location filename="../reports/printprog.cpp" line="20"/>
         <source>Data :</source>

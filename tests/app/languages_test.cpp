@@ -25,6 +25,7 @@
 #include "app/languages.h"
 #include "app/runmenu.h"
 #include "app/tmain.h"
+#include "sampling/runningtotals.h"
 #include "db/databaseacc.h"
 #include "export/endoflot.h"
 #include "export/printserver.h"
@@ -389,6 +390,15 @@ TEST_F(LanguageFixture, EveryWindowHoldsItsLongestCaptionInEveryLanguage) {
     main->showRejectUnit(QCoreApplication::translate("RejectUnit", "9 - Ass. Accum. Pos."));
     main->showMissingProgram(12, QStringLiteral("12"));
     main->showFeedBlocked(true);
+    // Totals in every class, for the distribution beside the grid.
+    RunningTotals totals;
+    for (int c = 1; c <= 15; ++c) {
+      totals.t(1, c) = 40000 + 9000 * ((c * 7) % 5);
+      totals.t(2, c) = 3000 * (c % 4);
+    }
+    totals.R = 20000;
+    totals.sum();
+    totals.ShowTotals(*main, true);
   };
   for (int l = 0; l < static_cast<int>(kLanguages.size()); ++l) {
     const QString code = QString::fromLatin1(kLanguages[l].code);

@@ -8,7 +8,9 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "app/distributionchart.h"
 #include "app/tmain.h"
+#include "bench/benchutil.h"
 #include "db/databaseacc.h"
 #include "sampling/maincycle.h"
 #include "sampling/runcommands.h"
@@ -250,4 +252,73 @@ TEST_F(MainFixture, AnEventLogThatCannotBeWrittenIsToldOnceAtStartUp) {
       << told.toStdString();
   EXPECT_TRUE(told.endsWith(QStringLiteral("): la stazione lavora senza registro")));
   EXPECT_EQ(env.ui.shown().front().icon, ModalUi::Icon::Warning);
+}
+
+namespace {
+std::vector<double> heights(const distribution::Picture& p) {
+  std::vector<double> h;
+  for (const auto& b : p.classes) h.push_back(b.percent);
+  return h;
+}
+std::vector<QString> labels(const distribution::Picture& p) {
+  std::vector<QString> l;
+  for (const auto& b : p.classes) l.push_back(b.label);
+  return l;
+}
+}  // namespace
+
+TEST_F(MainFixture, TheDistributionFollowsEveryTotalsReadingAndTheQualityTab) {
+  expectNoArchive();
+  TMain main(station);
+  main.show();
+  auto* chart = main.own<DistributionChart>(QStringLiteral("DistributionChart"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->picture().classes.empty()) << "no program, no bars";
+  for (const auto& [c, name] : {std::pair{1, "AAA"}, std::pair{2, "AA"}, std::pair{3, "A"}})
+    main.showClass(c, 1, QString::fromLatin1(name), QStringLiteral("100-200"));
+  main.showClass(1, 2, QStringLiteral("Extra"), QStringLiteral("90-100"));
+  main.showClass(2, 2, QStringLiteral("Prima"), QStringLiteral("100-110"));
+
+  TotalsDisplay totals;
+  SharesDisplay shares;
+  totals.classGrams[0] = {1000, 3000, 0};
+  totals.classGrams[1] = {0, 500};
+  // A class of no name that still holds weight is drawn under its number.
+  totals.classGrams[1][6] = 1500;
+  totals.qualityGrams = {4000, 2000, 0, 0, 2000};
+  main.showTotals(totals, shares);
+  const auto& picture = chart->picture();
+  EXPECT_EQ(chart->quality(), 1);
+  EXPECT_EQ(labels(picture), (std::vector<QString>{"AAA", "AA", "A"}));
+  EXPECT_EQ(heights(picture), (std::vector<double>{25.0, 75.0, 0.0}));
+  EXPECT_EQ(picture.split, (std::array<double, 5>{50.0, 25.0, 0.0, 0.0, 25.0}));
+
+  auto* tabs = main.centralWidget()->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(chart->quality(), 2);
+  EXPECT_EQ(chart->picture().title, QStringLiteral("Qualita 2"));
+  EXPECT_EQ(labels(chart->picture()), (std::vector<QString>{"Extra", "Prima", "7"}));
+  EXPECT_EQ(heights(chart->picture()), (std::vector<double>{0.0, 25.0, 75.0}));
+
+  // The next reading moves the bars of the tab shown; the same reading again draws nothing.
+  PaintCounter painted;
+  chart->installEventFilter(&painted);
+  QApplication::processEvents();
+  const int before = painted.paints;
+  main.showTotals(totals, shares);
+  QApplication::processEvents();
+  EXPECT_EQ(painted.paints, before) << "an unchanged reading is not redrawn";
+  totals.classGrams[1][1] = 1500;
+  totals.qualityGrams[1] = 3000;
+  main.showTotals(totals, shares);
+  QApplication::processEvents();
+  EXPECT_GT(painted.paints, before);
+  EXPECT_EQ(heights(chart->picture()), (std::vector<double>{0.0, 50.0, 50.0}));
+
+  // A lot zeroed: the bars drop to nothing, the class names stay.
+  main.showTotals(TotalsDisplay{}, shares);
+  EXPECT_EQ(heights(chart->picture()), (std::vector<double>{0.0, 0.0}));
+  EXPECT_EQ(chart->picture().split, (std::array<double, 5>{}));
+  chart->removeEventFilter(&painted);
 }

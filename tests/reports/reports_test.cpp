@@ -14,6 +14,7 @@
 #include "db/databaseacc.h"
 #include "link/portmap.h"
 #include "lots/tlistabolla.h"
+#include "reports/distribution.h"
 #include "reports/reports.h"
 #include "support/testenv.h"
 
@@ -23,6 +24,32 @@ namespace {
 QString pdfText(const QString& path) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The number of pages of a PDF and the images on page `page`, as pdfinfo and pdfimages
+// list them.
+int pdfPages(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {path});
+  p.waitForFinished(30000);
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+int pdfImages(const QString& path, int page) {
+  QProcess p;
+  p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("-f"), QString::number(page),
+                                        QStringLiteral("-l"), QString::number(page), path});
+  p.waitForFinished(30000);
+  // Two lines of heads, then an image a line.
+  return static_cast<int>(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2;
+}
+QString pdfPageText(const QString& path, int page) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                        QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -105,12 +132,14 @@ struct ReportsFixture : ::testing::Test {
   void expectPdf(const QString& name) {
     env.ui.expectMessage(QStringLiteral("Nessuna stampante installata: la stampa è nel file %1").arg(env.path(name)));
   }
-  // Prints lot n from the menu "Bolle", with "Partita" as given.
-  void printLot(int n, bool partita) {
-    env.ui.queueDialog([n, partita](QDialog& d) {
+  // Prints lot n from the menu "Bolle", with "Partita" and the distribution page as given.
+  void printLot(int n, bool partita, bool grafici = false) {
+    env.ui.queueDialog([n, partita, grafici](QDialog& d) {
       auto& list = static_cast<TListaBolla&>(d);
       EXPECT_FALSE(list.Partita->isChecked()) << "unticked at every print";
+      EXPECT_TRUE(list.Grafici->isVisibleTo(&list)) << "the print offers the distribution page";
       list.Partita->setChecked(partita);
+      list.Grafici->setChecked(grafici);
       EXPECT_TRUE(list.chooseData(n));
       return int(QDialog::Accepted);
     });
@@ -140,6 +169,64 @@ TEST_F(ReportsFixture, AStoredLotIsPrintedIntoAPdfWhenNoPrinterIsInstalled) {
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Totale Q5\\s+500\\s+10\\b")))) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Totale Generale\\s+5000")))) << text.toStdString();
   render(env.path(QStringLiteral("bolla3.pdf")), "report-lot");
+}
+
+TEST_F(ReportsFixture, TheDistributionPageFollowsTheLotWhenTickedAndOnlyThen) {
+  // Qualities 1 and 3 hold weight, 2 and 4 none: a picture each for 1 and 3, then the split.
+  lot(3, "05", {{"tot1q1", 1000}, {"tot2q1", 3000}, {"tot4q3", 500}, {"totq5", 500}});
+  start();
+  const QString pdf = env.path(QStringLiteral("bolla3.pdf"));
+  expectPdf(QStringLiteral("bolla3.pdf"));
+  printLot(3, false);
+  ASSERT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_EQ(pdfPages(pdf), 1) << "unticked, the paper is as it was";
+  EXPECT_EQ(pdfImages(pdf, 1), 0);
+  EXPECT_FALSE(main->lotList().Grafici->isVisibleTo(&main->lotList())) << "other commands choosing a lot do not offer it";
+
+  expectPdf(QStringLiteral("bolla3.pdf"));
+  printLot(3, false, true);
+  ASSERT_TRUE(env.ui.allAnswersTaken());
+  ASSERT_EQ(pdfPages(pdf), 2);
+  EXPECT_TRUE(pdfPageText(pdf, 1).contains(QStringLiteral("STAMPA BOLLA")));
+  const QString second = pdfPageText(pdf, 2);
+  for (const char* expected : {"DISTRIBUZIONE CALIBRI", "Cooperativa Ortofrutta", "QUALITA 1", "QUALITA 3",
+                               "Ripartizione qualità"})
+    EXPECT_TRUE(second.contains(QString::fromUtf8(expected))) << expected << "\n" << second.toStdString();
+  for (const char* absent : {"QUALITA 2", "QUALITA 4"})
+    EXPECT_FALSE(second.contains(QString::fromLatin1(absent))) << absent << " holds no weight";
+  EXPECT_EQ(pdfImages(pdf, 2), 3) << "a picture for each quality with weight and one for the split";
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                                       QStringLiteral("2"), QStringLiteral("-singlefile"), pdf,
+                                       QStringLiteral(SCREENSHOT_DIR "/report-lot-distribution")});
+  p.waitForFinished(30000);
+  EXPECT_EQ(p.exitCode(), 0);
+}
+
+TEST(Distribution, ThePictureIsTheShareOfEachClassInItsQualityWhateverTheData) {
+  std::array<QString, 15> names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral(" ")};
+  const struct {
+    std::array<qint64, 15> grams;
+    std::vector<double> heights;
+    std::vector<QString> labels;
+  } cases[] = {
+      {{1, 3}, {25, 75}, {"A", "B"}},
+      {{}, {0, 0}, {"A", "B"}},                       // nothing weighed: no division by zero
+      {{0, 0, 0, 0, 2}, {0, 0, 100}, {"A", "B", "5"}},  // weight in a class with no name
+      {{-4, 4}, {0, 100}, {"A", "B"}},                // a negative total read from a foreign archive
+  };
+  for (const auto& c : cases) {
+    const auto p = distribution::fromGrams({}, names, c.grams, {1, 1, 0, 0, 2}, {});
+    std::vector<double> h;
+    std::vector<QString> l;
+    for (const auto& b : p.classes) {
+      h.push_back(b.percent);
+      l.push_back(b.label);
+    }
+    EXPECT_EQ(h, c.heights);
+    EXPECT_EQ(l, c.labels);
+    EXPECT_EQ(p.split, (std::array<double, 5>{25, 25, 0, 0, 50}));
+  }
 }
 
 TEST_F(ReportsFixture, PreviewStampaShowsTheReportInThePreviewInsteadOfPrintingIt) {
@@ -248,6 +335,10 @@ TEST_F(ReportsFixture, TheProgramProducerAndInstallationSheetsPrint) {
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("DDT1\\s+05\\s+1000\\s+62.5\\s+500\\s+31.3")))) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("TOTALE\\s+2 bolle\\s+3000\\s+83.3")))) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\b3600\\b")))) << "the grand total";
+  // After the table, the two lots as a picture on the same page.
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Quantità e qualità per bolla"))) << text.toStdString();
+  EXPECT_EQ(pdfPages(env.path(QStringLiteral("produttore1.pdf"))), 1);
+  EXPECT_EQ(pdfImages(env.path(QStringLiteral("produttore1.pdf")), 1), 1);
   render(env.path(QStringLiteral("produttore1.pdf")), "report-producer");
 
   // The installation, from the configuration; the end of the sample shows its values.
