@@ -25,9 +25,15 @@ std::optional<int> languageOfCode(const QString& code) {
   return std::nullopt;
 }
 
-LanguageModules::LanguageModules(QDir workDir, QString qtTranslations)
-    : dir_(std::move(workDir)),
-      qtDir_(qtTranslations.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : std::move(qtTranslations)) {}
+LanguageModules::LanguageModules(QDir workDir, QString qtTranslations, std::optional<QDir> installed)
+    : dirs_{std::move(workDir)},
+      qtDir_(qtTranslations.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : std::move(qtTranslations)) {
+  if (installed && installed->absolutePath() != dirs_.front().absolutePath()) dirs_ << *installed;
+}
+
+QDir installedDataDir() {
+  return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/campionatrice"));
+}
 
 LanguageModules::~LanguageModules() {
   if (station_) QCoreApplication::removeTranslator(station_.get());
@@ -37,8 +43,11 @@ LanguageModules::~LanguageModules() {
 bool LanguageModules::available(int language) const {
   if (language == 0) return true;
   const QString abbreviation = QString::fromLatin1(kLanguages[language].module);
-  return QFile::exists(dir_.filePath(QStringLiteral("tavik.") + abbreviation)) ||
-         QFile::exists(dir_.filePath(QStringLiteral("tavik.") + abbreviation.left(2)));
+  for (const QDir& dir : dirs_)
+    if (QFile::exists(dir.filePath(QStringLiteral("tavik.") + abbreviation)) ||
+        QFile::exists(dir.filePath(QStringLiteral("tavik.") + abbreviation.left(2))))
+      return true;
+  return false;
 }
 
 std::optional<QString> LanguageModules::switchTo(int language) {
@@ -50,8 +59,18 @@ std::optional<QString> LanguageModules::switchTo(int language) {
     const QString abbreviation = QString::fromLatin1(l.module);
     QStringList tried;
     bool loaded = false;
-    for (const QString& name : {QStringLiteral("tavik.") + abbreviation, QStringLiteral("tavik.") + abbreviation.left(2)}) {
-      QFile f(dir_.filePath(name));
+    const QStringList names{QStringLiteral("tavik.") + abbreviation, QStringLiteral("tavik.") + abbreviation.left(2)};
+    // The first folder that has the module decides (the working folder first): the installed
+    // modules stand in for the working folder's missing ones, never for one there that does
+    // not load.
+    QDir from = dirs_.front();
+    for (const QDir& dir : dirs_)
+      if (QFile::exists(dir.filePath(names[0])) || QFile::exists(dir.filePath(names[1]))) {
+        from = dir;
+        break;
+      }
+    for (const QString& name : names) {
+      QFile f(from.filePath(name));
       if (!f.open(QIODevice::ReadOnly)) {
         tried << QStringLiteral("%1: %2").arg(name, f.errorString());
         continue;
@@ -104,7 +123,7 @@ LanguageMenu::LanguageMenu(BoardDoor& door, Configuration& configuration, Settin
       view_(view),
       boardView_(boardView),
       readTotals_(std::move(readTotals)),
-      modules_(workDir) {}
+      modules_(workDir, QString(), installedDataDir()) {}
 
 LanguageMenu::~LanguageMenu() = default;
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
@@ -39,12 +40,14 @@ inline constexpr std::array<Language, 7> kLanguages = {{
 std::optional<int> languageOfCode(const QString& code);
 
 // The language modules beside the station: "tavik." + the language's abbreviation in the
-// working folder, or its first two letters when that cannot be loaded. Exactly the named
-// file is read and its bytes handed to the translator, so no other file on the machine is
-// picked up. Italian is the station's own language and needs no module.
+// working folder, or its first two letters when that cannot be loaded; when the working
+// folder has neither, the same names in the installed station's data folder (`installed`),
+// so a working folder with modules of its own keeps them. Exactly the named file is read and
+// its bytes handed to the translator, so no other file on the machine is picked up. Italian
+// is the station's own language and needs no module.
 class LanguageModules {
  public:
-  explicit LanguageModules(QDir workDir, QString qtTranslations = QString());
+  explicit LanguageModules(QDir workDir, QString qtTranslations = QString(), std::optional<QDir> installed = std::nullopt);
   ~LanguageModules();
   LanguageModules(const LanguageModules&) = delete;
   LanguageModules& operator=(const LanguageModules&) = delete;
@@ -57,7 +60,7 @@ class LanguageModules {
   int current() const { return current_; }
 
  private:
-  QDir dir_;
+  QList<QDir> dirs_;  // the working folder first
   QString qtDir_;
   int current_ = 0;
   QByteArray data_;  // the module's bytes, which the translator reads in place
@@ -67,6 +70,11 @@ class LanguageModules {
 // The menu "Lingua": the entries whose modules are here enabled, the one in force checked;
 // a switch retranslates every window and what the board's side shows, and is kept as the
 // language of the next start.
+// The installed station's data folder (language modules, the alarm picture, the demo data):
+// share/campionatrice beside the program's bin folder, /usr/share/campionatrice for the
+// package; found from the program's own place, so an unpacked copy finds its own.
+QDir installedDataDir();
+
 class LanguageMenu {
  public:
   // `boardView`: the view the board's side shows through (its calls are carried to the

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Debian package as a station PC gets it: built by scripts/package (lintian clean),
+# unpacked into a fresh root, the unpacked station started with --version and
+# --create-database in a home of its own, the menu entry and the metainfo validated, and
+# every dependency it declares resolved by apt on this system.
+set -euo pipefail
+SOURCE="$1"
+
+DEB="$("$SOURCE/scripts/package" | tail -n 1)"
+[ -f "$DEB" ] || { echo "package_test: no package built" >&2; exit 1; }
+
+ROOT="$(mktemp -d /tmp/campionatrice-package.XXXXXX)"
+trap 'rm -rf "$ROOT"' EXIT
+dpkg -x "$DEB" "$ROOT/root"
+fail() { echo "package_test: $*" >&2; exit 1; }
+
+for f in usr/bin/campionatrice usr/bin/campionatrice-sim usr/bin/campionatrice-update \
+         usr/share/campionatrice/alarm.jpg usr/share/campionatrice/demo/demo-data.sql \
+         usr/share/campionatrice/tavik.ENG usr/share/campionatrice/tavik.ELL \
+         usr/share/icons/hicolor/scalable/apps/campionatrice.svg \
+         usr/share/icons/hicolor/48x48/apps/campionatrice.png \
+         usr/share/man/man1/campionatrice.1.gz usr/share/man/man1/campionatrice-sim.1.gz \
+         usr/share/man/man1/campionatrice-update.1.gz; do
+  [ -s "$ROOT/root/$f" ] || fail "$f missing from the package"
+done
+
+# The unpacked station, in a home and working folder of its own, with none of this
+# session's settings or sanitizer options.
+mkdir -p "$ROOT/home" "$ROOT/work"
+station() {
+  (cd "$ROOT/work" && env -i HOME="$ROOT/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+     "$ROOT/root/usr/bin/campionatrice" "$@")
+}
+version="$(station --version)"
+[ "$version" = "campionatrice $(sed -n 's/^project(campionatrice VERSION \([0-9.]*\).*/\1/p' "$SOURCE/CMakeLists.txt")" ] ||
+  fail "--version printed '$version'"
+station --create-database
+[ -s "$ROOT/work/tavikdata.sqlite" ] || fail "--create-database made no archive"
+# A second run finds the tables and leaves the archive as it is.
+before="$(sha256sum <"$ROOT/work/tavikdata.sqlite")"
+station --create-database
+[ "$before" = "$(sha256sum <"$ROOT/work/tavikdata.sqlite")" ] || fail "a second --create-database changed the archive"
+simhelp="$("$ROOT/root/usr/bin/campionatrice-sim" --help)"
+[[ "$simhelp" == *"Uso: campionatrice-sim"* ]] || fail "campionatrice-sim --help printed no usage"
+
+desktop-file-validate "$ROOT/root/usr/share/applications/campionatrice.desktop"
+appstreamcli validate --no-net --pedantic "$ROOT"/root/usr/share/metainfo/*.metainfo.xml
+# The package's dependencies, as apt would resolve them for an installation (nothing changes).
+if apt-get install --simulate -qq "$DEB" >"$ROOT/apt.log" 2>&1; then
+  :
+else
+  cat "$ROOT/apt.log" >&2
+  fail "apt cannot resolve the package's dependencies"
+fi
+echo "package_test: $DEB unpacks, starts and validates"
