@@ -382,7 +382,8 @@ std::optional<QByteArray> serverText(const QVariant& v) {
 // The connection under Qt's PostgreSQL driver; null for any other.
 PGconn* pgHandle(const QSqlDatabase& d) {
   const QVariant h = d.driver() ? d.driver()->handle() : QVariant();
-  if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0) return nullptr;
+  // Qt names the type after the library's structure.
+  if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0)) return nullptr;
   return *static_cast<PGconn* const*>(h.constData());
 }
 
