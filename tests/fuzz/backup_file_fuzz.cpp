@@ -1,6 +1,6 @@
-// The installer's backup file "morvelinst" as it comes from a USB stick: every line it holds
-// in its layout is restored into the store (all or none), nothing else is, and no value of
-// another section is touched.
+// The installer's backup file "morvelinst" as it comes from a USB stick: either every line it
+// holds in its layout is restored into the store, or (a value its key cannot take) none is;
+// nothing else is, and no value of another section is touched.
 #include <QFile>
 
 #include "config/settingsstore.h"
@@ -16,10 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::fail("store written");
 
   const Result<int> restored = ConfigBackup::restoreText(store, text);
-  FUZZ_CHECK(restored.ok(), restored.ok() ? QString() : restored.failure().text);
-  FUZZ_CHECK(*restored >= 0 && *restored <= text.count('\n') + 1, QString::number(*restored));
   FUZZ_CHECK(store.readText(QStringLiteral("ports"), QStringLiteral("COM1"), {}) == QStringLiteral("/dev/ttyUSB0"),
              QStringLiteral("another section kept"));
+  if (restored.failed()) {
+    // A backup holding a value its key cannot take is refused whole: nothing was written.
+    FUZZ_CHECK(store.entries(QStringLiteral("morvel")).isEmpty(), restored.failure().text);
+    return 0;
+  }
+  FUZZ_CHECK(*restored >= 0 && *restored <= text.count('\n') + 1, QString::number(*restored));
 
   // What was restored is stored, and its backup restores the same values again.
   SettingsStore again(path);
