@@ -219,6 +219,20 @@ class QueryRow final : public TDatabase::Row {
   const QSqlQuery& q_;
 };
 
+// The UTF-8 text of an engine's column appended to `out` (without its outer blanks when
+// `trimmed`); plain ASCII, most of what the archive holds, is taken without decoding.
+void appendUtf8(const char* t, qsizetype size, QString& out, bool trimmed) {
+  qsizetype from = 0, to = size;
+  if (trimmed) {
+    while (from < to && t[from] == ' ') ++from;
+    while (to > from && t[to - 1] == ' ') --to;
+  }
+  bool ascii = true;
+  for (qsizetype i = from; i < to && ascii; ++i) ascii = static_cast<unsigned char>(t[i]) < 0x80;
+  if (ascii) out.append(QLatin1StringView(t + from, to - from));
+  else out += QString::fromUtf8(t + from, to - from);
+}
+
 class SqliteRow final : public TDatabase::Row {
  public:
   explicit SqliteRow(sqlite3_stmt* s) : s_(s) {}
@@ -231,15 +245,7 @@ class SqliteRow final : public TDatabase::Row {
   void appendText(int c, QString& out, bool trimmed) const override {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, c));
     if (!t) return;
-    qsizetype from = 0, to = sqlite3_column_bytes(s_, c);
-    if (trimmed) {
-      while (from < to && t[from] == ' ') ++from;
-      while (to > from && t[to - 1] == ' ') --to;
-    }
-    bool ascii = true;
-    for (qsizetype i = from; i < to && ascii; ++i) ascii = static_cast<unsigned char>(t[i]) < 0x80;
-    if (ascii) out.append(QLatin1StringView(t + from, to - from));
-    else out += QString::fromUtf8(t + from, to - from);
+    appendUtf8(t, sqlite3_column_bytes(s_, c), out, trimmed);
   }
   bool dateTime(int c, QDate* date, QTime* time) const override {
     if (sqlite3_column_type(s_, c) != SQLITE_TEXT) return Row::dateTime(c, date, time);
@@ -286,15 +292,7 @@ class PgRow final : public TDatabase::Row {
   void appendText(int c, QString& out, bool trimmed) const override {
     if (PQgetisnull(r_, row_, c)) return;
     const char* t = PQgetvalue(r_, row_, c);
-    qsizetype from = 0, to = PQgetlength(r_, row_, c);
-    if (trimmed) {
-      while (from < to && t[from] == ' ') ++from;
-      while (to > from && t[to - 1] == ' ') --to;
-    }
-    bool ascii = true;
-    for (qsizetype i = from; i < to && ascii; ++i) ascii = static_cast<unsigned char>(t[i]) < 0x80;
-    if (ascii) out.append(QLatin1StringView(t + from, to - from));
-    else out += QString::fromUtf8(t + from, to - from);
+    appendUtf8(t, PQgetlength(r_, row_, c), out, trimmed);
   }
   bool dateTime(int c, QDate* date, QTime* time) const override {
     if (PQgetisnull(r_, row_, c)) return false;
