@@ -29,8 +29,11 @@ double hourlyLire(const CostModel& m) {
   double total = 0;
   for (int i = 0; i < kCategories; ++i) {
     const auto persons = text::strictInt(m.persons[i].trimmed());
-    if (!persons) continue;
-    total += static_cast<double>(*persons) * static_cast<double>(whole(m.lire[i]));
+    // A negative count or cost (a cost file written by hand or by another program; the
+    // dialog never saves one) is no crew and no cost: it would lower the run's cost.
+    const qint64 lire = whole(m.lire[i]);
+    if (!persons || *persons < 0 || lire < 0) continue;
+    total += static_cast<double>(*persons) * static_cast<double>(lire);
   }
   return total;
 }

@@ -216,6 +216,17 @@ TEST_F(LotsFixture, NoteAndBarcodeKeepThirtyCharactersOnOneLine) {
   editorWindow.hide();
 }
 
+TEST_F(LotsFixture, ACostFileWithANegativeCountOrCostAddsNoCost) {
+  crew::CostModel m;
+  sidefiles::Costs file{};
+  file[0] = {QStringLiteral("-4"), QStringLiteral("40120")};
+  file[1] = {QStringLiteral("2"), QStringLiteral("-30000")};
+  file[2] = {QStringLiteral("1"), QStringLiteral("6000")};
+  crew::fromFile(m, file);
+  EXPECT_EQ(crew::take(m).costPerMinute, 100) << "only the third category: 6000 lire an hour";
+  EXPECT_EQ(m.hourLire.trimmed(), QStringLiteral("6000"));
+}
+
 TEST_F(LotsFixture, CrewCostsConvertBetweenLireAndEuro) {
   crew::CostModel& c = lots->costs;
   costsWindow.show();
