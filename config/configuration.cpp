@@ -94,7 +94,8 @@ bool wholeNumberKey(const QString& name) {
     QSet<QString> k;
     for (const char* name : {"porta_com", "porta_aux", "porta_scarti", "numlinee", "numuscite", "numtazze", "tipoatt",
                              "totaligrammi", "stampagrammi", "archiviazione", "stampa", "txremoto", "zeroencoder",
-                             "apermagn", "lev_dtara", "xmoltiply", "ritfc", "ncopie", "fine_part_auto"})
+                             "apermagn", "lev_dtara", "xmoltiply", "ritfc", "ncopie", "fine_part_auto",
+                             "stampa_grafici"})
       k.insert(QString::fromLatin1(name));
     for (int n = 1; n <= 4; ++n)
       for (const char* prefix : {"inenc", "fienc", "kpeso", "qualitaL"}) k.insert(QString::fromLatin1(prefix) + QString::number(n));
@@ -181,6 +182,7 @@ Status Configuration::LoadConfiguration() {
   r.integerKey("ncopie", 1, c.ncopie);
   r.textKey("direxp", QStringLiteral("c:\\camp"), c.direxp);
   r.integerKey("fine_part_auto", 1, c.fine_part_auto);
+  r.integerKey("stampa_grafici", 0, c.stampa_grafici);
 
   if (!r.ok()) return statusOf(r.error());
   line_ = c.baseLine();
@@ -257,6 +259,7 @@ QList<Configuration::KeyValue> Configuration::keyValues() const {
   putInteger(QStringLiteral("ncopie"), c.ncopie);
   put(QStringLiteral("direxp"), c.direxp);
   putInteger(QStringLiteral("fine_part_auto"), c.fine_part_auto);
+  putInteger(QStringLiteral("stampa_grafici"), c.stampa_grafici);
   return out;
 }
 

@@ -55,6 +55,9 @@ struct MachineConfig {
   int ncopie = 1;
   QString direxp = QStringLiteral("c:\\camp");
   int fine_part_auto = 1;
+  // The lot report's second page, the size distribution, in the prints that ask nobody:
+  // the lot in progress, and the tick's first state in the lot print.
+  int stampa_grafici = 0;
 
   Tare tare() const;
   // The installation dialog's tare choice: 0 per line, 1 per cup, 2 to 7 incremental of 1

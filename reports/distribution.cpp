@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace distribution {
 
@@ -162,6 +163,31 @@ void paint(QPainter& p, const QRectF& area, const Picture& picture, const QFont&
   p.restore();
 }
 
+Scale quantityScale(qint64 largestGrams) {
+  Scale s;
+  const double largest = static_cast<double>(std::max<qint64>(largestGrams, 0)) / 1000.0;
+  if (largest > 0) {
+    // The smallest round step that covers the largest quantity in at most five marks.
+    const double power = std::pow(10.0, std::floor(std::log10(largest / 5.0)));
+    s.step = power * 10;
+    for (double f : {1.0, 2.0, 5.0, 10.0}) {
+      if (largest <= power * f * 5 * (1 + 1e-9)) {
+        s.step = power * f;
+        break;
+      }
+    }
+  }
+  s.marks.push_back(0);
+  // Marks are counted, not added up, so that no rounding of the step drifts them.
+  for (int k = 1; s.marks.back() < largest * (1 - 1e-9) || s.marks.size() == 1; ++k) s.marks.push_back(s.step * k);
+  return s;
+}
+
+QString Scale::label(double kg) const {
+  const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+  return QString::number(kg, 'f', decimals);
+}
+
 void paintLots(QPainter& p, const QRectF& area, const std::vector<Lot>& lots, const QFont& font) {
   p.save();
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -181,20 +207,37 @@ void paintLots(QPainter& p, const QRectF& area, const std::vector<Lot>& lots, co
     x += fm.horizontalAdvance(name) + line;
   }
   qint64 largest = 0;
-  std::vector<qint64> totals;
   for (const Lot& l : lots) {
     qint64 t = 0;
     for (qint64 g : l.qualities) t += std::max<qint64>(g, 0);
-    totals.push_back(t);
     largest = std::max(largest, t);
   }
+  const Scale scale = quantityScale(largest);
+  double scaleWidth = fm.horizontalAdvance(QStringLiteral("kg"));
+  for (double m : scale.marks) scaleWidth = std::max(scaleWidth, fm.horizontalAdvance(scale.label(m)));
+  scaleWidth += line * 0.5;
   double labelHeight = 0;
   for (const Lot& l : lots) labelHeight = std::max(labelHeight, fm.horizontalAdvance(l.label));
   labelHeight = std::min(labelHeight + 4, area.height() * 0.25);
-  const QRectF plot(area.left(), area.top() + line * 1.5, area.width(),
-                    std::max(1.0, area.height() - line * 1.5 - labelHeight));
+  const double plotTop = area.top() + line * 2.0;
+  const QRectF plot(area.left() + scaleWidth, plotTop, std::max(1.0, area.width() - scaleWidth),
+                    std::max(1.0, area.bottom() - plotTop - labelHeight));
+  // The scale: a mark and its kilograms at each step, a faint line across the chart.
+  p.setPen(Qt::black);
+  p.drawText(QRectF(area.left(), area.top() + line, scaleWidth - line * 0.3, line), Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("kg"));
+  const double kgToHeight = plot.height() / scale.top();
+  for (double m : scale.marks) {
+    const double y = plot.bottom() - m * kgToHeight;
+    p.setPen(QColor(0xe0, 0xe0, 0xe0));
+    if (m > 0) p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(area.left(), y - line / 2, scaleWidth - line * 0.3, line), Qt::AlignRight | Qt::AlignVCenter,
+               scale.label(m));
+  }
   p.setPen(QColor(0xb0, 0xb0, 0xb0));
   p.drawLine(plot.bottomLeft(), plot.bottomRight());
+  p.drawLine(plot.bottomLeft(), plot.topLeft());
   const int n = static_cast<int>(lots.size());
   if (n > 0 && largest > 0) {
     const double slot = plot.width() / n;
@@ -203,8 +246,7 @@ void paintLots(QPainter& p, const QRectF& area, const std::vector<Lot>& lots, co
       const double bx = plot.left() + slot * i + (slot - barWidth) / 2;
       double y = plot.bottom();
       for (int q = 0; q < kSplitParts; ++q) {
-        const double h = plot.height() * static_cast<double>(std::max<qint64>(lots[i].qualities[q], 0)) /
-                         static_cast<double>(largest);
+        const double h = static_cast<double>(std::max<qint64>(lots[i].qualities[q], 0)) / 1000.0 * kgToHeight;
         if (h <= 0) continue;
         p.fillRect(QRectF(bx, y - h, barWidth, h), qualityColour(q + 1));
         y -= h;

@@ -46,6 +46,17 @@ QColor qualityColour(int q);
 // The split of the grand total over qualities 1 to 5 as a picture of its own, a bar each.
 Picture splitPicture(const QString& title, const std::array<qint64, kSplitParts>& qualityGrams);
 
+// The quantity scale of the lots' chart, in kilograms: marks from 0 at a round step
+// (1, 2 or 5 times a power of ten) up to the first mark at or above the largest quantity,
+// which is the top of the chart. No quantity gives a scale of 0 to 1 kg.
+struct Scale {
+  double step = 1;            // kilograms between marks
+  std::vector<double> marks;  // kilograms, 0 first
+  double top() const { return marks.back(); }
+  QString label(double kg) const;  // a mark as printed: as many decimals as the step needs
+};
+Scale quantityScale(qint64 largestGrams);
+
 // Draws the picture into the area; `font` is the base font of the texts, scaled to fit.
 void paint(QPainter& p, const QRectF& area, const Picture& picture, const QFont& font, int quality);
 
@@ -54,8 +65,8 @@ struct Lot {
   QString label;
   std::array<qint64, kSplitParts> qualities{};  // grams of qualities 1 to 5
 };
-// The lots side by side, each bar as high as its quantity against the largest, split by
-// quality in the qualities' colours, with the qualities' key above.
+// The lots side by side, each bar as high as its quantity on the quantity scale drawn at
+// the left, split by quality in the qualities' colours, with the qualities' key above.
 void paintLots(QPainter& p, const QRectF& area, const std::vector<Lot>& lots, const QFont& font);
 
 }  // namespace distribution

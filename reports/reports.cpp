@@ -260,11 +260,12 @@ void Reports::StampaBollaClick() {
   if (const Status listed = programs_.RefreshProgramList(); !listed) ui_.tell(listed.failure());
   const QCheckBox* partita = nullptr;
   QCheckBox* grafici = nullptr;
-  const std::optional<int> n = lots_.pickLot([&partita, &grafici](TListaBolla& list) {
+  const std::optional<int> n = lots_.pickLot([this, &partita, &grafici](TListaBolla& list) {
     list.Partita->setChecked(false);
     partita = list.Partita;
-    // Only the print offers the distribution page; the tick is kept from the last print.
+    // Only the print offers the distribution page, ticked as the program parameters say.
     grafici = list.Grafici;
+    grafici->setChecked(config_.stampa_grafici == 1);
     grafici->setVisible(true);
   });
   if (grafici) grafici->setVisible(false);
@@ -290,8 +291,10 @@ void Reports::printLotInProgress(int currentProgram, const QString& production, 
   r.producerName = d.descrizione;
   r.note = d.note;
   r.bolla = d.numero;
-  if (const auto sheet = lotInProgressSheet(currentProgram, d, production, cost))
+  if (auto sheet = lotInProgressSheet(currentProgram, d, production, cost)) {
+    sheet->distribution = config_.stampa_grafici == 1;
     output_.print(printboll::document(*sheet), {QStringLiteral("bolla_in_corso.pdf"), preview(), config_.ncopie});
+  }
 }
 
 void Reports::StampaProgrammaClick() {

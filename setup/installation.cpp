@@ -309,6 +309,7 @@ TParProg::TParProg(QWidget* parent) : QDialog(parent) {
   TxRemoto = check("TxRemoto", tr("Trasmis. al remoto"));
   StampaBolla = check("StampaBolla", tr("Stampa Bolla"));
   FinePartita = check("FinePartita", tr("Fine Partita Autom."));
+  Grafici = check("Grafici", tr("Grafici distribuzione"));
   TotaliLabel = new QLabel(tr("Totali espressi in"), flags);
   TotaliLabel->hide();
   TotaliSmb1 = choice(QStringLiteral("TotaliSmb1"), {tr("grammi"), tr("Kilogrammi")}, flags);
@@ -389,6 +390,7 @@ void TParProg::showForm(const ProgramParametersForm& f) {
   StampaBolla->setChecked(f.stampaBolla);
   TxRemoto->setChecked(f.txRemoto);
   StpGrammi->setChecked(f.stpGrammi);
+  Grafici->setChecked(f.grafici);
   TotaliSmb1->setCurrentIndex(f.grams ? 0 : 1);
   NumCopie->setCurrentIndex(f.copies - 1);
   {
@@ -411,6 +413,7 @@ ProgramParametersForm TParProg::form() const {
   f.stampaBolla = StampaBolla->isChecked();
   f.txRemoto = TxRemoto->isChecked();
   f.stpGrammi = StpGrammi->isChecked();
+  f.grafici = Grafici->isChecked();
   f.grams = TotaliSmb1->currentIndex() == 0;
   f.copies = NumCopie->currentIndex() + 1;
   f.autorefresh = UpDown1->value();

@@ -88,6 +88,7 @@ class TParProg : public QDialog {
   QCheckBox* TxRemoto = nullptr;
   QCheckBox* StampaBolla = nullptr;
   QCheckBox* FinePartita = nullptr;
+  QCheckBox* Grafici = nullptr;  // the distribution page with the lot report
   QComboBox* TotaliSmb1 = nullptr;
   QLabel* TotaliLabel = nullptr;
   QComboBox* NumCopie = nullptr;

@@ -151,6 +151,7 @@ ProgramParametersForm fill(const MachineConfig& c, bool resuming) {
   f.stampaBolla = c.stampa == 1;
   f.txRemoto = c.txremoto == 1;
   f.stpGrammi = c.stampagrammi == 1;
+  f.grafici = c.stampa_grafici == 1;
   f.archiviazioneEnabled = !resuming;
   f.grams = c.totaligrammi == 1;
   f.copies = std::clamp(c.ncopie, 1, 9);
@@ -168,6 +169,7 @@ void take(const ProgramParametersForm& f, MachineConfig& c) {
   c.stampa = f.stampaBolla ? 1 : 0;
   c.txremoto = f.txRemoto ? 1 : 0;
   c.stampagrammi = f.stpGrammi ? 1 : 0;
+  c.stampa_grafici = f.grafici ? 1 : 0;
   c.totaligrammi = f.grams ? 1 : 0;
   c.limpercq = f.limits;
 }

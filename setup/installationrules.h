@@ -54,6 +54,7 @@ QList<int> portEntries(const QList<int>& present, const std::array<int, 3>& stor
 // What the program-parameter dialog shows and the operator sets.
 struct ProgramParametersForm {
   bool finePartita = false, archiviazione = false, stampaBolla = false, txRemoto = false, stpGrammi = false;
+  bool grafici = false;  // the distribution page with the lot report
   bool archiviazioneEnabled = true;
   bool grams = true;  // `TotaliSmb1`: "grammi" or "Kilogrammi"
   int copies = 1;     // 1 to 9

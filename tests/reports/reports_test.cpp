@@ -229,6 +229,31 @@ TEST(Distribution, ThePictureIsTheShareOfEachClassInItsQualityWhateverTheData) {
   }
 }
 
+TEST(Distribution, TheLotsQuantityScaleIsRoundAndReachesTheLargestLot) {
+  const struct {
+    qint64 grams;
+    double step;
+    std::vector<QString> labels;
+  } cases[] = {
+      {0, 1, {"0", "1"}},  // no quantity: a scale all the same
+      {-5, 1, {"0", "1"}},
+      {3600, 1, {"0", "1", "2", "3", "4"}},
+      {5000, 1, {"0", "1", "2", "3", "4", "5"}},  // a largest lot on a mark is the top
+      {450, 0.1, {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5"}},
+      {12, 0.005, {"0.000", "0.005", "0.010", "0.015"}},
+      {1'000'000, 200, {"0", "200", "400", "600", "800", "1000"}},
+      {123'456'789, 50000, {"0", "50000", "100000", "150000"}},
+  };
+  for (const auto& c : cases) {
+    const distribution::Scale s = distribution::quantityScale(c.grams);
+    EXPECT_DOUBLE_EQ(s.step, c.step) << c.grams;
+    std::vector<QString> labels;
+    for (double m : s.marks) labels.push_back(s.label(m));
+    EXPECT_EQ(labels, c.labels) << c.grams;
+    EXPECT_GE(s.top() * 1000, static_cast<double>(c.grams));
+  }
+}
+
 TEST_F(ReportsFixture, PreviewStampaShowsTheReportInThePreviewInsteadOfPrintingIt) {
   lot(1, "05", {{"tot1q1", 5}});
   start();

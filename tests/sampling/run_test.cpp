@@ -562,10 +562,14 @@ TEST_F(RunFixture, F7ReadsTheTotalsAgainAndPrintsTheLotInProgress) {
   main->FormKeyDown(Qt::Key_F7);
   EXPECT_TRUE(env.ui.allAnswersTaken());
   EXPECT_EQ(main->station().lots()->record.programma, QStringLiteral(" 7"));
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  const auto pdfText = [&pdf] {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const QString text = pdfText();
+  EXPECT_FALSE(text.contains(QStringLiteral("DISTRIBUZIONE CALIBRI"))) << "only when the program parameters ask for it";
   for (const char* expected : {"STAMPA BOLLA", "Totali Temporanei", "Codice Programma :", "07", "Pesche gialle",
                                "Verdi Frutta", "campione serale", "Produzione oraria", "Costo:"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
@@ -574,6 +578,12 @@ TEST_F(RunFixture, F7ReadsTheTotalsAgainAndPrintsTheLotInProgress) {
   QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                                  QStringLiteral("-singlefile"), pdf,
                                                  QStringLiteral(SCREENSHOT_DIR "/report-lot-in-progress")});
+  // Asked for in the program parameters, the distribution follows as the second page.
+  main->configuration().config().stampa_grafici = 1;
+  env.ui.expectMessage(QStringLiteral("Nessuna stampante installata: la stampa è nel file %1").arg(pdf));
+  main->FormKeyDown(Qt::Key_F7);
+  EXPECT_TRUE(env.ui.allAnswersTaken());
+  EXPECT_TRUE(pdfText().contains(QStringLiteral("DISTRIBUZIONE CALIBRI")));
 
   // A board whose program the archive does not hold: the operator is told, nothing printed.
   sim([](SimBoard& b) {

@@ -136,6 +136,8 @@ TEST_F(RunFixture, TheProgramParametersAreSavedAndTheRefreshChangesAtOnce) {
     EXPECT_EQ(w.Delay_refresh->text(), QStringLiteral(" 5"));
     EXPECT_EQ(main->runState().autoRefreshSetting, 5) << "at once, before Salva";
     w.UpDownQ[3]->setValue(12);
+    EXPECT_FALSE(w.Grafici->isChecked()) << "the paper stays as it was unless asked";
+    w.Grafici->setChecked(true);
     QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
     EXPECT_EQ(w.direxp->text(), env.path(QStringLiteral("as400")));
     EXPECT_TRUE(w.grab().save(QStringLiteral(SCREENSHOT_DIR "/program-parameters.png")));
@@ -150,6 +152,7 @@ TEST_F(RunFixture, TheProgramParametersAreSavedAndTheRefreshChangesAtOnce) {
   EXPECT_EQ(c.fine_part_auto, 0);
   EXPECT_EQ(c.ncopie, 2);
   EXPECT_EQ(c.limpercq[3], 12);
+  EXPECT_EQ(env.store->readInteger(QStringLiteral("morvel"), QStringLiteral("stampa_grafici"), 0), 1);
   EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("direxp"), QString()), env.path(QStringLiteral("as400")));
   EXPECT_EQ(env.store->readText(QStringLiteral("morvel"), QStringLiteral("autorefresh"), QStringLiteral("none")),
             QStringLiteral("none")) << "the refresh is not stored";
