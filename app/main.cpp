@@ -71,6 +71,16 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  if (options.userData) {
+    // The working folder of a station installed for its user, as the menu entry starts it:
+    // its side files, event log and (unless the settings name another) its archive.
+    const QString folder = station::userDataFolder();
+    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+      std::fprintf(stderr, "campionatrice: impossibile usare la cartella dei dati %s\n", folder.toLocal8Bit().constData());
+      return 1;
+    }
+  }
+
   if (options.createDatabase) {
     // The setup command: no window, no operator; its one error is printed below.
     QCoreApplication app(argc, argv);
@@ -113,6 +123,10 @@ int main(int argc, char* argv[]) {
   ui.setEventLog(&log);
   SettingsStore store;
   if (const Status read = store.fileState(); !read) ui.message(read.error(), ModalUi::Icon::Warning);
+  // A first start: the archive the settings name (by default in the working folder) is
+  // offered to be made before the station reads it.
+  if (const Result<bool> archive = station::offerArchive(TDatabase::resolve(store, workDir), ui, log); archive.failed())
+    ui.tell(archive.failure());
 
   StationEnvironment env{workDir, store, ui, clock, log, arguments};
   // The board's exchanges never run on the window's thread.

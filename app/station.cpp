@@ -397,7 +397,15 @@ void Station::FormShow() {
   // unit's and the barcode scanner's, each on its own thread.
   view_.showBoardState(MainCycle::offText(), false);
   view_.showRejectUnit(reject::offText());
-  board_->openLinks(LinkPlan::of(configuration_.config(), env_.store, env_.workDir), BoardSide::BoardOpen::First);
+  // A port missing at start-up is logged and tried again at every poll, as the operator
+  // may plug the adapter in later; one that is there but closed to this user will stay
+  // closed until the user's groups change, so its fix is told now.
+  const BoardSide::Unopened unopened =
+      board_->openLinks(LinkPlan::of(configuration_.config(), env_.store, env_.workDir), BoardSide::BoardOpen::First);
+  for (const Words& fix : unopened.refused) {
+    env_.log.append(QStringLiteral("avvio: %1\r\n").arg(fix.logged));
+    env_.ui.message(fix.shown, ModalUi::Icon::Error);
+  }
 
   // An archive that cannot be reached is told once, with its cause, and not again by every
   // list the show sequence fills.

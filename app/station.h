@@ -94,6 +94,7 @@ struct StationOptions {
   bool demo = false;
   bool help = false;
   bool version = false;  // --version: the release, for the updater
+  bool userData = false;  // --user-data: the working folder is station::userDataFolder()
   QStringList unknown;
 
   static StationOptions parse(const QStringList& arguments);
@@ -106,6 +107,14 @@ constexpr const char* kApplicationTitle = "Vellan Campionatrice";
 constexpr const char* kMainCaption = "Morvel Campionatrice";
 // The help file, relative to the working folder.
 QString helpFile(const QDir& workDir);
+// The working folder of a station installed for its user (--user-data): the folder
+// "campionatrice" of the user's data folder ($XDG_DATA_HOME, ~/.local/share).
+QString userDataFolder();
+// At start, an SQLite archive that does not exist yet (a station's first start) is offered
+// to be made, empty, where the settings put it: the operator says yes or starts without.
+// True: the archive is there (made now, or there before, or not a file the station makes);
+// false: the operator chose to start without; the failure of making it otherwise.
+Result<bool> offerArchive(const TDatabase::Target& target, ModalUi& ui, EventLog& log);
 }  // namespace station
 
 // The station: the composition root. It owns everything that lives for the whole run,

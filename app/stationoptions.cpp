@@ -1,4 +1,10 @@
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "base/eventlog.h"
+#include "base/modalui.h"
+#include "base/words.h"
 
 #include "app/station.h"
 
@@ -20,6 +26,8 @@ StationOptions StationOptions::parse(const QStringList& arguments) {
       options.help = true;
     } else if (a == QLatin1String("--version")) {
       options.version = true;
+    } else if (a == QLatin1String("--user-data")) {
+      options.userData = true;
     } else if (i == 0) {
       // Any other first parameter (-O, -o2 ...) leaves the station in normal mode; only
       // options of our own are checked.
@@ -34,7 +42,7 @@ StationOptions StationOptions::parse(const QStringList& arguments) {
 QString StationOptions::usage() {
   return QCoreApplication::translate(
       "StationOptions",
-      "Uso: campionatrice [-o] [--unattended] | --create-database | --database-role\n"
+      "Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role\n"
       "  -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta\n"
       "                 (solo come primo parametro)\n"
       "  --unattended   risponde OK o Si a ogni messaggio e finestra modale e ne scrive il\n"
@@ -46,7 +54,43 @@ QString StationOptions::usage() {
       "                 tavikdata.sqlite della cartella di lavoro) ed esce\n"
       "  --database-role  scrive l'istruzione SQL che crea su un server PostgreSQL l'utente con\n"
       "                 cui la stazione accede all'archivio (da passare a psql) ed esce\n"
-      "La cartella di lavoro e' la cartella corrente.\n");
+      "  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell'utente\n"
+      "                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)\n"
+      "Senza --user-data la cartella di lavoro e' la cartella corrente.\n");
 }
 
 QString station::helpFile(const QDir& workDir) { return workDir.filePath(QStringLiteral("help/Tavik.hlp")); }
+
+QString station::userDataFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("campionatrice"));
+}
+
+Result<bool> station::offerArchive(const TDatabase::Target& target, ModalUi& ui, EventLog& log) {
+  if (target.driver != QLatin1String("QSQLITE") || !target.error.isEmpty() || QFileInfo::exists(target.file)) return true;
+  const QString file = QDir::toNativeSeparators(target.file);
+  const Words question = Words::of("StationOptions", QT_TRANSLATE_NOOP("StationOptions",
+                                                                       "L'archivio %1 non esiste. Crearlo ora, vuoto?\n\n"
+                                                                       "No: la stazione parte senza archivio (le bolle non "
+                                                                       "si archiviano finché l'archivio non c'è)."))
+                             .arg(file);
+  if (ui.message(question.shown, ModalUi::Icon::Question, ModalUi::Buttons::YesNo) != ModalUi::Answer::Yes) {
+    log.append(QStringLiteral("avvio: archivio %1 non creato (scelta dell'operatore)\r\n").arg(file));
+    return false;
+  }
+  const QString folder = QFileInfo(target.file).absolutePath();
+  if (!QDir().mkpath(folder)) {
+    const Words failed = Words::of("StationOptions", QT_TRANSLATE_NOOP("StationOptions", "Impossibile creare la cartella %1"))
+                             .arg(QDir::toNativeSeparators(folder));
+    log.append(QStringLiteral("avvio: %1\r\n").arg(failed.logged));
+    return Failure(failed.shown);
+  }
+  TDatabase database(target);
+  const Status created = database.createTables();
+  database.Disconnect();
+  if (!created) {
+    log.append(QStringLiteral("avvio: archivio %1 non creato: %2\r\n").arg(file, created.failure().logLine()));
+    return created.failure();
+  }
+  log.append(QStringLiteral("avvio: archivio creato: %1\r\n").arg(file));
+  return true;
+}

@@ -6,6 +6,7 @@
 #include "config/settingsstore.h"
 #include "link/cSelvik.h"
 #include "link/portmap.h"
+#include "link/portrights.h"
 #include "link/tpolling.h"
 #include "reject/thread_Trevik.h"
 
@@ -43,10 +44,15 @@ RunContext BoardSide::context(RunView& view) {
                     env.clock, env.ui, env.log,       view,  [this] { return reject.get(); }};
 }
 
-QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
-  QStringList failed;
+BoardSide::Unopened BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
+  Unopened failed;
+  const portrights::Identity who = portrights::Identity::current();
+  const auto unopened = [&](const QString& line, const QString& device) {
+    if (const auto refusal = portrights::refusal(device, who)) failed.refused << portrights::fix(line, *refusal, who);
+    else failed.missing << line;
+  };
   const auto openBoard = [&] {
-    if (link && !link->Open()) failed << tr("COM%1 (centralina)").arg(p.board);
+    if (link && !link->Open()) unopened(tr("COM%1 (centralina)").arg(p.board), p.boardDevice);
   };
   if (p.board > 0 && p.board < 99) {
     link = std::make_unique<cSelvik>(p.board, state.oldBoard ? 9600 : 19200, p.boardDevice, env.clock, env.ui);
@@ -58,11 +64,11 @@ QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
   if (tTrevik::validPort(p.reject)) {
     reject = std::make_unique<tTrevik>(p.reject, p.rejectDevice, env.clock, &env.log);
     if (reject->start()) reject->request(tTrevik::P | tTrevik::M);
-    if (!reject->results().lineOpen) failed << tr("COM%1 (unità scarti)").arg(p.reject);
+    if (!reject->results().lineOpen) unopened(tr("COM%1 (unità scarti)").arg(p.reject), p.rejectDevice);
   }
   if (p.aux > 0 && p.aux <= 99) {
     aux = std::make_unique<tPolling>(p.aux, p.auxDevice, &env.log, env.auxPassMs);
-    if (!aux->start()) failed << tr("COM%1 (lettore barcode)").arg(p.aux);
+    if (!aux->start()) unopened(tr("COM%1 (lettore barcode)").arg(p.aux), p.auxDevice);
   }
   if (open == BoardOpen::Last) openBoard();
   return failed;

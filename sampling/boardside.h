@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/words.h"
 #include "config/configuration.h"
 #include "db/databaseacc.h"
 #include "programs/programs.h"
@@ -90,7 +91,12 @@ class BoardSide {
   // installation, after them. A board link whose port did not open stays, and is tried
   // again at every poll.
   enum class BoardOpen { First, Last };
-  QStringList openLinks(const LinkPlan& plan, BoardOpen open);
+  struct Unopened {
+    QStringList missing;  // the lines ("COM2 (centralina)") whose port the computer does not give
+    QList<Words> refused;  // for each port that exists but is closed to this user, the fix
+    bool any() const { return !missing.isEmpty() || !refused.isEmpty(); }
+  };
+  Unopened openLinks(const LinkPlan& plan, BoardOpen open);
   // Stops and closes every link, so their ports are free.
   void closeLinks();
 

@@ -100,7 +100,7 @@ void SetupCommands::restartLinks(bool magnetOption, Configuration::Language lang
   hooks_.applyConfiguration();
   view_.showProgramDescription(QString());
   view_.showCadence(QString());
-  auto failed = std::make_shared<QStringList>();
+  auto failed = std::make_shared<BoardSide::Unopened>();
   const LinkPlan plan = LinkPlan::of(configuration_.config(), store_, workDir_);
   door_.onBoard(tr("Riavvio linee"), [plan, magnetOption, failed](BoardSide& b) {
     // The old links go first, so their ports are free for the new ones. A board link
@@ -115,8 +115,12 @@ void SetupCommands::restartLinks(bool magnetOption, Configuration::Language lang
     b.state.resetRequested = true;
     b.state.reinitRequest = true;
   }, [this, failed] {
-    if (failed->isEmpty()) return;
-    const QString ports = failed->join(QStringLiteral(", "));
+    for (const Words& fix : failed->refused) {
+      door_.log().append(QStringLiteral("installazione: %1\r\n").arg(fix.logged));
+      door_.ui().message(fix.shown, ModalUi::Icon::Error);
+    }
+    if (failed->missing.isEmpty()) return;
+    const QString ports = failed->missing.join(QStringLiteral(", "));
     door_.log().append(QStringLiteral("installazione: porte non disponibili: %1\r\n").arg(ports));
     door_.ui().message(tr("Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad "
                        "aprirla.")

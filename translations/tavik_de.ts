@@ -1009,8 +1009,20 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste. Crearlo ora, vuoto?
+
+No: la stazione parte senza archivio (le bolle non si archiviano finché l&apos;archivio non c&apos;è).</source>
+        <translation>Das Archiv %1 existiert nicht. Jetzt leer anlegen?
+
+Nein: die Station startet ohne Archiv (Lieferscheine werden erst archiviert, wenn es eines gibt).</translation>
+    </message>
+    <message>
         <location filename="../app/stationoptions.cpp" line="35"/>
-        <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <source>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
   --unattended   risponde OK o Si a ogni messaggio e finestra modale e ne scrive il
@@ -1022,9 +1034,11 @@
                  tavikdata.sqlite della cartella di lavoro) ed esce
   --database-role  scrive l&apos;istruzione SQL che crea su un server PostgreSQL l&apos;utente con
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
-La cartella di lavoro e&apos; la cartella corrente.
+  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
+                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
+Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
 </source>
-        <translation>Aufruf: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <translation>Aufruf: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             alte Steuerung: Leitung mit 9600 Baud, kurze Konfigurationszeile
                  (nur als erster Parameter)
   --unattended   beantwortet jede Meldung und jedes modale Fenster mit OK oder Ja und
@@ -1036,7 +1050,9 @@ La cartella di lavoro e&apos; la cartella corrente.
                  tavikdata.sqlite des Arbeitsordners) und beendet sich
   --database-role  schreibt die SQL-Anweisung, die auf einem PostgreSQL-Server den Benutzer
                  anlegt, mit dem die Station auf das Archiv zugreift (für psql), und beendet sich
-Der Arbeitsordner ist der aktuelle Ordner.
+  --user-data    Arbeitsordner: campionatrice im Datenordner des Benutzers
+                 ($XDG_DATA_HOME, ~/.local/share), angelegt, wenn er fehlt (das Menü nutzt ihn)
+Ohne --user-data ist der Arbeitsordner der aktuelle Ordner.
 </translation>
     </message>
 </context>
@@ -2442,6 +2458,11 @@ Der Arbeitsordner ist der aktuelle Ordner.
         <translation>Autom. Partieende</translation>
     </message>
     <message>
+        <location filename="../setup/installation.cpp" line="311"/>
+        <source>Grafici distribuzione</source>
+        <translation>Verteilungsdiagramme</translation>
+    </message>
+    <message>
         <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Summen in</translation>
@@ -3446,6 +3467,17 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
         <location filename="../base/text.cpp" line="127"/>
         <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>Das Zeichen %1 im Feld „%2“ kann nicht in die Dateien der Station geschrieben werden: nur Buchstaben, Ziffern und Zeichen des lateinischen Alphabets verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>portrights</name>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo, e nessun gruppo lo apre. L&apos;amministratore del computer deve dare all&apos;utente il permesso di leggere e scrivere %2.</source>
+        <translation>%1: das Gerät %2 existiert, aber der Benutzer %3 darf es nicht öffnen, und keine Gruppe öffnet es. Der Administrator des Rechners muss dem Benutzer Lese- und Schreibrechte auf %2 geben.</translation>
+    </message>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
+        <translation>%1: das Gerät %2 existiert, aber der Benutzer %3 darf es nicht öffnen. Den Benutzer der Gruppe %4 hinzufügen (&quot;sudo usermod -aG %4 %3&quot;), dann ab- und wieder anmelden.</translation>
     </message>
 </context>
 </TS>

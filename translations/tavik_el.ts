@@ -1009,8 +1009,20 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste. Crearlo ora, vuoto?
+
+No: la stazione parte senza archivio (le bolle non si archiviano finché l&apos;archivio non c&apos;è).</source>
+        <translation>Το αρχείο %1 δεν υπάρχει. Να δημιουργηθεί τώρα, κενό;
+
+Όχι: ο σταθμός ξεκινά χωρίς αρχείο (τα δελτία δεν αρχειοθετούνται μέχρι να υπάρξει).</translation>
+    </message>
+    <message>
         <location filename="../app/stationoptions.cpp" line="35"/>
-        <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <source>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
   --unattended   risponde OK o Si a ogni messaggio e finestra modale e ne scrive il
@@ -1022,9 +1034,11 @@
                  tavikdata.sqlite della cartella di lavoro) ed esce
   --database-role  scrive l&apos;istruzione SQL che crea su un server PostgreSQL l&apos;utente con
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
-La cartella di lavoro e&apos; la cartella corrente.
+  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
+                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
+Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
 </source>
-        <translation>Χρήση: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <translation>Χρήση: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             παλιά κεντρική μονάδα: γραμμή στα 9600 baud, σύντομη γραμμή διαμόρφωσης
                  (μόνο ως πρώτη παράμετρος)
   --unattended   απαντά OK ή Yes σε κάθε μήνυμα και αναδυόμενο παράθυρο και γράφει το
@@ -1036,7 +1050,9 @@ La cartella di lavoro e&apos; la cartella corrente.
                  tavikdata.sqlite του φακέλου εργασίας) και τερματίζει
   --database-role  γράφει την εντολή SQL που δημιουργεί σε διακομιστή PostgreSQL τον χρήστη
                  με τον οποίο ο σταθμός προσπελαύνει το αρχείο (για το psql) και τερματίζει
-Ο φάκελος εργασίας είναι ο τρέχων φάκελος.
+  --user-data    φάκελος εργασίας: campionatrice στον φάκελο δεδομένων του χρήστη
+                 ($XDG_DATA_HOME, ~/.local/share), δημιουργείται αν λείπει (το μενού τον χρησιμοποιεί)
+Χωρίς --user-data ο φάκελος εργασίας είναι ο τρέχων φάκελος.
 </translation>
     </message>
 </context>
@@ -2442,6 +2458,11 @@ La cartella di lavoro e&apos; la cartella corrente.
         <translation>Αυτόμ. τέλος παρτίδας</translation>
     </message>
     <message>
+        <location filename="../setup/installation.cpp" line="311"/>
+        <source>Grafici distribuzione</source>
+        <translation>Διαγράμματα κατανομής</translation>
+    </message>
+    <message>
         <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Σύνολα σε</translation>
@@ -3446,6 +3467,17 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
         <location filename="../base/text.cpp" line="127"/>
         <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>Ο χαρακτήρας %1 του πεδίου «%2» δεν μπορεί να γραφτεί στα αρχεία του σταθμού: χρησιμοποιήστε μόνο γράμματα, ψηφία και σύμβολα του λατινικού αλφαβήτου</translation>
+    </message>
+</context>
+<context>
+    <name>portrights</name>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo, e nessun gruppo lo apre. L&apos;amministratore del computer deve dare all&apos;utente il permesso di leggere e scrivere %2.</source>
+        <translation>%1: η συσκευή %2 υπάρχει αλλά ο χρήστης %3 δεν έχει άδεια να την ανοίξει, και καμία ομάδα δεν την ανοίγει. Ο διαχειριστής του υπολογιστή πρέπει να δώσει στον χρήστη δικαίωμα ανάγνωσης και εγγραφής στο %2.</translation>
+    </message>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
+        <translation>%1: η συσκευή %2 υπάρχει αλλά ο χρήστης %3 δεν έχει άδεια να την ανοίξει. Προσθέστε τον χρήστη στην ομάδα %4 (&quot;sudo usermod -aG %4 %3&quot;), έπειτα αποσυνδεθείτε και συνδεθείτε ξανά.</translation>
     </message>
 </context>
 </TS>

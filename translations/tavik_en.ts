@@ -1009,8 +1009,20 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste. Crearlo ora, vuoto?
+
+No: la stazione parte senza archivio (le bolle non si archiviano finché l&apos;archivio non c&apos;è).</source>
+        <translation>The archive %1 does not exist. Create it now, empty?
+
+No: the station starts without an archive (delivery notes are not archived until there is one).</translation>
+    </message>
+    <message>
         <location filename="../app/stationoptions.cpp" line="35"/>
-        <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <source>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
   --unattended   risponde OK o Si a ogni messaggio e finestra modale e ne scrive il
@@ -1022,9 +1034,11 @@
                  tavikdata.sqlite della cartella di lavoro) ed esce
   --database-role  scrive l&apos;istruzione SQL che crea su un server PostgreSQL l&apos;utente con
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
-La cartella di lavoro e&apos; la cartella corrente.
+  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
+                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
+Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
 </source>
-        <translation>Usage: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <translation>Usage: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             old controller: line at 9600 baud, short configuration line
                  (only as the first parameter)
   --unattended   answers OK or Yes to every message and modal window and writes
@@ -1037,7 +1051,9 @@ La cartella di lavoro e&apos; la cartella corrente.
                  tavikdata.sqlite of the working folder) and exits
   --database-role  writes the SQL statement that creates on a PostgreSQL server the user
                  the station reaches the archive with (to pass to psql) and exits
-The working folder is the current folder.
+  --user-data    working folder: campionatrice in the user&apos;s data folder
+                 ($XDG_DATA_HOME, ~/.local/share), created if missing (the menu uses it)
+Without --user-data the working folder is the current folder.
 </translation>
     </message>
 </context>
@@ -2443,6 +2459,11 @@ The working folder is the current folder.
         <translation>Automatic end of lot</translation>
     </message>
     <message>
+        <location filename="../setup/installation.cpp" line="311"/>
+        <source>Grafici distribuzione</source>
+        <translation>Distribution charts</translation>
+    </message>
+    <message>
         <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Totals in</translation>
@@ -3447,6 +3468,17 @@ above or below, are fired on exit 1</translation>
         <location filename="../base/text.cpp" line="127"/>
         <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>The character %1 of the field &quot;%2&quot; cannot be written to the station&apos;s files: use only letters, digits and signs of the Latin alphabet</translation>
+    </message>
+</context>
+<context>
+    <name>portrights</name>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo, e nessun gruppo lo apre. L&apos;amministratore del computer deve dare all&apos;utente il permesso di leggere e scrivere %2.</source>
+        <translation>%1: the device %2 exists but the user %3 is not allowed to open it, and no group opens it. The computer&apos;s administrator must give the user the right to read and write %2.</translation>
+    </message>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
+        <translation>%1: the device %2 exists but the user %3 is not allowed to open it. Add the user to the group %4 (&quot;sudo usermod -aG %4 %3&quot;), then log out and log in again.</translation>
     </message>
 </context>
 </TS>

@@ -1009,8 +1009,20 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste. Crearlo ora, vuoto?
+
+No: la stazione parte senza archivio (le bolle non si archiviano finché l&apos;archivio non c&apos;è).</source>
+        <translation>El archivo %1 no existe. ¿Crearlo ahora, vacío?
+
+No: la estación arranca sin archivo (los albaranes no se archivan hasta que exista).</translation>
+    </message>
+    <message>
         <location filename="../app/stationoptions.cpp" line="35"/>
-        <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <source>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
   --unattended   risponde OK o Si a ogni messaggio e finestra modale e ne scrive il
@@ -1022,9 +1034,11 @@
                  tavikdata.sqlite della cartella di lavoro) ed esce
   --database-role  scrive l&apos;istruzione SQL che crea su un server PostgreSQL l&apos;utente con
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
-La cartella di lavoro e&apos; la cartella corrente.
+  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
+                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
+Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
 </source>
-        <translation>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <translation>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralita antigua: línea a 9600 baudios, línea de configuración corta
                  (solo como primer parámetro)
   --unattended   responde OK o Sí a cada mensaje y ventana modal y escribe su
@@ -1036,7 +1050,9 @@ La cartella di lavoro e&apos; la cartella corrente.
                  tavikdata.sqlite de la carpeta de trabajo) y sale
   --database-role  escribe la instrucción SQL que crea en un servidor PostgreSQL el usuario con
                  el que la estación accede al archivo (para pasar a psql) y sale
-La carpeta de trabajo es la carpeta actual.
+  --user-data    carpeta de trabajo: campionatrice en la carpeta de datos del usuario
+                 ($XDG_DATA_HOME, ~/.local/share), creada si falta (el menú la usa)
+Sin --user-data la carpeta de trabajo es la carpeta actual.
 </translation>
     </message>
 </context>
@@ -2442,6 +2458,11 @@ La carpeta de trabajo es la carpeta actual.
         <translation>Fin de lote autom.</translation>
     </message>
     <message>
+        <location filename="../setup/installation.cpp" line="311"/>
+        <source>Grafici distribuzione</source>
+        <translation>Gráficos de distribución</translation>
+    </message>
+    <message>
         <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Totales expresados en</translation>
@@ -3446,6 +3467,17 @@ positivo como en negativo, se activarán en la salida 1</translation>
         <location filename="../base/text.cpp" line="127"/>
         <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>El carácter %1 del campo &quot;%2&quot; no se puede escribir en los archivos de la estación: use solo letras, cifras y signos del alfabeto latino</translation>
+    </message>
+</context>
+<context>
+    <name>portrights</name>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo, e nessun gruppo lo apre. L&apos;amministratore del computer deve dare all&apos;utente il permesso di leggere e scrivere %2.</source>
+        <translation>%1: el dispositivo %2 existe pero el usuario %3 no tiene permiso para abrirlo, y ningún grupo lo abre. El administrador del ordenador debe dar al usuario permiso de lectura y escritura sobre %2.</translation>
+    </message>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
+        <translation>%1: el dispositivo %2 existe pero el usuario %3 no tiene permiso para abrirlo. Añadir el usuario al grupo %4 (&quot;sudo usermod -aG %4 %3&quot;), luego cerrar la sesión y volver a entrar.</translation>
     </message>
 </context>
 </TS>

@@ -1009,8 +1009,20 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste. Crearlo ora, vuoto?
+
+No: la stazione parte senza archivio (le bolle non si archiviano finché l&apos;archivio non c&apos;è).</source>
+        <translation>L&apos;archive %1 n&apos;existe pas. La créer maintenant, vide ?
+
+Non : la station démarre sans archive (les bons ne sont archivés qu&apos;une fois l&apos;archive créée).</translation>
+    </message>
+    <message>
         <location filename="../app/stationoptions.cpp" line="35"/>
-        <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <source>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
   --unattended   risponde OK o Si a ogni messaggio e finestra modale e ne scrive il
@@ -1022,9 +1034,11 @@
                  tavikdata.sqlite della cartella di lavoro) ed esce
   --database-role  scrive l&apos;istruzione SQL che crea su un server PostgreSQL l&apos;utente con
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
-La cartella di lavoro e&apos; la cartella corrente.
+  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
+                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
+Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
 </source>
-        <translation>Usage : campionatrice [-o] [--unattended] | --create-database | --database-role
+        <translation>Usage : campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             ancienne centrale : ligne à 9600 bauds, ligne de configuration courte
                  (seulement comme premier paramètre)
   --unattended   répond OK ou Oui à chaque message et fenêtre modale et en écrit le
@@ -1036,7 +1050,9 @@ La cartella di lavoro e&apos; la cartella corrente.
                  tavikdata.sqlite du dossier de travail) et quitte
   --database-role  écrit l&apos;instruction SQL qui crée sur un serveur PostgreSQL l&apos;utilisateur
                  avec lequel la station accède à l&apos;archive (à passer à psql) et quitte
-Le dossier de travail est le dossier courant.
+  --user-data    dossier de travail : campionatrice dans le dossier de données de l&apos;utilisateur
+                 ($XDG_DATA_HOME, ~/.local/share), créé s&apos;il manque (le menu l&apos;utilise)
+Sans --user-data, le dossier de travail est le dossier courant.
 </translation>
     </message>
 </context>
@@ -2442,6 +2458,11 @@ Le dossier de travail est le dossier courant.
         <translation>Fin de lot autom.</translation>
     </message>
     <message>
+        <location filename="../setup/installation.cpp" line="311"/>
+        <source>Grafici distribuzione</source>
+        <translation>Graphiques de répartition</translation>
+    </message>
+    <message>
         <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Totaux exprimés en</translation>
@@ -3446,6 +3467,17 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
         <location filename="../base/text.cpp" line="127"/>
         <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>Le caractère %1 du champ « %2 » ne peut pas être écrit dans les fichiers de la station : utilisez uniquement des lettres, chiffres et signes de l&apos;alphabet latin</translation>
+    </message>
+</context>
+<context>
+    <name>portrights</name>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo, e nessun gruppo lo apre. L&apos;amministratore del computer deve dare all&apos;utente il permesso di leggere e scrivere %2.</source>
+        <translation>%1 : le périphérique %2 existe mais l&apos;utilisateur %3 n&apos;a pas le droit de l&apos;ouvrir, et aucun groupe ne l&apos;ouvre. L&apos;administrateur de l&apos;ordinateur doit donner à l&apos;utilisateur le droit de lire et d&apos;écrire %2.</translation>
+    </message>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
+        <translation>%1 : le périphérique %2 existe mais l&apos;utilisateur %3 n&apos;a pas le droit de l&apos;ouvrir. Ajouter l&apos;utilisateur au groupe %4 (&quot;sudo usermod -aG %4 %3&quot;), puis fermer la session et la rouvrir.</translation>
     </message>
 </context>
 </TS>

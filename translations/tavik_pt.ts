@@ -1009,8 +1009,20 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 non esiste. Crearlo ora, vuoto?
+
+No: la stazione parte senza archivio (le bolle non si archiviano finché l&apos;archivio non c&apos;è).</source>
+        <translation>O arquivo %1 não existe. Criá-lo agora, vazio?
+
+Não: a estação arranca sem arquivo (as guias não são arquivadas enquanto não existir).</translation>
+    </message>
+    <message>
         <location filename="../app/stationoptions.cpp" line="35"/>
-        <source>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <source>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralina vecchia: linea a 9600 baud, riga di configurazione corta
                  (solo come primo parametro)
   --unattended   risponde OK o Si a ogni messaggio e finestra modale e ne scrive il
@@ -1022,9 +1034,11 @@
                  tavikdata.sqlite della cartella di lavoro) ed esce
   --database-role  scrive l&apos;istruzione SQL che crea su un server PostgreSQL l&apos;utente con
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
-La cartella di lavoro e&apos; la cartella corrente.
+  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
+                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
+Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
 </source>
-        <translation>Uso: campionatrice [-o] [--unattended] | --create-database | --database-role
+        <translation>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             central antiga: linha a 9600 baud, linha de configuração curta
                  (só como primeiro parâmetro)
   --unattended   responde OK ou Sim a cada mensagem e janela modal e escreve o seu
@@ -1036,7 +1050,9 @@ La cartella di lavoro e&apos; la cartella corrente.
                  tavikdata.sqlite da pasta de trabalho) e sai
   --database-role  escreve a instrução SQL que cria num servidor PostgreSQL o utilizador com
                  que a estação acede ao arquivo (a passar ao psql) e sai
-A pasta de trabalho é a pasta atual.
+  --user-data    pasta de trabalho: campionatrice na pasta de dados do utilizador
+                 ($XDG_DATA_HOME, ~/.local/share), criada se faltar (o menu usa-a)
+Sem --user-data a pasta de trabalho é a pasta atual.
 </translation>
     </message>
 </context>
@@ -2442,6 +2458,11 @@ A pasta de trabalho é a pasta atual.
         <translation>Fim de lote autom.</translation>
     </message>
     <message>
+        <location filename="../setup/installation.cpp" line="311"/>
+        <source>Grafici distribuzione</source>
+        <translation>Gráficos de distribuição</translation>
+    </message>
+    <message>
         <location filename="../setup/installation.cpp" line="299"/>
         <source>Totali espressi in</source>
         <translation>Totais expressos em</translation>
@@ -3446,6 +3467,17 @@ positivo como em negativo, serão ativados na saída 1</translation>
         <location filename="../base/text.cpp" line="127"/>
         <source>Il carattere %1 del campo &quot;%2&quot; non può essere scritto nei file della stazione: usare solo lettere, cifre e segni dell&apos;alfabeto latino</source>
         <translation>O carácter %1 do campo &quot;%2&quot; não pode ser escrito nos ficheiros da estação: use apenas letras, algarismos e sinais do alfabeto latino</translation>
+    </message>
+</context>
+<context>
+    <name>portrights</name>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo, e nessun gruppo lo apre. L&apos;amministratore del computer deve dare all&apos;utente il permesso di leggere e scrivere %2.</source>
+        <translation>%1: o dispositivo %2 existe mas o utilizador %3 não tem permissão para o abrir, e nenhum grupo o abre. O administrador do computador deve dar ao utilizador permissão de leitura e escrita sobre %2.</translation>
+    </message>
+    <message>
+        <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
+        <translation>%1: o dispositivo %2 existe mas o utilizador %3 não tem permissão para o abrir. Adicionar o utilizador ao grupo %4 (&quot;sudo usermod -aG %4 %3&quot;), depois terminar a sessão e voltar a entrar.</translation>
     </message>
 </context>
 </TS>

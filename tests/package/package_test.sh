@@ -40,6 +40,30 @@ station --create-database
 before="$(sha256sum <"$ROOT/work/tavikdata.sqlite")"
 station --create-database
 [ "$before" = "$(sha256sum <"$ROOT/work/tavikdata.sqlite")" ] || fail "a second --create-database changed the archive"
+
+# The first start from the applications menu, in a home with nothing in it: the working
+# folder is made in the user's data folder, the missing archive offered (no operator here:
+# the offer is taken) and made there, and the station runs until it is told to close.
+exec_line="$(sed -n 's/^Exec=//p' "$ROOT/root/usr/share/applications/campionatrice.desktop")"
+[ "$exec_line" = "campionatrice --user-data" ] || fail "the menu entry starts '$exec_line'"
+mkdir -p "$ROOT/fresh"
+data="$ROOT/fresh/.local/share/campionatrice"
+(cd "$ROOT/fresh" && exec env -i HOME="$ROOT/fresh" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+   "$ROOT/root/usr/bin/campionatrice" --user-data --unattended >"$ROOT/first.log" 2>&1) &
+first=$!
+for _ in $(seq 1 300); do
+  grep -qs "archivio creato" "$data/morvel.log" && break
+  kill -0 "$first" 2>/dev/null || break
+  sleep 0.1
+done
+kill -TERM "$first" 2>/dev/null || true
+wait "$first" || true
+grep -qs "archivio creato: $data/tavikdata.sqlite" "$data/morvel.log" ||
+  { cat "$ROOT/first.log" >&2; fail "the first start made no archive in $data"; }
+python3 -c 'import sqlite3, sys; sys.exit(0 if sqlite3.connect(sys.argv[1]).execute("select count(*) from bolle").fetchone()[0] == 0 else 1)' \
+  "$data/tavikdata.sqlite" || fail "the archive of the first start has no empty table of lots"
+[ -z "$(ls "$ROOT/fresh")" ] || fail "the first start wrote its files into the home: $(ls "$ROOT/fresh")"
+
 simhelp="$("$ROOT/root/usr/bin/campionatrice-sim" --help)"
 [[ "$simhelp" == *"Uso: campionatrice-sim"* ]] || fail "campionatrice-sim --help printed no usage"
 
