@@ -150,6 +150,7 @@ TDatabase::~TDatabase() { Disconnect(); }
 
 void TDatabase::Disconnect() {
   knownTables_.clear();
+  prepared_.clear();
   columns_.clear();
   uniqueIndexes_.clear();
   if (QSqlDatabase::contains(connectionName_)) {
@@ -450,34 +451,70 @@ Result<bool> TDatabase::scanServer(PGconn* pg, const QString& table, const QStri
     values.push_back(texts.back() ? texts.back()->constData() : nullptr);
   }
   const QByteArray statement = numberedMarkers(sql);
+  const int count = static_cast<int>(values.size());
   const auto failed = [&](const QString& message, const QString& state) {
     // A connection the server dropped is named as such, so that it is opened again.
     const QString code = state.isEmpty() && PQstatus(pg) == CONNECTION_BAD ? QStringLiteral("08006") : state;
     return readFailed(table, QSqlError(QStringLiteral("QPSQL: Unable to create query"), message.trimmed(),
                                        QSqlError::StatementError, code));
   };
-  if (!PQsendQueryParams(pg, statement.constData(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                         nullptr, 0))
-    return failed(QString::fromUtf8(PQerrorMessage(pg)), {});
-  PQsetSingleRowMode(pg);
+  const auto resultFailure = [&](const PGresult* r) {
+    return failed(QString::fromUtf8(PQresultErrorMessage(r)), QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)));
+  };
+  // The statement prepared once on this connection. Preparing fails exactly where running
+  // it would (a missing table or column, an aborted transaction), with the same cause.
+  QByteArray name = prepared_.value(statement);
+  if (name.isEmpty() && prepared_.size() < kPreparedLimit) {
+    const QByteArray fresh = "campionatrice_" + QByteArray::number(preparedSerial_++);
+    PGresult* r = PQprepare(pg, fresh.constData(), statement.constData(), count, nullptr);
+    if (!r) return failed(QString::fromUtf8(PQerrorMessage(pg)), {});
+    const bool prepared = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const std::optional<Failure> refused = prepared ? std::nullopt : std::optional<Failure>(resultFailure(r));
+    PQclear(r);
+    if (refused) return *refused;
+    prepared_.insert(statement, fresh);
+    name = fresh;
+  }
   PgRow row;
   std::optional<Failure> failure;
-  // Every result is taken, the failing one too, so that the connection is free again.
-  while (PGresult* r = PQgetResult(pg)) {
-    switch (PQresultStatus(r)) {
-      case PGRES_SINGLE_TUPLE: case PGRES_TUPLES_OK:
-        for (int i = 0, n = PQntuples(r); !failure && i < n; ++i) {
-          row.at(r, i);
-          onRow(row);
-        }
-        break;
-      case PGRES_COMMAND_OK: break;
-      default:
-        if (!failure)
-          failure = failed(QString::fromUtf8(PQresultErrorMessage(r)),
-                           QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)));
+  bool replan = false;
+  const auto send = [&] {
+    return name.isEmpty() ? PQsendQueryParams(pg, statement.constData(), count, nullptr, values.data(), nullptr, nullptr, 0)
+                          : PQsendQueryPrepared(pg, name.constData(), count, values.data(), nullptr, nullptr, 0);
+  };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!send()) return failed(QString::fromUtf8(PQerrorMessage(pg)), {});
+    PQsetSingleRowMode(pg);
+    bool rowsSeen = false;
+    // Every result is taken, the failing one too, so that the connection is free again.
+    while (PGresult* r = PQgetResult(pg)) {
+      switch (PQresultStatus(r)) {
+        case PGRES_SINGLE_TUPLE: case PGRES_TUPLES_OK:
+          for (int i = 0, n = PQntuples(r); !failure && i < n; ++i) {
+            rowsSeen = true;
+            row.at(r, i);
+            onRow(row);
+          }
+          break;
+        case PGRES_COMMAND_OK: break;
+        default:
+          if (!failure) {
+            // Another station changed the table's columns since this statement was
+            // prepared ("cached plan must not change result type"): prepared again, once,
+            // when no row has been handed on yet and no transaction was aborted by it.
+            const QByteArray state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            replan = !name.isEmpty() && !rowsSeen && state == "0A000" && attempt == 0;
+            failure = resultFailure(r);
+          }
+      }
+      PQclear(r);
     }
-    PQclear(r);
+    if (!failure || !replan || PQtransactionStatus(pg) != PQTRANS_IDLE) break;
+    PQclear(PQexec(pg, ("DEALLOCATE " + name).constData()));
+    prepared_.remove(statement);
+    name.clear();
+    failure.reset();
+    replan = false;
   }
   if (failure) return *failure;
   return true;
@@ -617,6 +654,7 @@ Status TDatabase::Connect(bool allowCreate) {
                             .arg(lockTimeoutMs_));
   }
   knownTables_.clear();
+  prepared_.clear();
   columns_.clear();
   uniqueIndexes_.clear();
   if (!d.open())
@@ -811,6 +849,7 @@ bool TDatabase::dropIfLost(const QSqlError& cause) {
     return false;
   QSqlDatabase d = db();
   knownTables_.clear();
+  prepared_.clear();
   columns_.clear();
   uniqueIndexes_.clear();
   if (!d.isOpen()) return true;  // the driver has closed it already

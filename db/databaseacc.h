@@ -239,6 +239,12 @@ class TDatabase {
   QHash<QString, bool> uniqueIndexes_;    // "table.column.name" (lower case) -> unique, this connection
   QString connectionName_;
   QSet<QString> knownTables_;  // lower-case names of tables seen on this connection
+  // The statements this PostgreSQL connection has prepared on the server (statement ->
+  // its name): the station's reads are few and repeated, so each is parsed and planned
+  // once per connection. Bounded, so that statements built from values cannot fill it.
+  QHash<QByteArray, QByteArray> prepared_;
+  static constexpr int kPreparedLimit = 200;
+  quint64 preparedSerial_ = 0;
   QString lastConnectError_;
   int lockTimeoutMs_ = kLockTimeoutMs;
   int batchDepth_ = 0;

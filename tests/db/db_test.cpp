@@ -349,6 +349,39 @@ TEST_P(DbTest, AReadByStatementGivesEveryValueAsStoredAndAFailedOneLeavesTheConn
   EXPECT_EQ(count, 3);
 }
 
+TEST_P(DbTest, AReadRepeatedAfterAnotherStationChangedTheTableGivesTheTableAsItIsNow) {
+  ASSERT_TRUE(dm->Database1.Connect());
+  ASSERT_TRUE(QSqlQuery(dm->Database1.db()).exec(QStringLiteral("CREATE TABLE prova (a INTEGER)")));
+  ASSERT_TRUE(QSqlQuery(dm->Database1.db()).exec(QStringLiteral("INSERT INTO prova (a) VALUES (1)")));
+  const auto read = [&](int columns) {
+    QList<qint64> values;
+    const Result<bool> r = dm->Database1.scan(QStringLiteral("prova"), QStringLiteral("SELECT * FROM prova WHERE a = ?"), {1},
+                                              [&](const TDatabase::Row& row) {
+                                                for (int c = 0; c < columns; ++c) values << row.integer(c);
+                                              });
+    EXPECT_TRUE(found(r)) << (r.failed() ? r.failure().logLine().toStdString() : "");
+    return values;
+  };
+  EXPECT_EQ(read(1), QList<qint64>{1});
+  EXPECT_EQ(read(1), QList<qint64>{1}) << "the same read again";
+  {
+    // Another station (an older or newer one) adds a column.
+    TDataModule1 other(target);
+    ASSERT_TRUE(other.Database1.Connect());
+    ASSERT_TRUE(QSqlQuery(other.Database1.db()).exec(QStringLiteral("ALTER TABLE prova ADD COLUMN b INTEGER DEFAULT 7")));
+  }
+  EXPECT_EQ(read(2), (QList<qint64>{1, 7}));
+  // The table dropped and made again with other columns.
+  {
+    TDataModule1 other(target);
+    ASSERT_TRUE(other.Database1.Connect());
+    ASSERT_TRUE(QSqlQuery(other.Database1.db()).exec(QStringLiteral("DROP TABLE prova")));
+    ASSERT_TRUE(QSqlQuery(other.Database1.db()).exec(QStringLiteral("CREATE TABLE prova (a INTEGER, c INTEGER, d INTEGER)")));
+    ASSERT_TRUE(QSqlQuery(other.Database1.db()).exec(QStringLiteral("INSERT INTO prova VALUES (1, 2, 3)")));
+  }
+  EXPECT_EQ(read(3), (QList<qint64>{1, 2, 3}));
+}
+
 TEST_P(DbTest, FixedWidthKeysAreFoundWithOrWithoutTheirTrailingBlanks) {
   // Programs written by another program: "01" without the blank the station pads with,
   // "02 " as the station writes it, and "03".
