@@ -537,8 +537,11 @@ TEST_F(LanguageRunFixture, AfterASwitchThePanelsAndTheCaptionSpeakTheNewLanguage
   sim([](SimBoard& b) { b.settings.model = 2; });
   start();
   const QString suffix = QStringLiteral(" : Dravo");
-  ASSERT_TRUE(waitFor([&] { return main->windowTitle().endsWith(suffix) && main->panelText(2).startsWith(QLatin1String("set Encoder")); }))
-      << main->windowTitle().toStdString() << " | " << main->panelText(2).toStdString();
+  // The caption, the notice and the board's state each follow their own poll: all three.
+  ASSERT_TRUE(waitFor([&] {
+    return main->windowTitle().endsWith(suffix) && main->panelText(2).startsWith(QLatin1String("set Encoder")) &&
+           !main->panelText(3).contains(QLatin1String("off"));
+  })) << main->windowTitle().toStdString() << " | " << main->panelText(2).toStdString() << " | " << main->panelText(3).toStdString();
   const QString italianState = main->panelText(3);
   const QString italianNotice = main->panelText(2);
   ASSERT_FALSE(italianState.contains(QLatin1String("off"))) << "the board answers";
