@@ -160,8 +160,12 @@ class TDatabase {
     // A date-time column as a date and a time of day; false when it holds none.
     virtual bool dateTime(int column, QDate* date, QTime* time) const;
   };
+  // `Rows::Many` for a read of thousands of rows (the export of a period): on PostgreSQL
+  // they come a thousand at a time through a cursor, as one result each, rather than one
+  // result per row; memory stays that of a thousand rows.
+  enum class Rows { Few, Many };
   Result<bool> scan(const QString& table, const QString& sql, const QVariantList& binds,
-                    const std::function<void(const Row&)>& onRow);
+                    const std::function<void(const Row&)>& onRow, Rows rows = Rows::Few);
 
   // A stored date-time as the engines return it (text on SQLite), and the text it is
   // bound as.
@@ -223,6 +227,8 @@ class TDatabase {
   // scan on PostgreSQL, through the server's own client library.
   Result<bool> scanServer(struct pg_conn* pg, const QString& table, const QString& sql, const QVariantList& binds,
                           const std::function<void(const Row&)>& onRow);
+  Result<bool> scanServerInChunks(struct pg_conn* pg, const QString& table, const QString& sql, const QVariantList& binds,
+                                  const std::function<void(const Row&)>& onRow);
   QList<TTable*> tables_;
   // Connected and the table there (true), or not there (false).
   Result<bool> readable(const QString& table);

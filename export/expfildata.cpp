@@ -151,7 +151,7 @@ Status LotExport::write(const QString& path, const QString& where, const QVarian
       return;
     }
     if (file.write(*line) != line->size()) error = file.errorString();
-  });
+  }, TDatabase::Rows::Many);
   if (read.failed()) {
     file.cancelWriting();
     leftOut_.clear();

@@ -382,6 +382,50 @@ TEST_P(DbTest, AReadRepeatedAfterAnotherStationChangedTheTableGivesTheTableAsItI
   EXPECT_EQ(read(3), (QList<qint64>{1, 2, 3}));
 }
 
+TEST_P(DbTest, AReadOfManyRowsGivesThemAllInOrderAloneOrInsideABatch) {
+  ASSERT_TRUE(dm->Database1.Connect());
+  QSqlQuery q(dm->Database1.db());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE prova (a INTEGER, t VARCHAR(10))")));
+  // Past two whole chunks of the server's reads, and one row into a third.
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO prova (a, t) SELECT x, 'r' || x FROM (WITH RECURSIVE s(x) AS "
+                                    "(SELECT 1 UNION ALL SELECT x + 1 FROM s WHERE x < 2001) SELECT x FROM s) AS n")));
+  const auto readAll = [&](int from) {
+    QList<qint64> got;
+    QString last;
+    const Result<bool> r = dm->Database1.scan(
+        QStringLiteral("prova"), QStringLiteral("SELECT a, t FROM prova WHERE a >= ? ORDER BY a"), {from},
+        [&](const TDatabase::Row& row) {
+          got << row.integer(0);
+          last = row.text(1);
+        },
+        TDatabase::Rows::Many);
+    EXPECT_TRUE(found(r)) << (r.failed() ? r.failure().logLine().toStdString() : "");
+    EXPECT_EQ(last, QStringLiteral("r2001"));
+    return got;
+  };
+  QList<qint64> expected;
+  for (int i = 2; i <= 2001; ++i) expected << i;
+  EXPECT_EQ(readAll(2), expected);
+  {
+    TDatabase::Batch batch(dm->Database1);
+    ASSERT_TRUE(batch.began());
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM prova WHERE a < 1001")));
+    EXPECT_EQ(readAll(1).size(), 1001) << "the batch's own change is seen";
+    EXPECT_TRUE(batch.commit());
+  }
+  // A refused read is told with its cause; it leaves no transaction open behind it.
+  const Result<bool> refused = dm->Database1.scan(QStringLiteral("prova"), QStringLiteral("SELECT nocolumn FROM prova"), {},
+                                                  [](const TDatabase::Row&) {}, TDatabase::Rows::Many);
+  ASSERT_TRUE(refused.failed());
+  EXPECT_TRUE(refused.failure().cause.contains(QStringLiteral("nocolumn"))) << refused.failure().cause.toStdString();
+  ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO prova (a, t) VALUES (5000, 'x')")));
+  TDataModule1 other(target);
+  ASSERT_TRUE(other.Database1.Connect());
+  QSqlQuery theirs(other.Database1.db());
+  ASSERT_TRUE(theirs.exec(QStringLiteral("SELECT COUNT(*) FROM prova WHERE a = 5000")) && theirs.next());
+  EXPECT_EQ(theirs.value(0).toInt(), 1) << "the insert after the refused read was committed";
+}
+
 TEST_P(DbTest, FixedWidthKeysAreFoundWithOrWithoutTheirTrailingBlanks) {
   // Programs written by another program: "01" without the blank the station pads with,
   // "02 " as the station writes it, and "03".
