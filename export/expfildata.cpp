@@ -119,7 +119,7 @@ Result<QString> LotExport::folder() {
       tr("La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati").arg(stored, local));
 }
 
-Status LotExport::write(const QString& path, const QString& where, const QVariantList& binds) {
+Status LotExport::write(const QString& path, const QString& where, const QVariantList& binds, TDatabase::Rows rows) {
   leftOut_.clear();
   QSaveFile file(path);
   const auto failed = [&](const QString& why) {
@@ -151,7 +151,7 @@ Status LotExport::write(const QString& path, const QString& where, const QVarian
       return;
     }
     if (file.write(*line) != line->size()) error = file.errorString();
-  }, TDatabase::Rows::Many);
+  }, rows);
   if (read.failed()) {
     file.cancelWriting();
     leftOut_.clear();

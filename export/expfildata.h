@@ -13,6 +13,7 @@
 
 #include "base/result.h"
 #include "base/machine.h"
+#include "db/databaseacc.h"
 
 class EventLog;
 class ModalUi;
@@ -76,8 +77,10 @@ class LotExport {
   // Every byte is on the disk, its errors seen, before the file takes that name. A lot
   // holding a character the file cannot hold (stored by another program) is left out, the
   // others are written and the file is given its name: the operator is told once which
-  // lots were left out, and the event log names each.
-  Status write(const QString& path, const QString& where, const QVariantList& binds);
+  // lots were left out, and the event log names each. `rows`: `Few` for the close's one lot
+  // (one trip to the server), `Many` for a period.
+  Status write(const QString& path, const QString& where, const QVariantList& binds,
+               TDatabase::Rows rows = TDatabase::Rows::Many);
   // The numbers of the lots the last write left out.
   const QList<int>& leftOut() const { return leftOut_; }
 
