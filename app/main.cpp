@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
 #include <QSocketNotifier>
@@ -71,17 +72,19 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
+  // The working folder of a station installed for its user, as the menu entry starts it:
+  // its side files, event log and (unless the settings name another) its archive.
+  QString unusableDataFolder;
   if (options.userData) {
-    // The working folder of a station installed for its user, as the menu entry starts it:
-    // its side files, event log and (unless the settings name another) its archive.
     const QString folder = station::userDataFolder();
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+      unusableDataFolder = folder;
       std::fprintf(stderr, "campionatrice: impossibile usare la cartella dei dati %s\n", folder.toLocal8Bit().constData());
-      return 1;
     }
   }
 
   if (options.createDatabase) {
+    if (!unusableDataFolder.isEmpty()) return 1;
     // The setup command: no window, no operator; its one error is printed below.
     QCoreApplication app(argc, argv);
     ModalUi ui(ModalUi::Mode::Scripted);
@@ -112,6 +115,13 @@ int main(int argc, char* argv[]) {
 
   for (const QString& u : options.unknown)
     std::fprintf(stderr, "campionatrice: opzione sconosciuta ignorata: %s\n", u.toLocal8Bit().constData());
+  if (!unusableDataFolder.isEmpty()) {
+    // Started from the menu nobody reads the standard error: the window says it.
+    ModalUi(options.unattended ? ModalUi::Mode::Unattended : ModalUi::Mode::Interactive, std::make_unique<MessageBoxScreen>())
+        .message(QCoreApplication::translate("StationOptions", "Impossibile usare la cartella dei dati %1").arg(unusableDataFolder),
+                 ModalUi::Icon::Error);
+    return 1;
+  }
 
   const QDir workDir(QDir::currentPath());
   app.setProperty("helpFile", station::helpFile(workDir));
@@ -123,10 +133,21 @@ int main(int argc, char* argv[]) {
   ui.setEventLog(&log);
   SettingsStore store;
   if (const Status read = store.fileState(); !read) ui.message(read.error(), ModalUi::Icon::Warning);
-  // A first start: the archive the settings name (by default in the working folder) is
-  // offered to be made before the station reads it.
-  if (const Result<bool> archive = station::offerArchive(TDatabase::resolve(store, workDir), ui, log); archive.failed())
-    ui.tell(archive.failure());
+  {
+    // A first start speaks the configured language from its first question on (the
+    // station takes it again in its show sequence).
+    Configuration configured(store, workDir);
+    (void)configured.LoadConfiguration();  // a configuration that cannot be read is told by the station
+    LanguageModules language(workDir, QString(), installedDataDir());
+    if (const auto chosen = languageOfCode(configured.config().langinterface)) (void)language.switchTo(*chosen);
+    // A station's first start: its settings written as they stand (the defaults), so that
+    // the installer finds them to edit; its own archive offered to be made.
+    if (!QFileInfo::exists(store.path()))
+      if (const Status saved = configured.SaveConfiguration(); !saved) ui.tell(saved.failure());
+    if (const Result<bool> archive = station::offerArchive(TDatabase::resolve(store, workDir), workDir, ui, log);
+        archive.failed())
+      ui.tell(archive.failure());
+  }
 
   StationEnvironment env{workDir, store, ui, clock, log, arguments};
   // The board's exchanges never run on the window's thread.

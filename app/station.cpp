@@ -177,7 +177,7 @@ Station::Station(StationEnvironment& env, StationView& view, QObject& window, co
     lotExport_->exportFolder = [this] { return configuration_.config().direxp; };
     lotExport_->eventLog = &env.log;
     if (TRicercaBolle* search = lotWindows.search) {
-      search->onPrint = [this](int n) { reports_->printStoredLot(n, false); };
+      search->onPrint = [this](int n) { reports_->printStoredLot(n, false, configuration_.config().stampa_grafici == 1); };
       search->onExport = [this](const QList<int>& lots) { exports_->exportSearch(lots); };
     }
   }

@@ -110,11 +110,13 @@ QString helpFile(const QDir& workDir);
 // The working folder of a station installed for its user (--user-data): the folder
 // "campionatrice" of the user's data folder ($XDG_DATA_HOME, ~/.local/share).
 QString userDataFolder();
-// At start, an SQLite archive that does not exist yet (a station's first start) is offered
-// to be made, empty, where the settings put it: the operator says yes or starts without.
-// True: the archive is there (made now, or there before, or not a file the station makes);
+// At a first start, the station's own SQLite archive (the working folder's, the settings
+// naming none) that does not exist yet is offered to be made, empty: the operator says yes
+// or starts without. An archive the settings name is never made here: one that is missing
+// (a share not mounted yet) is told as missing, as before.
+// True: the archive is there (made now, or there before, or not one the station makes);
 // false: the operator chose to start without; the failure of making it otherwise.
-Result<bool> offerArchive(const TDatabase::Target& target, ModalUi& ui, EventLog& log);
+Result<bool> offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log);
 }  // namespace station
 
 // The station: the composition root. It owns everything that lives for the whole run,

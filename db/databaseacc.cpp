@@ -135,7 +135,7 @@ TDatabase::Target TDatabase::resolve(const SettingsStore& store, const QDir& wor
     t.error = QCoreApplication::translate("TDataModule1", "L'alias %1 nelle impostazioni non è un testo: %2").arg(alias, store.jsonText(section, alias));
     return t;
   }
-  Target t = parse(!connection || connection->trimmed().isEmpty() ? QStringLiteral("sqlite:tavikdata.sqlite") : *connection,
+  Target t = parse(!connection || connection->trimmed().isEmpty() ? QString::fromLatin1(kDefaultConnection) : *connection,
                    workDir);
   t.station = station::name(store);
   return t;
@@ -477,7 +477,7 @@ Result<bool> TDatabase::scanServer(PGconn* pg, const QString& table, const QStri
   }
   PgRow row;
   std::optional<Failure> failure;
-  bool replan = false;
+  bool replan = false, stalePlan = false;
   const auto send = [&] {
     return name.isEmpty() ? PQsendQueryParams(pg, statement.constData(), count, nullptr, values.data(), nullptr, nullptr, 0)
                           : PQsendQueryPrepared(pg, name.constData(), count, values.data(), nullptr, nullptr, 0);
@@ -499,22 +499,26 @@ Result<bool> TDatabase::scanServer(PGconn* pg, const QString& table, const QStri
         case PGRES_COMMAND_OK: break;
         default:
           if (!failure) {
-            // Another station changed the table's columns since this statement was
-            // prepared ("cached plan must not change result type"): prepared again, once,
-            // when no row has been handed on yet and no transaction was aborted by it.
+            // The prepared statement no longer serves: another station changed the table's
+            // columns since ("cached plan must not change result type", 0A000), or the
+            // server no longer knows it (a connection pooler, DISCARD ALL: 26000). It is
+            // forgotten, and the read runs again unprepared, once, when no row has been
+            // handed on yet and no transaction was aborted by it.
             const QByteArray state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
-            replan = !name.isEmpty() && !rowsSeen && state == "0A000" && attempt == 0;
+            const bool stale = !name.isEmpty() && (state == "0A000" || state == "26000");
+            if (stale) prepared_.remove(statement);
+            replan = stale && !rowsSeen && attempt == 0;
+            stalePlan = stale && state == "0A000";
             failure = resultFailure(r);
           }
       }
       PQclear(r);
     }
+    if (stalePlan && PQtransactionStatus(pg) == PQTRANS_IDLE) PQclear(PQexec(pg, ("DEALLOCATE " + name).constData()));
     if (!failure || !replan || PQtransactionStatus(pg) != PQTRANS_IDLE) break;
-    PQclear(PQexec(pg, ("DEALLOCATE " + name).constData()));
-    prepared_.remove(statement);
     name.clear();
     failure.reset();
-    replan = false;
+    replan = stalePlan = false;
   }
   if (failure) return *failure;
   return true;

@@ -58,6 +58,8 @@ class TDatabase {
   };
 
   static Target resolve(const SettingsStore& store, const QDir& workDir);
+  // The archive of a station whose settings name none: the SQLite file of the working folder.
+  static constexpr const char* kDefaultConnection = "sqlite:tavikdata.sqlite";
   // The station is the host's name; resolve() gives the configured one.
   static Target parse(const QString& connection, const QDir& workDir);
 

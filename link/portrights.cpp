@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <fcntl.h>
 #include <grp.h>
+#include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,9 +23,24 @@ Identity Identity::current() {
     const int got = ::getgroups(count, list.data());
     for (int i = 0; i < got; ++i) who.groups.append(list[static_cast<size_t>(i)]);
   }
-  if (const passwd* pw = ::getpwuid(who.uid)) who.userName = QString::fromLocal8Bit(pw->pw_name);
+  // The reentrant look-ups: the board's worker opens ports beside the window's thread.
+  std::vector<char> buffer(16384);
+  passwd pw{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(who.uid, &pw, buffer.data(), buffer.size(), &found) == 0 && found)
+    who.userName = QString::fromLocal8Bit(found->pw_name);
   return who;
 }
+
+namespace {
+QString groupName(gid_t gid) {
+  std::vector<char> buffer(16384);
+  group g{};
+  group* found = nullptr;
+  if (::getgrgid_r(gid, &g, buffer.data(), buffer.size(), &found) == 0 && found) return QString::fromLocal8Bit(found->gr_name);
+  return QString::number(gid);
+}
+}  // namespace
 
 std::optional<Refusal> refusal(const QString& device, const Identity& who) {
   struct stat st {};
@@ -40,11 +57,15 @@ std::optional<Refusal> refusal(const QString& device, const Identity& who) {
     return std::nullopt;
   }
   Refusal r{device, {}};
-  if ((st.st_mode & rwGroup) == rwGroup && !who.groups.contains(st.st_gid)) {
-    const group* g = ::getgrgid(st.st_gid);
-    r.group = g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
-  }
+  if ((st.st_mode & rwGroup) == rwGroup && !who.groups.contains(st.st_gid)) r.group = groupName(st.st_gid);
   return r;
+}
+
+std::optional<Refusal> refusalNow(const QString& device) {
+  if (device.isEmpty()) return std::nullopt;
+  const QByteArray path = QFile::encodeName(device);
+  if (::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0 || errno != EACCES) return std::nullopt;
+  return refusal(device, Identity::current()).value_or(Refusal{device, {}});
 }
 
 Words fix(const QString& line, const Refusal& r, const Identity& who) {

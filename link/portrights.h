@@ -28,9 +28,13 @@ struct Refusal {
   QString group;  // empty: no group opens it; only the device's owner or its mode can
 };
 
-// The refusal for `device`, or none when the device is missing (a port the computer does
-// not have) or the user may open it.
+// The refusal for `device` by its owner, group and mode, or none when the device is missing
+// (a port the computer does not have) or the user may open it.
 std::optional<Refusal> refusal(const QString& device, const Identity& who);
+// The refusal for this process as the system decides it (access lists and all), after an
+// open failed: none when the device is missing or the system lets this user open it (the
+// open failed for another reason). The group is the one the mode gives, where there is one.
+std::optional<Refusal> refusalNow(const QString& device);
 
 // The fix for the operator, with the COM line it concerns ("COM2 (centralina)").
 Words fix(const QString& line, const Refusal& r, const Identity& who);

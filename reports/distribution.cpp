@@ -219,7 +219,8 @@ void paintLots(QPainter& p, const QRectF& area, const std::vector<Lot>& lots, co
   double labelHeight = 0;
   for (const Lot& l : lots) labelHeight = std::max(labelHeight, fm.horizontalAdvance(l.label));
   labelHeight = std::min(labelHeight + 4, area.height() * 0.25);
-  const double plotTop = area.top() + line * 2.0;
+  // Below the key, the unit's line, and half a line for the top mark's label.
+  const double plotTop = area.top() + line * 2.5;
   const QRectF plot(area.left() + scaleWidth, plotTop, std::max(1.0, area.width() - scaleWidth),
                     std::max(1.0, area.bottom() - plotTop - labelHeight));
   // The scale: a mark and its kilograms at each step, a faint line across the chart.

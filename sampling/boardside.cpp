@@ -46,10 +46,11 @@ RunContext BoardSide::context(RunView& view) {
 
 BoardSide::Unopened BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
   Unopened failed;
-  const portrights::Identity who = portrights::Identity::current();
   const auto unopened = [&](const QString& line, const QString& device) {
-    if (const auto refusal = portrights::refusal(device, who)) failed.refused << portrights::fix(line, *refusal, who);
-    else failed.missing << line;
+    if (const auto refusal = portrights::refusalNow(device))
+      failed.refused << portrights::fix(line, *refusal, portrights::Identity::current());
+    else
+      failed.missing << line;
   };
   const auto openBoard = [&] {
     if (link && !link->Open()) unopened(tr("COM%1 (centralina)").arg(p.board), p.boardDevice);

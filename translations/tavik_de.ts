@@ -1009,6 +1009,10 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile usare la cartella dei dati %1</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden</translation>
+    </message>
+    <message>
         <source>Impossibile creare la cartella %1</source>
         <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>

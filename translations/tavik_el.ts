@@ -1009,6 +1009,10 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile usare la cartella dei dati %1</source>
+        <translation>Δεν είναι δυνατή η χρήση του φακέλου δεδομένων %1</translation>
+    </message>
+    <message>
         <source>Impossibile creare la cartella %1</source>
         <translation>Δεν είναι δυνατή η δημιουργία του φακέλου %1</translation>
     </message>

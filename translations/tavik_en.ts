@@ -1009,6 +1009,10 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile usare la cartella dei dati %1</source>
+        <translation>Cannot use the data folder %1</translation>
+    </message>
+    <message>
         <source>Impossibile creare la cartella %1</source>
         <translation>Cannot create the folder %1</translation>
     </message>

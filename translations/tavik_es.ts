@@ -1009,6 +1009,10 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile usare la cartella dei dati %1</source>
+        <translation>No se puede usar la carpeta de datos %1</translation>
+    </message>
+    <message>
         <source>Impossibile creare la cartella %1</source>
         <translation>No se puede crear la carpeta %1</translation>
     </message>

@@ -1009,6 +1009,10 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile usare la cartella dei dati %1</source>
+        <translation>Impossible d&apos;utiliser le dossier de données %1</translation>
+    </message>
+    <message>
         <source>Impossibile creare la cartella %1</source>
         <translation>Impossible de créer le dossier %1</translation>
     </message>

@@ -1009,6 +1009,10 @@
 <context>
     <name>StationOptions</name>
     <message>
+        <source>Impossibile usare la cartella dei dati %1</source>
+        <translation>Não é possível usar a pasta de dados %1</translation>
+    </message>
+    <message>
         <source>Impossibile creare la cartella %1</source>
         <translation>Não é possível criar a pasta %1</translation>
     </message>

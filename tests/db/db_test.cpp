@@ -380,6 +380,23 @@ TEST_P(DbTest, AReadRepeatedAfterAnotherStationChangedTheTableGivesTheTableAsItI
     ASSERT_TRUE(QSqlQuery(other.Database1.db()).exec(QStringLiteral("INSERT INTO prova VALUES (1, 2, 3)")));
   }
   EXPECT_EQ(read(3), (QList<qint64>{1, 2, 3}));
+  if (GetParam() == std::string("postgresql")) {
+    // On the server: one statement of this read, prepared again in place of the stale one.
+    const auto preparedHere = [&] {
+      qint64 n = -1;
+      EXPECT_TRUE(found(dm->Database1.scan(QStringLiteral("prova"),
+                                           QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement LIKE "
+                                                          "'SELECT * FROM prova%'"),
+                                           {}, [&n](const TDatabase::Row& row) { n = row.integer(0); })));
+      return n;
+    };
+    EXPECT_EQ(preparedHere(), 1);
+    // A server that forgot the connection's statements (a pooler between them, DISCARD ALL).
+    ASSERT_TRUE(QSqlQuery(dm->Database1.db()).exec(QStringLiteral("DEALLOCATE ALL")));
+    EXPECT_EQ(read(3), (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(read(3), (QList<qint64>{1, 2, 3})) << "and prepared again for the next read";
+    EXPECT_EQ(preparedHere(), 1);
+  }
 }
 
 TEST_P(DbTest, AReadOfManyRowsGivesThemAllInOrderAloneOrInsideABatch) {
@@ -418,6 +435,16 @@ TEST_P(DbTest, AReadOfManyRowsGivesThemAllInOrderAloneOrInsideABatch) {
                                                   [](const TDatabase::Row&) {}, TDatabase::Rows::Many);
   ASSERT_TRUE(refused.failed());
   EXPECT_TRUE(refused.failure().cause.contains(QStringLiteral("nocolumn"))) << refused.failure().cause.toStdString();
+  if (GetParam() == std::string("postgresql")) {
+    // Refused by the server in the middle, after a thousand rows were handed on.
+    int handed = 0;
+    const Result<bool> broken =
+        dm->Database1.scan(QStringLiteral("prova"), QStringLiteral("SELECT 1 / (a - 2001) FROM prova"), {},
+                           [&handed](const TDatabase::Row&) { ++handed; }, TDatabase::Rows::Many);
+    ASSERT_TRUE(broken.failed());
+    EXPECT_EQ(broken.failure().cause.contains(QStringLiteral("division by zero")), true) << broken.failure().cause.toStdString();
+    EXPECT_EQ(handed, 1000);
+  }
   ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO prova (a, t) VALUES (5000, 'x')")));
   TDataModule1 other(target);
   ASSERT_TRUE(other.Database1.Connect());

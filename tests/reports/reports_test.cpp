@@ -201,6 +201,15 @@ TEST_F(ReportsFixture, TheDistributionPageFollowsTheLotWhenTickedAndOnlyThen) {
                                        QStringLiteral(SCREENSHOT_DIR "/report-lot-distribution")});
   p.waitForFinished(30000);
   EXPECT_EQ(p.exitCode(), 0);
+
+  // Asked for in the program parameters, the tick starts ticked.
+  main->configuration().config().stampa_grafici = 1;
+  env.ui.queueDialog([](QDialog& d) {
+    EXPECT_TRUE(static_cast<TListaBolla&>(d).Grafici->isChecked());
+    return int(QDialog::Rejected);
+  });
+  main->own<QAction>(QStringLiteral("StampaBolla1"))->trigger();
+  EXPECT_TRUE(env.ui.allAnswersTaken());
 }
 
 TEST(Distribution, ThePictureIsTheShareOfEachClassInItsQualityWhateverTheData) {
