@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
              std::make_unique<MessageBoxScreen>());
   ui.setEventLog(&log);
   SettingsStore store;
-  if (const Status read = store.fileState(); !read) ui.message(read.error(), ModalUi::Icon::Warning);
+  if (const Status read = store.fileState(); !read) ui.message(read.failure().words(), ModalUi::Icon::Warning);
 
   StationEnvironment env{workDir, store, ui, clock, log, arguments};
   // The board's exchanges never run on the window's thread.

@@ -421,7 +421,8 @@ void Station::FormShow() {
   if (archive && header.failed()) env_.ui.tell(header.failure());
   lotInProgress_ = header.ok() && *header == LotHeader::Read::Found;
   if (header.ok() && *header == LotHeader::Read::Empty)
-    env_.ui.message(tr("Bolla temporanea non presente!"), ModalUi::Icon::Information);
+    env_.ui.message(Words::of("Station", QT_TRANSLATE_NOOP("Station", "Bolla temporanea non presente!")),
+                    ModalUi::Icon::Information);
 
   state.productionStart = RunState::minutesSinceOrigin(env_.clock.now());
   state.productionBaseline = 0;
@@ -485,7 +486,7 @@ bool Station::FormClose() {
 
 void Station::ApplyConfiguration() {
   if (const Status loaded = configuration_.LoadConfiguration(); !loaded) {
-    env_.ui.message(loaded.error(), ModalUi::Icon::Error);
+    env_.ui.tell(loaded.failure());
     return;
   }
   const MachineConfig& c = configuration_.config();

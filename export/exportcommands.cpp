@@ -114,7 +114,7 @@ void ExportCommands::updateChecked(const updateoutcome::Result& r) {
 void ExportCommands::tellLastUpdate() {
   const Result<std::optional<updateoutcome::Result>> taken = UpdateCheck::takeLast(programFile());
   if (taken.failed())
-    door_.log().append(QStringLiteral("update: %1: %2\r\n").arg(taken.failure().text, taken.failure().cause));
+    door_.log().append(QStringLiteral("update: %1: %2\r\n").arg(taken.failure().loggedText(), taken.failure().cause));
   if (taken.failed() || !*taken) return;
   const std::optional<updateoutcome::Result>& last = *taken;
   door_.log().append(QStringLiteral("update: esito %1 %2 %3\r\n").arg(last->code).arg(last->version, last->reason));
