@@ -10,7 +10,8 @@
 #include "reject/thread_Trevik.h"
 
 namespace {
-QString tr(const char* s) { return QCoreApplication::translate("BoardSide", s); }
+// A line's name, told to the operator and written to the event log.
+Words say(const char* s) { return Words::of("BoardSide", s); }
 }  // namespace
 
 LinkPlan LinkPlan::of(const MachineConfig& c, const SettingsStore& store, const QDir& workDir) {
@@ -43,10 +44,10 @@ RunContext BoardSide::context(RunView& view) {
                     env.clock, env.ui, env.log,       view,  [this] { return reject.get(); }};
 }
 
-QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
-  QStringList failed;
+QList<Words> BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
+  QList<Words> failed;
   const auto openBoard = [&] {
-    if (link && !link->Open()) failed << tr("COM%1 (centralina)").arg(p.board);
+    if (link && !link->Open()) failed << say(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (centralina)")).arg(p.board);
   };
   if (p.board > 0 && p.board < 99) {
     link = std::make_unique<cSelvik>(p.board, state.oldBoard ? 9600 : 19200, p.boardDevice, env.clock, env.ui);
@@ -58,11 +59,11 @@ QStringList BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
   if (tTrevik::validPort(p.reject)) {
     reject = std::make_unique<tTrevik>(p.reject, p.rejectDevice, env.clock, &env.log);
     if (reject->start()) reject->request(tTrevik::P | tTrevik::M);
-    if (!reject->results().lineOpen) failed << tr("COM%1 (unità scarti)").arg(p.reject);
+    if (!reject->results().lineOpen) failed << say(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (unità scarti)")).arg(p.reject);
   }
   if (p.aux > 0 && p.aux <= 99) {
     aux = std::make_unique<tPolling>(p.aux, p.auxDevice, &env.log, env.auxPassMs);
-    if (!aux->start()) failed << tr("COM%1 (lettore barcode)").arg(p.aux);
+    if (!aux->start()) failed << say(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (lettore barcode)")).arg(p.aux);
   }
   if (open == BoardOpen::Last) openBoard();
   return failed;

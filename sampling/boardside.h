@@ -90,7 +90,7 @@ class BoardSide {
   // installation, after them. A board link whose port did not open stays, and is tried
   // again at every poll.
   enum class BoardOpen { First, Last };
-  QStringList openLinks(const LinkPlan& plan, BoardOpen open);
+  QList<Words> openLinks(const LinkPlan& plan, BoardOpen open);
   // Stops and closes every link, so their ports are free.
   void closeLinks();
 

@@ -100,7 +100,7 @@ void SetupCommands::restartLinks(bool magnetOption, Configuration::Language lang
   hooks_.applyConfiguration();
   view_.showProgramDescription(QString());
   view_.showCadence(QString());
-  auto failed = std::make_shared<QStringList>();
+  auto failed = std::make_shared<QList<Words>>();
   const LinkPlan plan = LinkPlan::of(configuration_.config(), store_, workDir_);
   door_.onBoard(tr("Riavvio linee"), [plan, magnetOption, failed](BoardSide& b) {
     // The old links go first, so their ports are free for the new ones. A board link
@@ -116,11 +116,12 @@ void SetupCommands::restartLinks(bool magnetOption, Configuration::Language lang
     b.state.reinitRequest = true;
   }, [this, failed] {
     if (failed->isEmpty()) return;
-    const QString ports = failed->join(QStringLiteral(", "));
-    door_.log().append(QStringLiteral("installazione: porte non disponibili: %1\r\n").arg(ports));
+    Words ports;
+    for (const Words& p : *failed) ports = ports.shown.isEmpty() ? p : ports + Words::given(QStringLiteral(", ")) + p;
+    door_.log().append(QStringLiteral("installazione: porte non disponibili: %1\r\n").arg(ports.logged));
     door_.ui().message(tr("Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad "
                        "aprirla.")
-                        .arg(ports),
+                        .arg(ports.shown),
                     ModalUi::Icon::Error);
   });
 }
