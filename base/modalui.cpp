@@ -61,19 +61,17 @@ void ModalUi::report(const Words& what) {
 }
 
 ModalUi::Answer ModalUi::message(const QString& text, Icon icon, Buttons buttons) {
-  return ask(Words::given(text), icon, buttons);
+  return message(Words::given(text), icon, buttons);
 }
 
-ModalUi::Answer ModalUi::message(const Words& text, Icon icon, Buttons buttons) { return ask(text, icon, buttons); }
-
-ModalUi::Answer ModalUi::ask(const Words& words, Icon icon, Buttons buttons) {
+ModalUi::Answer ModalUi::message(const Words& words, Icon icon, Buttons buttons) {
   const QString& text = words.shown;
   if (mode_ == Mode::Interactive && offWindowThread()) {
     {
       std::lock_guard<std::recursive_mutex> lock(mutex_);
       if (closing_) return negative(buttons);
     }
-    return onWindowThread<Answer>([&] { return ask(words, icon, buttons); });
+    return onWindowThread<Answer>([&] { return message(words, icon, buttons); });
   }
   std::unique_lock<std::recursive_mutex> lock(mutex_);
   shown_.append({text, icon, buttons});

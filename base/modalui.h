@@ -135,7 +135,6 @@ class ModalUi {
   void clearRecord();
 
  private:
-  Answer ask(const Words& text, Icon icon, Buttons buttons);
   // Copies what the station would have shown to the event log (in the station's words) and
   // to standard error (as it would have been shown).
   void report(const Words& what);

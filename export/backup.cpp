@@ -97,15 +97,18 @@ Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& te
     if (isInteger) {
       const auto number = text::strictInt(value);
       if (!number)
-        return Result<int>::fail(say(QT_TRANSLATE_NOOP("ConfigBackup", "Ripristino annullato, nessun valore è stato scritto: riga %1, '%2' non è un numero "
-                                    "intero (%3)"))
+        return Result<int>::fail(say(QT_TRANSLATE_NOOP("ConfigBackup",
+                                                       "Ripristino annullato, nessun valore è stato scritto: riga %1, "
+                                                       "'%2' non è un numero intero (%3)"))
                                      .arg(lineNumber)
                                      .arg(value, name));
       v.value = *number;
     }
     if (const std::optional<Words> wrong = Configuration::checkValue(name, v.value))
       return Result<int>::fail(
-          say(QT_TRANSLATE_NOOP("ConfigBackup", "Ripristino annullato, nessun valore è stato scritto: riga %1, %2")).arg(lineNumber).arg(*wrong));
+          say(QT_TRANSLATE_NOOP("ConfigBackup", "Ripristino annullato, nessun valore è stato scritto: riga %1, %2"))
+              .arg(lineNumber)
+              .arg(*wrong));
     if (const auto known = at.constFind(name); known != at.constEnd()) {
       values[*known].value = v.value;
     } else {
