@@ -23,7 +23,10 @@ QString tr(const char* s) { return QCoreApplication::translate("ExportCommands",
 
 void tellUpdaterDidNotStart(BoardDoor& door, const QString& updater, const QString& why) {
   door.log().append(QStringLiteral("update: %1 non avviato (%2)\r\n").arg(updater, why));
-  door.ui().message(tr("Il programma di aggiornamento %1 non si avvia: la stazione resta aperta").arg(updater),
+  // Marked with its context: outside the class, the extraction of the texts would not find it.
+  door.ui().message(Words::of("ExportCommands", QT_TRANSLATE_NOOP("ExportCommands", "Il programma di aggiornamento %1 non si "
+                                                                                    "avvia: la stazione resta aperta"))
+                        .arg(updater),
                     ModalUi::Icon::Error);
 }
 }  // namespace
