@@ -197,6 +197,6 @@ void LanguageMenu::switchLanguage(int language, bool fromMenu) {
                                                              c.prn_font_size.toInt() > 0 ? c.prn_font_size.toInt() : 8,
                                                              c.prnBold, c.prnItalic, false, false, c.autorefresh});
       !saved)
-    door_.ui().message(saved.error(), ModalUi::Icon::Error);
+    door_.ui().tell(saved.failure());
 }
 

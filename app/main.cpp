@@ -132,7 +132,7 @@ int main(int argc, char* argv[]) {
              std::make_unique<MessageBoxScreen>());
   ui.setEventLog(&log);
   SettingsStore store;
-  if (const Status read = store.fileState(); !read) ui.message(read.error(), ModalUi::Icon::Warning);
+  if (const Status read = store.fileState(); !read) ui.message(read.failure().words(), ModalUi::Icon::Warning);
   {
     // A first start speaks the configured language from its first question on (the
     // station takes it again in its show sequence).

@@ -399,13 +399,10 @@ void Station::FormShow() {
   view_.showRejectUnit(reject::offText());
   // A port missing at start-up is logged and tried again at every poll, as the operator
   // may plug the adapter in later; one that is there but closed to this user will stay
-  // closed until the user's groups change, so its fix is told now.
+  // closed until the user's groups change, so its fix is told, in the operator's language,
+  // at the end of the start.
   const BoardSide::Unopened unopened =
       board_->openLinks(LinkPlan::of(configuration_.config(), env_.store, env_.workDir), BoardSide::BoardOpen::First);
-  for (const Words& fix : unopened.refused) {
-    env_.log.append(QStringLiteral("avvio: %1\r\n").arg(fix.logged));
-    env_.ui.message(fix.shown, ModalUi::Icon::Error);
-  }
 
   // An archive that cannot be reached is told once, with its cause, and not again by every
   // list the show sequence fills.
@@ -429,7 +426,8 @@ void Station::FormShow() {
   if (archive && header.failed()) env_.ui.tell(header.failure());
   lotInProgress_ = header.ok() && *header == LotHeader::Read::Found;
   if (header.ok() && *header == LotHeader::Read::Empty)
-    env_.ui.message(tr("Bolla temporanea non presente!"), ModalUi::Icon::Information);
+    env_.ui.message(Words::of("Station", QT_TRANSLATE_NOOP("Station", "Bolla temporanea non presente!")),
+                    ModalUi::Icon::Information);
 
   state.productionStart = RunState::minutesSinceOrigin(env_.clock.now());
   state.productionBaseline = 0;
@@ -441,6 +439,11 @@ void Station::FormShow() {
     languages_->switchLanguage(*language, false);
   // What the last update did, in the operator's language.
   exports_->tellLastUpdate();
+  for (const BoardSide::Unopened::Refused& refused : unopened.refused) {
+    const Words fix = BoardSide::Unopened::fix(refused);
+    env_.log.append(QStringLiteral("avvio: %1\r\n").arg(fix.logged));
+    env_.ui.message(fix, ModalUi::Icon::Error);
+  }
 
   view_.focusLotNumber();
   view_.showAlarmPicture(decodeJpeg(alarmPicture()));
@@ -493,7 +496,7 @@ bool Station::FormClose() {
 
 void Station::ApplyConfiguration() {
   if (const Status loaded = configuration_.LoadConfiguration(); !loaded) {
-    env_.ui.message(loaded.error(), ModalUi::Icon::Error);
+    env_.ui.tell(loaded.failure());
     return;
   }
   const MachineConfig& c = configuration_.config();

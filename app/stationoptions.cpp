@@ -67,7 +67,7 @@ QString station::userDataFolder() {
 
 Result<bool> station::offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log) {
   const TDatabase::Target own = TDatabase::parse(QString::fromLatin1(TDatabase::kDefaultConnection), workDir);
-  if (target.driver != QLatin1String("QSQLITE") || !target.error.isEmpty() ||
+  if (target.driver != QLatin1String("QSQLITE") || !target.error.shown.isEmpty() ||
       QFileInfo(target.file).absoluteFilePath() != QFileInfo(own.file).absoluteFilePath() || QFileInfo::exists(target.file))
     return true;
   const QString file = QDir::toNativeSeparators(target.file);
@@ -76,7 +76,7 @@ Result<bool> station::offerArchive(const TDatabase::Target& target, const QDir& 
                                                                        "No: la stazione parte senza archivio (le bolle non "
                                                                        "si archiviano finché l'archivio non c'è)."))
                              .arg(file);
-  if (ui.message(question.shown, ModalUi::Icon::Question, ModalUi::Buttons::YesNo) != ModalUi::Answer::Yes) {
+  if (ui.message(question, ModalUi::Icon::Question, ModalUi::Buttons::YesNo) != ModalUi::Answer::Yes) {
     log.append(QStringLiteral("avvio: archivio %1 non creato (scelta dell'operatore)\r\n").arg(file));
     return false;
   }
@@ -85,7 +85,7 @@ Result<bool> station::offerArchive(const TDatabase::Target& target, const QDir& 
     const Words failed = Words::of("StationOptions", QT_TRANSLATE_NOOP("StationOptions", "Impossibile creare la cartella %1"))
                              .arg(QDir::toNativeSeparators(folder));
     log.append(QStringLiteral("avvio: %1\r\n").arg(failed.logged));
-    return Failure(failed.shown);
+    return Failure(failed);
   }
   TDatabase database(target);
   const Status created = database.createTables();

@@ -75,7 +75,7 @@ int ModalUi::exec(QDialog& dialog) {
   }
   switch (mode_) {
     case Mode::Unattended:
-      report(dialog.windowTitle());
+      report(Words::given(dialog.windowTitle()));
       return QDialog::Accepted;
     case Mode::Scripted:
       if (!dialogs_.empty()) {
@@ -92,7 +92,7 @@ int ModalUi::exec(QDialog& dialog) {
     if (closing_) return QDialog::Rejected;
   }
   if (!screen_) {
-    report(dialog.windowTitle());
+    report(Words::given(dialog.windowTitle()));
     return QDialog::Accepted;
   }
   return screen_->exec(dialog);

@@ -54,25 +54,30 @@ ModalUi::Answer ModalUi::affirmative(Buttons buttons) {
                                                                         : Answer::Ok;
 }
 
-void ModalUi::report(const QString& what) {
-  if (log_) log_->append(QStringLiteral("unattended: ") + what + QStringLiteral("\r\n"));
-  std::fprintf(stderr, "campionatrice: %s\n", what.toLocal8Bit().constData());
+void ModalUi::report(const Words& what) {
+  if (log_) log_->append(QStringLiteral("unattended: ") + what.logged + QStringLiteral("\r\n"));
+  std::fprintf(stderr, "campionatrice: %s\n", what.shown.toLocal8Bit().constData());
   std::fflush(stderr);
 }
 
 ModalUi::Answer ModalUi::message(const QString& text, Icon icon, Buttons buttons) {
+  return message(Words::given(text), icon, buttons);
+}
+
+ModalUi::Answer ModalUi::message(const Words& words, Icon icon, Buttons buttons) {
+  const QString& text = words.shown;
   if (mode_ == Mode::Interactive && offWindowThread()) {
     {
       std::lock_guard<std::recursive_mutex> lock(mutex_);
       if (closing_) return negative(buttons);
     }
-    return onWindowThread<Answer>([&] { return message(text, icon, buttons); });
+    return onWindowThread<Answer>([&] { return message(words, icon, buttons); });
   }
   std::unique_lock<std::recursive_mutex> lock(mutex_);
   shown_.append({text, icon, buttons});
   switch (mode_) {
     case Mode::Unattended:
-      report(text);
+      report(words);
       return affirmative(buttons);
     case Mode::Scripted: {
       if (!answers_.empty()) {
@@ -93,7 +98,7 @@ ModalUi::Answer ModalUi::message(const QString& text, Icon icon, Buttons buttons
 
   if (closing_) return negative(buttons);
   if (!screen_) {
-    report(text);
+    report(words);
     return affirmative(buttons);
   }
   lock.unlock();  // the box runs its own loop; other threads may record meanwhile
@@ -129,7 +134,7 @@ std::optional<QString> ModalUi::fileName(const FileRequest& request, bool save) 
   switch (mode_) {
     case Mode::Unattended: {
       const QString chosen = QDir(folder).filePath(request.initialName);
-      report(request.title + QStringLiteral(": ") + chosen);
+      report(Words::given(request.title + QStringLiteral(": ") + chosen));
       return chosen;
     }
     case Mode::Scripted:
@@ -143,7 +148,7 @@ std::optional<QString> ModalUi::fileName(const FileRequest& request, bool save) 
       break;
   }
   if (!screen_) {
-    report(request.title);
+    report(Words::given(request.title));
     return std::nullopt;
   }
   return screen_->fileName(parent_, request, folder, save);

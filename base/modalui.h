@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "base/result.h"
+#include "base/words.h"
 
 class QDialog;
 class QWidget;
@@ -77,12 +78,15 @@ class ModalUi {
   void setParentWidget(QWidget* parent) { parent_ = parent; }
 
   Answer message(const QString& text, Icon icon, Buttons buttons = Buttons::Ok);
+  // A sentence of the station: the box shows it in the operator's language, and its copy
+  // in the event log (unattended) is in the station's own, as the log keeps one language.
+  Answer message(const Words& text, Icon icon, Buttons buttons = Buttons::Ok);
   // Tells the operator a failure a lower layer returned, as an error box. Work that meets
   // the archive by itself (the board's side) passes `quietRepeats`: a failure the same as
   // the last one of its source, nothing done in between, is not told again.
   void tell(const Failure& failure, bool quietRepeats = false) {
     if (quietRepeats && failure.repeated) return;
-    message(failure.text, Icon::Error);
+    message(failure.words(), Icon::Error);
   }
   void beep();
   // The chosen file, or nothing when the operator cancels.
@@ -131,7 +135,9 @@ class ModalUi {
   void clearRecord();
 
  private:
-  void report(const QString& what);
+  // Copies what the station would have shown to the event log (in the station's words) and
+  // to standard error (as it would have been shown).
+  void report(const Words& what);
   static Answer affirmative(Buttons buttons);
   static Answer negative(Buttons buttons);
   std::optional<QString> fileName(const FileRequest& request, bool save);

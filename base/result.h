@@ -4,15 +4,24 @@
 #include <optional>
 #include <utility>
 
-// A failure in plain words, as the operator is told it (`text`), and where useful what
-// went wrong underneath for the event log (`cause`: the engine's or the system's own
-// message). Layers below the commands return it; only a command tells it.
+#include "base/words.h"
+
+// A failure in plain words, as the operator is told it (`text`, in the operator's
+// language), and where useful what went wrong underneath for the event log (`cause`: the
+// engine's or the system's own message). A failure in the station's own words is made from
+// `Words`, so the event log gets them in the station's Italian whatever the operator reads;
+// a text that is not the station's wording (the system's message, a file name) is the same
+// in both. Layers below the commands return it; only a command tells it.
 struct Failure {
   Failure() = default;
   explicit Failure(QString text, QString cause = {}) : text(std::move(text)), cause(std::move(cause)) {}  // NOLINT
+  explicit Failure(const Words& words, QString cause = {})
+      : text(words.shown), cause(std::move(cause)), logged(words.logged == words.shown ? QString() : words.logged) {}
 
   QString text;
   QString cause;
+  // The text in the station's Italian, where it differs from `text`.
+  QString logged;
   // The same failure as the last one of its source, nothing done in between (an archive
   // still out of reach): work that meets it by itself tells it once.
   bool repeated = false;
@@ -21,8 +30,15 @@ struct Failure {
   // source gives none.
   int kind = 0;
 
+  // The text as the event log words it.
+  QString loggedText() const { return logged.isEmpty() ? text : logged; }
+  // The text in both languages, for a sentence of the station that tells this failure.
+  Words words() const { return {text, loggedText()}; }
   // The text with its cause, for the event log.
-  QString logLine() const { return cause.isEmpty() || text.contains(cause) ? text : text + QStringLiteral(": ") + cause; }
+  QString logLine() const {
+    const QString t = loggedText();
+    return cause.isEmpty() || t.contains(cause) ? t : t + QStringLiteral(": ") + cause;
+  }
 };
 
 // The outcome of an operation that gives a value: the value, or the failure. Ignoring one
@@ -35,6 +51,7 @@ class [[nodiscard]] Result {
   Result(T value) : value_(std::move(value)) {}                // NOLINT: a value is success
   Result(Failure failure) : failure_(std::move(failure)) {}    // NOLINT: a failure is one
   static Result fail(QString text, QString cause = {}) { return Result(Failure{std::move(text), std::move(cause)}); }
+  static Result fail(const Words& text, QString cause = {}) { return Result(Failure{text, std::move(cause)}); }
 
   bool ok() const { return value_.has_value(); }
   bool failed() const { return !ok(); }
@@ -66,6 +83,7 @@ class [[nodiscard]] Result<void> {
   Result() = default;
   Result(Failure failure) : failure_(std::move(failure)) {}  // NOLINT: a failure is one
   static Result fail(QString text, QString cause = {}) { return Result(Failure{std::move(text), std::move(cause)}); }
+  static Result fail(const Words& text, QString cause = {}) { return Result(Failure{text, std::move(cause)}); }
   // Done, or the failure a lower layer gave.
   template <typename T>
   static Result of(const Result<T>& other) {

@@ -23,5 +23,17 @@ struct Words {
   Words arg(const Words& a) const { return {shown.arg(a.shown), logged.arg(a.logged)}; }
   Words arg(const QString& a) const { return {shown.arg(a), logged.arg(a)}; }
   Words arg(qint64 a) const { return {shown.arg(a), logged.arg(a)}; }
+  // Several texts at once, each in its own place (%1, %2...), as QString::arg does with
+  // several: a value that holds a place marker itself is never filled in again.
+  template <typename... A>
+    requires(sizeof...(A) >= 2)
+  Words arg(const A&... a) const {
+    return {shown.arg(shownPart(a)...), logged.arg(loggedPart(a)...)};
+  }
   Words operator+(const Words& other) const { return {shown + other.shown, logged + other.logged}; }
+
+  static const QString& shownPart(const Words& w) { return w.shown; }
+  static const QString& shownPart(const QString& s) { return s; }
+  static const QString& loggedPart(const Words& w) { return w.logged; }
+  static const QString& loggedPart(const QString& s) { return s; }
 };

@@ -12,7 +12,8 @@
 #include "config/settingsstore.h"
 
 namespace {
-
+// A sentence of the configuration's, in the operator's language and in the station's own.
+Words say(const char* s) { return Words::of("Configuration", s); }
 
 // Reads keys one after another until a conversion fails; from then on it reads nothing,
 // so the keys after the faulty one keep their previous values.
@@ -20,8 +21,8 @@ class KeyReader {
  public:
   explicit KeyReader(const SettingsStore& store) : store_(store) {}
 
-  bool ok() const { return error_.isEmpty(); }
-  const QString& error() const { return error_; }
+  bool ok() const { return error_.shown.isEmpty(); }
+  const Words& error() const { return error_; }
 
   // The stored text of a text key. A number where a text belongs is taken as its decimal
   // text, as an installer editing the file by hand would mean it. A value of another
@@ -36,14 +37,14 @@ class KeyReader {
 
   void wrongKind(const QString& section, const QString& key) {
     if (ok())
-      error_ = QCoreApplication::translate("Configuration", "'%1' non è un valore valido (%2): ci vuole un testo o un numero intero")
+      error_ = say(QT_TRANSLATE_NOOP("Configuration", "'%1' non è un valore valido (%2): ci vuole un testo o un numero intero"))
                    .arg(store_.jsonText(section, key), key);
   }
 
   // A value the station multiplies or counts with must stay within its arithmetic.
   void atMost(const char* key, int value, int max) {
     if (ok() && value > max)
-      error_ = QCoreApplication::translate("Configuration", "'%1' è troppo grande (%2): al massimo %3").arg(value).arg(QString::fromLatin1(key)).arg(max);
+      error_ = say(QT_TRANSLATE_NOOP("Configuration", "'%1' è troppo grande (%2): al massimo %3")).arg(value).arg(QString::fromLatin1(key)).arg(max);
   }
 
   void textKey(const char* key, const QString& def, QString& out,
@@ -58,7 +59,7 @@ class KeyReader {
     if (auto v = text::strictInt(t)) {
       out = *v + offset;
     } else {
-      error_ = QCoreApplication::translate("Configuration", "'%1' non è un valore intero valido (%2)").arg(t, QString::fromLatin1(key));
+      error_ = say(QT_TRANSLATE_NOOP("Configuration", "'%1' non è un valore intero valido (%2)")).arg(t, QString::fromLatin1(key));
     }
   }
 
@@ -75,7 +76,7 @@ class KeyReader {
       out = *i;
     } else if (auto t = store_.text(s, k)) {
       if (auto v = text::strictInt(*t)) out = *v;
-      else error_ = QCoreApplication::translate("Configuration", "'%1' non è un valore intero valido (%2)").arg(*t, k);
+      else error_ = say(QT_TRANSLATE_NOOP("Configuration", "'%1' non è un valore intero valido (%2)")).arg(*t, k);
     } else if (store_.contains(s, k)) {
       wrongKind(s, k);
     } else {
@@ -85,7 +86,7 @@ class KeyReader {
 
  private:
   const SettingsStore& store_;
-  QString error_;
+  Words error_;
 };
 
 // The keys of the main section the load reads as whole numbers; a text there must hold one.
@@ -184,16 +185,16 @@ Status Configuration::LoadConfiguration() {
   r.integerKey("fine_part_auto", 1, c.fine_part_auto);
   r.integerKey("stampa_grafici", 0, c.stampa_grafici);
 
-  if (!r.ok()) return statusOf(r.error());
+  if (!r.ok()) return Status::fail(r.error());
   line_ = c.baseLine();
   return {};
 }
 
-std::optional<QString> Configuration::checkValue(const QString& name, const std::variant<QString, qint32>& value) {
+std::optional<Words> Configuration::checkValue(const QString& name, const std::variant<QString, qint32>& value) {
   // An integer is good for every key: a text key takes its decimal text.
   const QString* t = std::get_if<QString>(&value);
   if (!t || !wholeNumberKey(name) || text::strictInt(*t)) return std::nullopt;
-  return QCoreApplication::translate("Configuration", "'%1' non è un valore intero valido (%2)").arg(*t, name);
+  return say(QT_TRANSLATE_NOOP("Configuration", "'%1' non è un valore intero valido (%2)")).arg(*t, name);
 }
 
 QList<Configuration::KeyValue> Configuration::keyValues() const {

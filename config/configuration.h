@@ -58,7 +58,7 @@ class Configuration {
   // Why `value` cannot stand for the key `name` of the main section, in the words of the
   // load that would refuse it ("'abc' non è un valore intero valido (porta_com)"); nothing
   // when the load takes it. A key the station does not know takes any value.
-  static std::optional<QString> checkValue(const QString& name, const std::variant<QString, qint32>& value);
+  static std::optional<Words> checkValue(const QString& name, const std::variant<QString, qint32>& value);
   // Every key the save writes, with what it writes for the configuration held now, in the
   // save's order.
   QList<KeyValue> keyValues() const;

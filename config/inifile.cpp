@@ -9,6 +9,9 @@ namespace inifile {
 
 namespace {
 
+// A sentence of the settings files', in the operator's language and in the station's own.
+Words say(const char* source) { return Words::of("inifile", source); }
+
 QString sectionOf(const QString& line) {
   const QString t = line.trimmed();
   if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
@@ -38,7 +41,7 @@ Result<QStringList> readLines(const QString& path) {
 Status writeEntries(const QString& path, const QList<Write>& writes) {
   const Result<QStringList> read = readLines(path);
   if (!read.ok())
-    return Status::fail(QCoreApplication::translate("inifile", "Impossibile leggere %1: %2").arg(path, read.error()),
+    return Status::fail(say(QT_TRANSLATE_NOOP("inifile", "Impossibile leggere %1: %2")).arg(path, read.error()),
                         read.error());
   QStringList lines = *read;
 
@@ -74,7 +77,7 @@ Status writeEntries(const QString& path, const QList<Write>& writes) {
 
   QSaveFile file(path);
   const auto failed = [&] {
-    return Status::fail(QCoreApplication::translate("inifile", "Impossibile scrivere %1: %2").arg(path, file.errorString()),
+    return Status::fail(say(QT_TRANSLATE_NOOP("inifile", "Impossibile scrivere %1: %2")).arg(path, file.errorString()),
                         file.errorString());
   };
   if (!file.open(QIODevice::WriteOnly)) return failed();

@@ -22,7 +22,8 @@ bool isInteger(const QJsonValue& v) {
          d <= std::numeric_limits<qint32>::max();
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("SettingsStore", text); }
+// A sentence of the store's, in the operator's language and in the station's own.
+Words say(const char* text) { return Words::of("SettingsStore", text); }
 
 // The object as a parse gave it, rebuilt key by key (the sections' objects too). An object
 // read by QJsonDocument keeps names beyond ASCII in an order its own look-up does not
@@ -60,17 +61,17 @@ Status SettingsStore::reload() {
   QFile file(path_);
   if (!file.exists()) return {};
   if (!file.open(QIODevice::ReadOnly)) {
-    readFailure_ = Failure(tr("Impossibile leggere il file delle impostazioni %1: %2").arg(path_, file.errorString()));
+    readFailure_ = Failure(say(QT_TRANSLATE_NOOP("SettingsStore", "Impossibile leggere il file delle impostazioni %1: %2")).arg(path_, file.errorString()));
     unreadable_ = true;
     return *readFailure_;
   }
   QJsonParseError error{};
   const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-    readFailure_ = Failure(tr("Il file delle impostazioni %1 non è valido: %2")
+    readFailure_ = Failure(say(QT_TRANSLATE_NOOP("SettingsStore", "Il file delle impostazioni %1 non è valido: %2"))
                                .arg(path_, error.error != QJsonParseError::NoError
-                                               ? error.errorString()
-                                               : tr("non contiene un oggetto")));
+                                               ? Words::given(error.errorString())
+                                               : say(QT_TRANSLATE_NOOP("SettingsStore", "non contiene un oggetto"))));
     damaged_ = true;
     return *readFailure_;
   }
@@ -180,16 +181,16 @@ Status SettingsStore::flush() {
   if (unreadable_) {
     // Writing now would replace values we cannot see.
     pending_.clear();
-    return Status::fail(tr("Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto").arg(path_),
-                        read.failed() ? read.failure().text : QString());
+    return Status::fail(say(QT_TRANSLATE_NOOP("SettingsStore", "Il file delle impostazioni %1 non è leggibile: nessun valore è stato scritto")).arg(path_),
+                        read.failed() ? read.failure().loggedText() : QString());
   }
   if (damaged_ && QFileInfo::exists(path_)) {
     const QString aside = path_ + ".damaged";
     QFile::remove(aside);
     if (!QFile::rename(path_, aside)) {
       pending_.clear();
-      return Status::fail(tr("Il file delle impostazioni %1 non è valido e non può essere messo da "
-                             "parte; nessun valore è stato scritto")
+      return Status::fail(say(QT_TRANSLATE_NOOP("SettingsStore", "Il file delle impostazioni %1 non è valido e non può essere messo da "
+                             "parte; nessun valore è stato scritto"))
                               .arg(path_));
     }
     damaged_ = false;
@@ -218,7 +219,7 @@ Status SettingsStore::flush() {
     QFile::remove(temporary);
     // The store reads again as the file is: the values of this write are not in it.
     (void)reload();
-    return Status::fail(tr("Impossibile scrivere %1: %2").arg(path_, why));
+    return Status::fail(say(QT_TRANSLATE_NOOP("SettingsStore", "Impossibile scrivere %1: %2")).arg(path_, why));
   };
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed(file.errorString());
   if (file.write(bytes) != bytes.size() || !file.flush()) return failed(file.errorString());

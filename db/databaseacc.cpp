@@ -23,6 +23,8 @@
 #include "db/calcfields.h"
 
 namespace {
+// A sentence of the archive's, in the operator's language and in the station's own.
+Words say(const char* source) { return Words::of("TDataModule1", source); }
 
 
 // Date-times travel as text in one fixed form on both engines, without a time zone.
@@ -99,7 +101,7 @@ TDatabase::Target TDatabase::parse(const QString& connection, const QDir& workDi
   if (c.startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive)) {
     t.driver = QStringLiteral("QSQLITE");
     const QString file = c.mid(7);
-    if (file.isEmpty()) t.error = QCoreApplication::translate("TDataModule1", "Alias %1: manca il file del database SQLite").arg(QString::fromLatin1(kAlias));
+    if (file.isEmpty()) t.error = say(QT_TRANSLATE_NOOP("TDataModule1", "Alias %1: manca il file del database SQLite")).arg(QString::fromLatin1(kAlias));
     t.file = QDir::isAbsolutePath(file) ? file : workDir.filePath(file);
     return t;
   }
@@ -108,7 +110,7 @@ TDatabase::Target TDatabase::parse(const QString& connection, const QDir& workDi
     const QUrl url(c);
     t.driver = QStringLiteral("QPSQL");
     if (!url.isValid()) {
-      t.error = QCoreApplication::translate("TDataModule1", "Alias %1 non valido: %2").arg(QString::fromLatin1(kAlias), c);
+      t.error = say(QT_TRANSLATE_NOOP("TDataModule1", "Alias %1 non valido: %2")).arg(QString::fromLatin1(kAlias), c);
       return t;
     }
     t.host = url.host();
@@ -121,7 +123,7 @@ TDatabase::Target TDatabase::parse(const QString& connection, const QDir& workDi
     if (t.database.isEmpty()) t.database = QString::fromLatin1(kAlias);
     return t;
   }
-  t.error = QCoreApplication::translate("TDataModule1", "Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)")
+  t.error = say(QT_TRANSLATE_NOOP("TDataModule1", "Alias %1 non valido: %2 (atteso sqlite:FILE o postgresql://HOST:PORTA/DATABASE)"))
                 .arg(QString::fromLatin1(kAlias), c);
   return t;
 }
@@ -132,7 +134,7 @@ TDatabase::Target TDatabase::resolve(const SettingsStore& store, const QDir& wor
   if (!connection && store.contains(section, alias)) {
     // Never a default in silence: the archive the installer meant is not the local file.
     Target t;
-    t.error = QCoreApplication::translate("TDataModule1", "L'alias %1 nelle impostazioni non è un testo: %2").arg(alias, store.jsonText(section, alias));
+    t.error = say(QT_TRANSLATE_NOOP("TDataModule1", "L'alias %1 nelle impostazioni non è un testo: %2")).arg(alias, store.jsonText(section, alias));
     return t;
   }
   Target t = parse(!connection || connection->trimmed().isEmpty() ? QString::fromLatin1(kDefaultConnection) : *connection,
@@ -167,7 +169,7 @@ void TDatabase::Database1Login(QMap<QString, QString>& params) {
   params[QStringLiteral("PASSWORD")] = QStringLiteral("47kolmar31");
 }
 
-Failure TDatabase::failure(const QString& text, const QString& cause) {
+Failure TDatabase::failure(const Words& text, const QString& cause) {
   Failure f{text, cause};
   if (batchDepth_ > 0 && !batchFailure_) batchFailure_ = f;
   return f;
@@ -183,7 +185,7 @@ Result<bool> TDatabase::readable(const QString& table) {
 
 Failure TDatabase::readFailed(const QString& table, const QSqlError& error) {
   if (dropIfLost(error)) return lost();
-  return failure(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(table, error.text()),
+  return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Errore del database sulla tabella %1: %2")).arg(table, error.text()),
                  error.text());
 }
 
@@ -424,7 +426,7 @@ Result<bool> TDatabase::scan(const QString& table, const QString& sql, const QVa
     const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
     sqlite3_finalize(st);
     if (rc == SQLITE_DONE) return true;
-    return failure(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(table, error),
+    return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Errore del database sulla tabella %1: %2")).arg(table, error),
                    error);
   }
   // On PostgreSQL one trip to the server, the rows handed on one at a time as they arrive
@@ -609,7 +611,7 @@ QString TDatabase::quoted(const QString& identifier) const {
 }
 
 Failure TDatabase::lost() const {
-  Failure f{QCoreApplication::translate("TDataModule1", "La connessione al database %1 si è interrotta; riprovare il comando")
+  Failure f{say(QT_TRANSLATE_NOOP("TDataModule1", "La connessione al database %1 si è interrotta; riprovare il comando"))
                 .arg(target_.describe())};
   return f;
 }
@@ -636,7 +638,7 @@ TDatabase::Batch::Batch(TDatabase& database) : database_(database) {
     begun_ = database_.db().transaction();
   if (!begun_) {
     const QString cause = sqlite || depth_ > 1 ? q.lastError().text() : database_.db().lastError().text();
-    beginFailure_ = Failure{QCoreApplication::translate("TDataModule1", "Impossibile iniziare una transazione sul database %1: %2")
+    beginFailure_ = Failure{say(QT_TRANSLATE_NOOP("TDataModule1", "Impossibile iniziare una transazione sul database %1: %2"))
                                 .arg(database_.target().describe(), cause),
                             cause};
   }
@@ -666,7 +668,7 @@ Status TDatabase::Batch::commit() {
   done_ = true;
   const auto error = end(true);
   if (!error) return {};
-  const Failure f = database_.failure(QCoreApplication::translate("TDataModule1", "Il database %1 non ha accettato le modifiche: %2")
+  const Failure f = database_.failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Il database %1 non ha accettato le modifiche: %2"))
                                           .arg(database_.target().describe(), *error),
                                       *error);
   (void)end(false);
@@ -692,17 +694,18 @@ Status TDatabase::Connect(bool allowCreate) {
   if (connected()) return {};
   // A failure the same as the last attempt's, with no connection opened in between, is
   // marked as a repeat: work that reaches the archive by itself tells it once.
-  const auto refused = [this](const QString& text, const QString& cause = {}) {
+  const auto refused = [this](const Words& text, const QString& cause = {}) {
     Failure f = failure(text, cause);
-    f.repeated = text == lastConnectError_;
-    lastConnectError_ = text;
+    // Compared in the station's words: a switch of language is no new failure.
+    f.repeated = text.logged == lastConnectError_;
+    lastConnectError_ = text.logged;
     return Status(f);
   };
-  if (!target_.error.isEmpty()) return refused(target_.error);
+  if (!target_.error.shown.isEmpty()) return refused(target_.error);
   if (target_.driver == QLatin1String("QSQLITE") && !allowCreate && !QFileInfo::exists(target_.file))
-    return refused(QCoreApplication::translate("TDataModule1", "Il database %1 non esiste: crearlo con \"campionatrice --create-database\"").arg(target_.file));
+    return refused(say(QT_TRANSLATE_NOOP("TDataModule1", "Il database %1 non esiste: crearlo con \"campionatrice --create-database\"")).arg(target_.file));
   if (!QSqlDatabase::isDriverAvailable(target_.driver))
-    return refused(QCoreApplication::translate("TDataModule1", "Il driver di database %1 non è installato").arg(target_.driver));
+    return refused(say(QT_TRANSLATE_NOOP("TDataModule1", "Il driver di database %1 non è installato")).arg(target_.driver));
   QSqlDatabase d = QSqlDatabase::contains(connectionName_) ? QSqlDatabase::database(connectionName_, false)
                                                            : QSqlDatabase::addDatabase(target_.driver, connectionName_);
   QMap<QString, QString> login;
@@ -730,7 +733,7 @@ Status TDatabase::Connect(bool allowCreate) {
   columns_.clear();
   uniqueIndexes_.clear();
   if (!d.open())
-    return refused(QCoreApplication::translate("TDataModule1", "Impossibile aprire il database %1: %2").arg(target_.describe(), d.lastError().text()),
+    return refused(say(QT_TRANSLATE_NOOP("TDataModule1", "Impossibile aprire il database %1: %2")).arg(target_.describe(), d.lastError().text()),
                    d.lastError().text());
   lastConnectError_.clear();
   if (target_.driver == QLatin1String("QSQLITE")) {
@@ -742,7 +745,7 @@ Status TDatabase::Connect(bool allowCreate) {
       const QString cause = probe.lastError().text();
       probe.finish();
       d.close();
-      return failure(QCoreApplication::translate("TDataModule1", "Impossibile usare il database %1: %2").arg(target_.describe(), cause),
+      return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Impossibile usare il database %1: %2")).arg(target_.describe(), cause),
                      cause);
     }
     probe.finish();
@@ -804,7 +807,7 @@ void TDatabase::addMissingIndexes() {
     log_->append(QStringLiteral("Archivio %1: il contatore dei lotti manca o non è esatto e non si può creare (%2); l'archivio "
                                 "funziona, la chiusura del lotto conta i lotti uno a uno: crearlo con campionatrice "
                                 "--create-database (README)\r\n")
-                     .arg(target_.describe(), counter.failure().cause.isEmpty() ? counter.error() : counter.failure().cause));
+                     .arg(target_.describe(), counter.failure().cause.isEmpty() ? counter.failure().loggedText() : counter.failure().cause));
 }
 
 namespace {
@@ -839,7 +842,7 @@ Result<std::optional<qint64>> TDatabase::keptLotCount() {
   if (!q.exec(sql.arg(names).arg(triggers.size()))) {
     const QString cause = q.lastError().text();
     if (dropIfLost(q.lastError())) return lost();
-    return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), cause),
+    return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Impossibile leggere il database %1: %2")).arg(target_.describe(), cause),
                    cause);
   }
   std::optional<qint64> kept;
@@ -862,7 +865,7 @@ Status TDatabase::addLotCounter() {
   const auto run = [&](const QString& sql) -> Status {
     if (q.exec(sql)) return {};
     const QString cause = q.lastError().text();
-    return failure(QCoreApplication::translate("TDataModule1", "Creazione del contatore dei lotti non riuscita: %1").arg(cause), cause);
+    return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Creazione del contatore dei lotti non riuscita: %1")).arg(cause), cause);
   };
   // No lot stored or deleted between the count and the triggers: SQLite's transaction holds
   // the write lock already; on PostgreSQL the lots are locked against writes (reads go on),
@@ -950,7 +953,7 @@ Result<bool> TDatabase::tableExists(const QString& table) {
   if (!q.exec()) {
     const QString cause = q.lastError().text();
     if (dropIfLost(q.lastError())) return lost();
-    return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), cause),
+    return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Impossibile leggere il database %1: %2")).arg(target_.describe(), cause),
                    cause);
   }
   if (!q.next()) return false;
@@ -985,7 +988,7 @@ Result<bool> TDatabase::hasColumn(const QString& table, const QString& column) {
     const Result<QSet<QString>> read = readColumns(table);
     if (read.failed()) {
       if (dropIfLost()) return lost();
-      return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), read.error()),
+      return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Impossibile leggere il database %1: %2")).arg(target_.describe(), read.error()),
                      read.error());
     }
     it = columns_.insert(name, *read);
@@ -999,7 +1002,7 @@ Result<bool> TDatabase::hasUniqueIndex(const QString& table, const QString& colu
   if (const auto it = uniqueIndexes_.constFind(key); it != uniqueIndexes_.constEnd()) return *it;
   const auto readFailed = [this](const QSqlQuery& q) -> Failure {
     if (dropIfLost(q.lastError())) return lost();
-    return failure(QCoreApplication::translate("TDataModule1", "Impossibile leggere il database %1: %2").arg(target_.describe(), q.lastError().text()),
+    return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Impossibile leggere il database %1: %2")).arg(target_.describe(), q.lastError().text()),
                    q.lastError().text());
   };
   bool unique = false;
@@ -1052,9 +1055,9 @@ void TDatabase::noticeOldLayout(const QString& table) {
                      .arg(target_.describe(), table));
 }
 
-std::optional<QString> TDatabase::upgradeTable(const TableDef& def) {
-  const auto failed = [&](const QString& cause) {
-    return QCoreApplication::translate("TDataModule1", "Aggiornamento della tabella %1 non riuscito: %2").arg(def.name, cause);
+std::optional<Words> TDatabase::upgradeTable(const TableDef& def) {
+  const auto failed = [&](const auto& cause) -> Words {
+    return say(QT_TRANSLATE_NOOP("TDataModule1", "Aggiornamento della tabella %1 non riuscito: %2")).arg(def.name, cause);
   };
   const Result<QSet<QString>> columns = readColumns(def.name);
   if (columns.failed()) return failed(columns.error());
@@ -1064,7 +1067,7 @@ std::optional<QString> TDatabase::upgradeTable(const TableDef& def) {
   for (const ColumnDef& c : def.columns) {
     if (columns->contains(c.name.toLower())) continue;
     if (c.notNull)
-      return failed(QCoreApplication::translate("TDataModule1", "manca la colonna obbligatoria %1").arg(c.name));
+      return failed(say(QT_TRANSLATE_NOOP("TDataModule1", "manca la colonna obbligatoria %1")).arg(c.name));
     if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quoted(def.name), quoted(c.name), c.sqlType)))
       return failed(q.lastError().text());
   }
@@ -1087,7 +1090,7 @@ std::optional<QString> TDatabase::upgradeTable(const TableDef& def) {
       if (names) continue;
       // A key declared with the table itself cannot be dropped without rebuilding it.
       if (list.value(3).toString() != QLatin1String("c"))
-        return failed(QCoreApplication::translate("TDataModule1", "la chiave %1 è dichiarata con la tabella: ricreare la tabella").arg(index));
+        return failed(say(QT_TRANSLATE_NOOP("TDataModule1", "la chiave %1 è dichiarata con la tabella: ricreare la tabella")).arg(index));
       drops << QStringLiteral("DROP INDEX %1").arg(quoted(index));
     }
   } else {
@@ -1135,7 +1138,7 @@ Status TDatabase::createTables() {
       if (auto error = upgradeTable(t)) return Status::fail(*error);
     for (const QString& statement : t.statements) {
       if (!q.exec(statement))
-        return Status::fail(QCoreApplication::translate("TDataModule1", "Creazione della tabella %1 non riuscita: %2").arg(t.name, q.lastError().text()),
+        return Status::fail(say(QT_TRANSLATE_NOOP("TDataModule1", "Creazione della tabella %1 non riuscita: %2")).arg(t.name, q.lastError().text()),
                             q.lastError().text());
     }
   }
@@ -1230,7 +1233,7 @@ QString TField::DisplayText() const {
 Status TField::unwritable() const {
   // A column the table does not have is a fault of the caller; a calculated one is none of
   // the table's stored fields and is never written.
-  return table_->fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha il campo %2").arg(table_->def_.name, FieldName));
+  return table_->fail(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non ha il campo %2")).arg(table_->def_.name, FieldName));
 }
 
 Status TField::SetAsString(const QString& value) {
@@ -1238,7 +1241,7 @@ Status TField::SetAsString(const QString& value) {
   const Result<QVariant> stored = table_->toStored(index_, value);
   if (stored.failed()) {
     table_->conversionFailed_ = true;
-    return table_->fail(stored.error());
+    return table_->fail(stored.failure().words());
   }
   if (Status e = table_->editing(); !e) return e;
   table_->row_[index_] = *stored;
@@ -1254,7 +1257,7 @@ Status TField::SetAsInteger(qint64 value) {
     if (DataType == ColumnDef::Type::Integer &&
         (value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())) {
       table_->conversionFailed_ = true;
-      return table_->fail(QCoreApplication::translate("TDataModule1", "Il valore %1 non entra nel campo %2").arg(value).arg(FieldName));
+      return table_->fail(say(QT_TRANSLATE_NOOP("TDataModule1", "Il valore %1 non entra nel campo %2")).arg(value).arg(FieldName));
     }
     table_->row_[index_] = DataType == ColumnDef::Type::Integer ? QVariant(value) : QVariant(double(value));
     table_->calcDirty_ = true;
@@ -1333,10 +1336,10 @@ void TDatabase::releaseReads() {
 
 Status TTable::editing() {
   if (state_ == State::Edit || state_ == State::Insert) return {};
-  return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non è in modifica").arg(def_.name));
+  return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non è in modifica")).arg(def_.name));
 }
 
-Failure TTable::fail(const QString& error) { return database_.failure(error); }
+Failure TTable::fail(const Words& error) { return database_.failure(error); }
 
 QString TTable::quoted(const QString& identifier) const {
   return database_.db().driver()->escapeIdentifier(identifier, QSqlDriver::FieldName);
@@ -1358,8 +1361,8 @@ Status TTable::exec(QSqlQuery& q, const QString& sql, const QVariantList& binds)
   if (ok) return {};
   const QString error = q.lastError().text();
   // A connection the server dropped is closed, so the next command connects again.
-  if (database_.dropIfLost(q.lastError())) return database_.failure(database_.lost().text);
-  return database_.failure(QCoreApplication::translate("TDataModule1", "Errore del database sulla tabella %1: %2").arg(def_.name, error),
+  if (database_.dropIfLost(q.lastError())) return database_.failure(database_.lost().words());
+  return database_.failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Errore del database sulla tabella %1: %2")).arg(def_.name, error),
                            error);
 }
 
@@ -1367,7 +1370,7 @@ Result<bool> TTable::Exists() {
   if (Status c = database_.Connect(); !c) return c.failure();
   const Result<bool> there = database_.tableExists(def_.name);
   if (there.failed() || *there) return there;
-  if (database_.dropIfLost()) return database_.failure(database_.lost().text);
+  if (database_.dropIfLost()) return database_.failure(database_.lost().words());
   return false;
 }
 
@@ -1378,8 +1381,8 @@ Status TTable::Open() {
   if (there.failed()) return there.failure();
   if (!*there) {
     // No table in the list may also mean a connection the server dropped.
-    if (database_.dropIfLost()) return database_.failure(database_.lost().text);
-    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non esiste nel database").arg(def_.name));
+    if (database_.dropIfLost()) return database_.failure(database_.lost().words());
+    return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non esiste nel database")).arg(def_.name));
   }
   if (stationIndex_ >= 0) {
     const Result<bool> has = database_.hasColumn(def_.name, def_.stationColumn);
@@ -1524,8 +1527,8 @@ Result<std::vector<QVector<QVariant>>> TTable::readRows(const QString& sql, cons
   if (read.failed()) return read.failure();
   // The table went since it was opened (or the connection with it).
   if (!*read) {
-    if (database_.dropIfLost()) return database_.failure(database_.lost().text);
-    return database_.failure(QCoreApplication::translate("TDataModule1", "La tabella %1 non esiste nel database").arg(def_.name));
+    if (database_.dropIfLost()) return database_.failure(database_.lost().words());
+    return database_.failure(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non esiste nel database")).arg(def_.name));
   }
   return rows;
 }
@@ -1704,7 +1707,7 @@ Status TTable::Edit() {
   if (Status o = ensureOpen(); !o) return o;
   if (state_ == State::Edit || state_ == State::Insert) return {};
   if (!hasRow_)
-    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha un record corrente da modificare").arg(def_.name));
+    return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non ha un record corrente da modificare")).arg(def_.name));
   original_ = row_;
   conversionFailed_ = false;
   state_ = State::Edit;
@@ -1750,7 +1753,7 @@ Result<QVariant> TTable::toStored(int index, const QVariant& value) const {
       if (t.isEmpty()) return QVariant();
       const auto n = text::strictInt(t);
       if (!n) {
-        return Failure(QCoreApplication::translate("TDataModule1", "'%1' non è un valore intero valido per il campo %2").arg(value.toString(), c.name));
+        return Failure(say(QT_TRANSLATE_NOOP("TDataModule1", "'%1' non è un valore intero valido per il campo %2")).arg(value.toString(), c.name));
       }
       return QVariant(static_cast<qlonglong>(*n));
     }
@@ -1758,14 +1761,14 @@ Result<QVariant> TTable::toStored(int index, const QVariant& value) const {
       bool ok = false;
       const double d = value.toString().trimmed().replace(text::decimalSeparator(), QLatin1Char('.')).toDouble(&ok);
       if (!ok) {
-        return Failure(QCoreApplication::translate("TDataModule1", "'%1' non è un numero valido per il campo %2").arg(value.toString(), c.name));
+        return Failure(say(QT_TRANSLATE_NOOP("TDataModule1", "'%1' non è un numero valido per il campo %2")).arg(value.toString(), c.name));
       }
       return QVariant(d);
     }
     case ColumnDef::Type::DateTime: {
       const QDateTime dt = parseDateTime(value);
       if (!dt.isValid()) {
-        return Failure(QCoreApplication::translate("TDataModule1", "'%1' non è una data valida per il campo %2").arg(value.toString(), c.name));
+        return Failure(say(QT_TRANSLATE_NOOP("TDataModule1", "'%1' non è una data valida per il campo %2")).arg(value.toString(), c.name));
       }
       return QVariant(dt);
     }
@@ -1787,7 +1790,7 @@ Status TTable::checkRequired() {
                                          def_.columns[i].type == ColumnDef::Type::FixedText) &&
                                         v.toString().trimmed().isEmpty());
     if (missing)
-      return fail(QCoreApplication::translate("TDataModule1", "Il campo '%1' della tabella %2 deve avere un valore").arg(def_.columns[i].name, def_.name));
+      return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "Il campo '%1' della tabella %2 deve avere un valore")).arg(def_.columns[i].name, def_.name));
   }
   return {};
 }
@@ -1821,16 +1824,16 @@ Result<int> TTable::insertNumbered(const std::function<Result<int>()>& nextFree,
     if (again.failed()) return again;
     if (*again == *n) return stored.failure();
   }
-  return fail(QCoreApplication::translate("TDataModule1", "Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta").arg(def_.name));
+  return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "Nessun numero libero nella tabella %1: altre stazioni la cambiano senza sosta")).arg(def_.name));
 }
 
 Status TTable::Post() {
   if (state_ != State::Edit && state_ != State::Insert) {
     if (state_ == State::Browse) return {};
-    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non è in modifica").arg(def_.name));
+    return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non è in modifica")).arg(def_.name));
   }
   if (conversionFailed_)
-    return fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 contiene un valore non valido e non è stato salvato").arg(def_.name));
+    return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "Il record della tabella %1 contiene un valore non valido e non è stato salvato")).arg(def_.name));
   if (Status r = checkRequired(); !r) return r;
   // A row of a station's own table stays the station's, whatever was written into it.
   if (perStation()) row_[stationIndex_] = state_ == State::Insert ? QVariant(database_.station()) : original_[stationIndex_];
@@ -1878,8 +1881,8 @@ Status TTable::Post() {
           !ran)
         return ran;
       if (q.numRowsAffected() == 0)
-        return fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: la modifica "
-                "non è stata salvata. Rileggere i dati e riprovare.")
+        return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: la modifica "
+                "non è stata salvata. Rileggere i dati e riprovare."))
                  .arg(def_.name));
     }
   }
@@ -1895,7 +1898,7 @@ Status TTable::Delete() {
   if (Status o = ensureOpen(); !o) return o;
   if (state_ != State::Browse) Cancel();
   if (!hasRow_ || eof_)
-    return fail(QCoreApplication::translate("TDataModule1", "La tabella %1 non ha un record corrente da cancellare").arg(def_.name));
+    return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non ha un record corrente da cancellare")).arg(def_.name));
   // The row is named by all its values, so that a second row with the same key is left
   // alone and a row changed meanwhile by another station is not deleted unseen.
   QStringList conditions;
@@ -1916,7 +1919,7 @@ Status TTable::Delete() {
       !ran)
     return ran;
   if (q.numRowsAffected() == 0)
-    return fail(QCoreApplication::translate("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: non è stato cancellato.")
+    return fail(say(QT_TRANSLATE_NOOP("TDataModule1", "Il record della tabella %1 è stato modificato o cancellato da un'altra stazione: non è stato cancellato."))
              .arg(def_.name));
   // The next row becomes current, or the last one when the deleted row was the last. The
   // row is deleted whatever this read gives: a failure to read the next row leaves no

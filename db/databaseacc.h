@@ -53,7 +53,7 @@ class TDatabase {
     // The station this connection works for (station::name: "stazione" of the section
     // "databases", else the host name), at most 40 characters.
     QString station;
-    QString error;     // the alias cannot be understood
+    Words error;       // the alias cannot be understood (empty when it can)
     QString describe() const;
   };
 
@@ -181,7 +181,7 @@ class TDatabase {
 
   // A failure of this connection, in the operator's words: inside a batch the first one is
   // also kept, and the batch will not commit.
-  Failure failure(const QString& text, const QString& cause = {});
+  Failure failure(const Words& text, const QString& cause = {});
 
   // Work that writes more than one row: one transaction, all or nothing. The first failure
   // met inside is kept and the batch does not commit. On SQLite the
@@ -239,7 +239,7 @@ class TDatabase {
   // The columns of a table as the catalogue gives them (lower case); the engine's error as
   // the failure's text when the catalogue cannot be read.
   Result<QSet<QString>> readColumns(const QString& table);
-  std::optional<QString> upgradeTable(const TableDef& def);
+  std::optional<Words> upgradeTable(const TableDef& def);
   Target target_;
   EventLog* log_ = nullptr;
   bool maintainsArchive_ = true;
@@ -427,7 +427,7 @@ class TTable {
   // "key = ?" for the key, in every spelling a fixed-width key may be stored with.
   QString keyEquals(const QVariant& key, QVariantList& binds) const;
   Status checkRequired();
-  Failure fail(const QString& error);
+  Failure fail(const Words& error);
   Status exec(QSqlQuery& q, const QString& sql, const QVariantList& binds);
 
   TDatabase& database_;

@@ -20,6 +20,8 @@
 namespace {
 
 QString tr(const char* s) { return QCoreApplication::translate("ConfigBackup", s); }
+// A sentence that may reach the event log, in the operator's language and in the station's own.
+Words say(const char* s) { return Words::of("ConfigBackup", s); }
 
 const char* const kNoDisk = "Dischetto sul floppy non presente o non leggibile!";
 
@@ -95,15 +97,18 @@ Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& te
     if (isInteger) {
       const auto number = text::strictInt(value);
       if (!number)
-        return Result<int>::fail(tr("Ripristino annullato, nessun valore è stato scritto: riga %1, '%2' non è un numero "
-                                    "intero (%3)")
+        return Result<int>::fail(say(QT_TRANSLATE_NOOP("ConfigBackup",
+                                                       "Ripristino annullato, nessun valore è stato scritto: riga %1, "
+                                                       "'%2' non è un numero intero (%3)"))
                                      .arg(lineNumber)
                                      .arg(value, name));
       v.value = *number;
     }
-    if (const std::optional<QString> wrong = Configuration::checkValue(name, v.value))
+    if (const std::optional<Words> wrong = Configuration::checkValue(name, v.value))
       return Result<int>::fail(
-          tr("Ripristino annullato, nessun valore è stato scritto: riga %1, %2").arg(lineNumber).arg(*wrong));
+          say(QT_TRANSLATE_NOOP("ConfigBackup", "Ripristino annullato, nessun valore è stato scritto: riga %1, %2"))
+              .arg(lineNumber)
+              .arg(*wrong));
     if (const auto known = at.constFind(name); known != at.constEnd()) {
       values[*known].value = v.value;
     } else {

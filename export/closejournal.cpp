@@ -9,6 +9,8 @@
 
 namespace {
 constexpr const char* kTable = "chiusure";
+// A sentence of the close's record, in the operator's language and in the station's own.
+Words say(const char* source) { return Words::of("CloseJournal", source); }
 }  // namespace
 
 CloseJournal::CloseJournal(TDataModule1& data) : data_(data), station_(data.Database1.station()) {}
@@ -44,7 +46,7 @@ Result<QList<CloseJournal::Entry>> CloseJournal::pending() {
         found << e;
       });
   if (read.failed()) return read.failure();
-  if (!*read) return Failure(QCoreApplication::translate("CloseJournal", "la tabella chiusure non c'è più"));
+  if (!*read) return Failure(say(QT_TRANSLATE_NOOP("CloseJournal", "la tabella chiusure non c'è più")));
   return found;
 }
 
@@ -58,8 +60,8 @@ Status CloseJournal::exec(const QString& sql, const QVariantList& binds) {
   for (const QVariant& v : binds) q.addBindValue(v);
   if (q.exec()) return {};
   const QSqlError cause = q.lastError();
-  if (db.dropIfLost(cause)) return db.failure(db.lost().text);
-  return db.failure(QCoreApplication::translate("CloseJournal", "La tabella chiusure non accetta la modifica: %1").arg(cause.text()),
+  if (db.dropIfLost(cause)) return db.failure(db.lost().words());
+  return db.failure(say(QT_TRANSLATE_NOOP("CloseJournal", "La tabella chiusure non accetta la modifica: %1")).arg(cause.text()),
                     cause.text());
 }
 

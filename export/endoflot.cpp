@@ -21,7 +21,6 @@
 #include "sampling/runview.h"
 
 namespace {
-QString tr(const char* s) { return QCoreApplication::translate("EndOfLot", s); }
 // A sentence told to the operator and written to the event log.
 Words say(const char* s) { return Words::of("EndOfLot", s); }
 
@@ -122,12 +121,13 @@ void EndOfLot::step(const char* name) {
   if (onStep) onStep(name);
 }
 
-Words EndOfLot::archiveWords(const QString& error) {
-  const QString e = error.toLower();
+Words EndOfLot::archiveWords(const Failure& failure) {
+  const QString e = failure.logLine().toLower();
   if (e.contains(QLatin1String("lock")) || e.contains(QLatin1String("busy")) || e.contains(QLatin1String("deadlock")))
     return say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio è occupato da un'altra stazione"));
-  if (error.trimmed().isEmpty()) return say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio non ha risposto"));
-  return Words::given(error.trimmed());
+  const Words given = failure.words();
+  if (given.shown.trimmed().isEmpty()) return say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio non ha risposto"));
+  return {given.shown.trimmed(), given.logged.trimmed()};
 }
 
 void EndOfLot::stopped(const Words& why) {
@@ -154,7 +154,7 @@ void EndOfLot::stopped(const Words& why) {
   // The operator is shown a close's failure once; its retries go to the event log.
   if (!told_) {
     told_ = true;
-    deps_.ui.message(text.shown, ModalUi::Icon::Error);
+    deps_.ui.message(text, ModalUi::Icon::Error);
   }
 }
 
@@ -195,7 +195,7 @@ void EndOfLot::ChiusuraBolla() {
     if (!waitingForBoard_) {
       waitingForBoard_ = true;
       deps_.log.append(QStringLiteral("chiusura bolla in attesa della centralina\r\n"));
-      deps_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
+      deps_.ui.message(say(QT_TRANSLATE_NOOP("EndOfLot", "La centralina è spenta, accenderla per favore!")), ModalUi::Icon::Error);
     }
     return;
   }
@@ -204,7 +204,7 @@ void EndOfLot::ChiusuraBolla() {
 
   // The closes under way (an export that failed, a station ended mid-close).
   Result<QList<CloseJournal::Entry>> pending = deps_.journal.pending();
-  if (pending.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio non si può leggere (%1)")).arg(archiveWords(pending.error())));
+  if (pending.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio non si può leggere (%1)")).arg(archiveWords(pending.failure())));
   for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
 
   // The final totals: memorised by the board at the end of the lot, or running (F9). Only
@@ -244,7 +244,7 @@ void EndOfLot::ChiusuraBolla() {
       if (!s.zeroedAwaitingWork) (void)deps_.commands.readFinalTotals(false);
     } else if (deps_.configuration.config().archiviazione == 1) {
       const Result<CloseJournal::Entry> stored = storeLot();
-      if (stored.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(stored.error())));
+      if (stored.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(stored.failure())));
       pending->append(*stored);
       boardLot = stored->num;
     }
@@ -255,7 +255,7 @@ void EndOfLot::ChiusuraBolla() {
     if (!handOver(e)) return;
     // A lot the board no longer holds needs no zeroing: its close is whole.
     if (!boardLot || e.num != *boardLot) {
-      if (const Status removed = deps_.journal.remove(e.num); !removed) return stopped(archiveWords(removed.error()));
+      if (const Status removed = deps_.journal.remove(e.num); !removed) return stopped(archiveWords(removed.failure()));
     }
   }
   if (newLot && deps_.configuration.config().archiviazione != 1) {
@@ -288,7 +288,7 @@ void EndOfLot::ChiusuraBolla() {
     }
   }
   if (boardLot)
-    if (const Status removed = deps_.journal.remove(*boardLot); !removed) return stopped(archiveWords(removed.error()));
+    if (const Status removed = deps_.journal.remove(*boardLot); !removed) return stopped(archiveWords(removed.failure()));
   finished();
 }
 
@@ -296,11 +296,11 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
   if (e.phase < CloseJournal::Exported) {
     if (const Status exported = exportLot(e); !exported) {
       stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla %1 è archiviata ma non esportata")).arg(qint64{e.num}) +
-              Words::given(QStringLiteral(" (") + exported.error() + QLatin1Char(')')));
+              Words::given(QStringLiteral(" (")) + exported.failure().words() + Words::given(QStringLiteral(")")));
       return false;
     }
     if (const Status noted = deps_.journal.setPhase(e.num, CloseJournal::Exported); !noted) {
-      stopped(archiveWords(noted.error()));
+      stopped(archiveWords(noted.failure()));
       return false;
     }
     e.phase = CloseJournal::Exported;
@@ -309,7 +309,7 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
     // Noted before it is sent: a station ended between the two leaves this lot without its
     // print (printed again from the archive) rather than printing it twice.
     if (const Status noted = deps_.journal.setPhase(e.num, CloseJournal::Printed); !noted) {
-      stopped(archiveWords(noted.error()));
+      stopped(archiveWords(noted.failure()));
       return false;
     }
     e.phase = CloseJournal::Printed;
@@ -322,12 +322,12 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
 bool EndOfLot::closeLot() {
   Result<CloseJournal::Entry> e = storeLot();
   if (e.failed()) {
-    stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(e.error())));
+    stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(e.failure())));
     return false;
   }
   if (!handOver(*e)) return false;
   if (const Status removed = deps_.journal.remove(e->num); !removed) {
-    stopped(archiveWords(removed.error()));
+    stopped(archiveWords(removed.failure()));
     return false;
   }
   return true;
@@ -411,7 +411,7 @@ Status EndOfLot::exportLot(CloseJournal::Entry& e) {
                           .arg(qint64{e.num})
                           .arg(QDir::toNativeSeparators(partial));
     deps_.log.append(why.logged + QStringLiteral("\r\n"));
-    deps_.ui.message(why.shown, ModalUi::Icon::Warning);
+    deps_.ui.message(why, ModalUi::Icon::Warning);
   }
   step("esportata");
   return {};

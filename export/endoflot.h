@@ -132,7 +132,7 @@ class EndOfLot {
   // the final reading equal to the stored lot.
   bool onBoard(const CloseJournal::Entry& e);
   // The plain words of a failure of the archive.
-  static Words archiveWords(const QString& error);
+  static Words archiveWords(const Failure& failure);
 
   Deps deps_;
   bool armed_ = false;

@@ -17,6 +17,8 @@
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("LotExport", s); }
+// A sentence that may reach the event log, in the operator's language and in the station's own.
+Words say(const char* s) { return Words::of("LotExport", s); }
 
 // The classes the host reads: 1 to 10 of quality 1, class 1 of quality 3.
 constexpr std::array<std::pair<int, int>, 11> kCells = {{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1},
@@ -71,7 +73,7 @@ Result<QByteArray> exportLine(const ExportLot& lot, QChar separator) {
         break;
       }
     return Result<QByteArray>::fail(
-        QCoreApplication::translate("LotExport", "La bolla %1 contiene il carattere %2 in %3, che il file per l'AS400 non può contenere")
+        say(QT_TRANSLATE_NOOP("LotExport", "La bolla %1 contiene il carattere %2 in %3, che il file per l'AS400 non può contenere"))
             .arg(lot.bolla.trimmed(), text::describeCharacter(character), field));
   }
   if (lot.totpartita) number(static_cast<double>(*lot.totpartita));
@@ -116,7 +118,7 @@ Result<QString> LotExport::folder() {
                         drives.isDefaultDrive(stored);
   if (standard && QDir().mkpath(local)) return local;
   return Result<QString>::fail(
-      tr("La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati").arg(stored, local));
+      say(QT_TRANSLATE_NOOP("LotExport", "La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati")).arg(stored, local));
 }
 
 Status LotExport::write(const QString& path, const QString& where, const QVariantList& binds, TDatabase::Rows rows) {
@@ -124,7 +126,7 @@ Status LotExport::write(const QString& path, const QString& where, const QVarian
   QSaveFile file(path);
   const auto failed = [&](const QString& why) {
     file.cancelWriting();
-    return Status::fail(tr("Il file %1 non è stato scritto: %2").arg(QDir::toNativeSeparators(path), why), why);
+    return Status::fail(say(QT_TRANSLATE_NOOP("LotExport", "Il file %1 non è stato scritto: %2")).arg(QDir::toNativeSeparators(path), why), why);
   };
   if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
   const QChar separator = decimalSeparator();

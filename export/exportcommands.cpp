@@ -23,7 +23,10 @@ QString tr(const char* s) { return QCoreApplication::translate("ExportCommands",
 
 void tellUpdaterDidNotStart(BoardDoor& door, const QString& updater, const QString& why) {
   door.log().append(QStringLiteral("update: %1 non avviato (%2)\r\n").arg(updater, why));
-  door.ui().message(tr("Il programma di aggiornamento %1 non si avvia: la stazione resta aperta").arg(updater),
+  // Marked with its context: outside the class, the extraction of the texts would not find it.
+  door.ui().message(Words::of("ExportCommands", QT_TRANSLATE_NOOP("ExportCommands", "Il programma di aggiornamento %1 non si "
+                                                                                    "avvia: la stazione resta aperta"))
+                        .arg(updater),
                     ModalUi::Icon::Error);
 }
 }  // namespace
@@ -114,7 +117,7 @@ void ExportCommands::updateChecked(const updateoutcome::Result& r) {
 void ExportCommands::tellLastUpdate() {
   const Result<std::optional<updateoutcome::Result>> taken = UpdateCheck::takeLast(programFile());
   if (taken.failed())
-    door_.log().append(QStringLiteral("update: %1: %2\r\n").arg(taken.failure().text, taken.failure().cause));
+    door_.log().append(QStringLiteral("update: %1: %2\r\n").arg(taken.failure().loggedText(), taken.failure().cause));
   if (taken.failed() || !*taken) return;
   const std::optional<updateoutcome::Result>& last = *taken;
   door_.log().append(QStringLiteral("update: esito %1 %2 %3\r\n").arg(last->code).arg(last->version, last->reason));

@@ -8,6 +8,8 @@
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("UpdateCheck", s); }
+// A sentence told at the start-up, when nobody may be at the window to read it.
+Words say(const char* s) { return Words::of("UpdateCheck", s); }
 }  // namespace
 
 UpdateCheck::UpdateCheck() = default;
@@ -97,10 +99,10 @@ Result<std::optional<updateoutcome::Result>> UpdateCheck::takeLast(const QString
   return r;
 }
 
-QString UpdateCheck::describeLast(const updateoutcome::Result& r) {
+Words UpdateCheck::describeLast(const updateoutcome::Result& r) {
   if (r.code == updateoutcome::Available)
-    return tr("Aggiornamento installato: versione %1 (prima %2)").arg(r.version, r.installed);
+    return say(QT_TRANSLATE_NOOP("UpdateCheck", "Aggiornamento installato: versione %1 (prima %2)")).arg(r.version, r.installed);
   if (r.code == updateoutcome::StillRunning)
-    return tr("Aggiornamento non installato: la stazione non si era chiusa");
-  return tr("Aggiornamento non installato: %1").arg(r.reason);
+    return say(QT_TRANSLATE_NOOP("UpdateCheck", "Aggiornamento non installato: la stazione non si era chiusa"));
+  return say(QT_TRANSLATE_NOOP("UpdateCheck", "Aggiornamento non installato: %1")).arg(r.reason);
 }

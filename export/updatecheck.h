@@ -34,7 +34,7 @@ class UpdateCheck {
   // it left none; a failure when a file that is there cannot be read, removed or understood.
   static Result<std::optional<updateoutcome::Result>> takeLast(const QString& program);
   // The operator's text for the outcome of the last update, told at the start.
-  static QString describeLast(const updateoutcome::Result& result);
+  static Words describeLast(const updateoutcome::Result& result);
 
  private:
   std::unique_ptr<QProcess> process_;

@@ -17,13 +17,16 @@ QByteArray body(const QByteArray& reply) {
   return reply.endsWith('\r') ? reply.left(reply.size() - 1) : reply;
 }
 
-Failure linkFailure(cSelvik::FailureKind kind, QString text, QString cause = {}) {
-  Failure f(std::move(text), std::move(cause));
+// A sentence of the link's, in the operator's language and in the station's own.
+Words say(const char* source) { return Words::of("cSelvik", source); }
+
+Failure linkFailure(cSelvik::FailureKind kind, const Words& text, QString cause = {}) {
+  Failure f(text, std::move(cause));
   f.kind = kind;
   return f;
 }
 
-Failure interrupted() { return linkFailure(cSelvik::kInterrupted, QCoreApplication::translate("cSelvik", "La stazione si chiude: scambio con la centralina interrotto")); }
+Failure interrupted() { return linkFailure(cSelvik::kInterrupted, say(QT_TRANSLATE_NOOP("cSelvik", "La stazione si chiude: scambio con la centralina interrotto"))); }
 
 // The line as the log and the operator read it: without its CR, control characters shown.
 QString shown(const QByteArray& line) { return text::visible(body(line)); }
@@ -115,7 +118,7 @@ Status cSelvik::hasLayout(const QByteArray& request, const QByteArray& reply, bo
   if (!badReplyLogged_)
     log(QStringLiteral("risposta non valida a %1: %2\r\n").arg(QString::fromLatin1(request), text::visible(reply)));
   badReplyLogged_ = true;
-  return linkFailure(kBadReply, QCoreApplication::translate("cSelvik", "La risposta della centralina a %1 non ha il formato atteso").arg(QString::fromLatin1(request)),
+  return linkFailure(kBadReply, say(QT_TRANSLATE_NOOP("cSelvik", "La risposta della centralina a %1 non ha il formato atteso")).arg(QString::fromLatin1(request)),
                      text::visible(reply));
 }
 
@@ -123,7 +126,7 @@ Failure cSelvik::lineClosed(const Status& write) const {
   QString cause;
   if (port_->lost()) cause = port_->loss().logLine();
   else if (!write) cause = write.failure().logLine();
-  return linkFailure(kLineClosed, QCoreApplication::translate("cSelvik", "La linea verso la centralina (COM%1) è chiusa").arg(port_->portNumber()), cause);
+  return linkFailure(kLineClosed, say(QT_TRANSLATE_NOOP("cSelvik", "La linea verso la centralina (COM%1) è chiusa")).arg(port_->portNumber()), cause);
 }
 
 qint64 cSelvik::deadline(int units) const { return clock_.monotonicUs() + Clock::unitsToUs(units); }
@@ -165,7 +168,7 @@ std::optional<Failure> cSelvik::readerOwnsLine(const QByteArray& line) const {
   // While a test streams, the line is its reader's: only the stop's ESC goes out, and no
   // exchange reads what the reader is reading.
   if (!readerLetter_ || stopping_) return std::nullopt;
-  return linkFailure(kLineBusy, QCoreApplication::translate("cSelvik", "Un test di servizio occupa la linea: %1 non inviato").arg(shown(line)));
+  return linkFailure(kLineBusy, say(QT_TRANSLATE_NOOP("cSelvik", "Un test di servizio occupa la linea: %1 non inviato")).arg(shown(line)));
 }
 
 Status cSelvik::SendLine(const QByteArray& line, Echo echo) {
@@ -211,7 +214,7 @@ Status cSelvik::SendLine(const QByteArray& line, Echo echo) {
     (void)writeByte(kCR);
     if (failedAt >= n - 2) return {};
   }
-  return linkFailure(kNotTaken, QCoreApplication::translate("cSelvik", "La centralina non ha ripetuto %1 (%2 tentativi)").arg(shown(line)).arg(kAttempts));
+  return linkFailure(kNotTaken, say(QT_TRANSLATE_NOOP("cSelvik", "La centralina non ha ripetuto %1 (%2 tentativi)")).arg(shown(line)).arg(kAttempts));
 }
 
 Result<QByteArray> cSelvik::CollectReply(int timeoutUnits, const QByteArray& marker) {
@@ -222,8 +225,8 @@ Result<QByteArray> cSelvik::CollectReply(int timeoutUnits, const QByteArray& mar
     const qint64 left = remaining(end);
     if (clock_.interrupted()) return interrupted();
     if (left <= 0)
-      return linkFailure(kNoReply, QCoreApplication::translate("cSelvik", "Nessuna risposta dalla centralina"),
-                         buffer.isEmpty() ? QString() : QCoreApplication::translate("cSelvik", "arrivato solo %1").arg(text::visible(buffer)));
+      return linkFailure(kNoReply, say(QT_TRANSLATE_NOOP("cSelvik", "Nessuna risposta dalla centralina")),
+                         buffer.isEmpty() ? QString() : say(QT_TRANSLATE_NOOP("cSelvik", "arrivato solo %1")).arg(text::visible(buffer)).logged);
     if (!clock_.waitReadable(port_->handle(), left)) continue;
     if (port_->Read(chunk, cPort::kMaxBlock)) buffer += chunk;
     if (port_->lost()) {
@@ -542,7 +545,7 @@ Status cSelvik::startReader(char letter, std::unique_ptr<StreamReader> reader, S
 }
 
 Failure cSelvik::busyLine() const {
-  return linkFailure(kLineBusy, QCoreApplication::translate("cSelvik", "Un test di servizio occupa la linea: prima va fermato"));
+  return linkFailure(kLineBusy, say(QT_TRANSLATE_NOOP("cSelvik", "Un test di servizio occupa la linea: prima va fermato")));
 }
 
 Status cSelvik::stopReader(char letter) {
@@ -561,7 +564,7 @@ Status cSelvik::stopReader(char letter) {
     stopping_ = false;
   }
   if (existed) return {};
-  return linkFailure(kNotRunning, QCoreApplication::translate("cSelvik", "Nessun test %1 in corso").arg(QLatin1Char(letter)));
+  return linkFailure(kNotRunning, say(QT_TRANSLATE_NOOP("cSelvik", "Nessun test %1 in corso")).arg(QString(QLatin1Char(letter))));
 }
 
 Status cSelvik::StartTrace(const QByteArray& payload) {

@@ -68,7 +68,7 @@ std::optional<Refusal> refusalNow(const QString& device) {
   return refusal(device, Identity::current()).value_or(Refusal{device, {}});
 }
 
-Words fix(const QString& line, const Refusal& r, const Identity& who) {
+Words fix(const Words& line, const Refusal& r, const Identity& who) {
   const QString user = who.userName.isEmpty() ? QString::number(who.uid) : who.userName;
   if (r.group.isEmpty())
     return Words::of("portrights", QT_TRANSLATE_NOOP("portrights",
@@ -76,17 +76,12 @@ Words fix(const QString& line, const Refusal& r, const Identity& who) {
                                                      "di aprirlo, e nessun gruppo lo apre. L'amministratore del "
                                                      "computer deve dare all'utente il permesso di leggere e scrivere "
                                                      "%2."))
-        .arg(line)
-        .arg(r.device)
-        .arg(user);
+        .arg(line, r.device, user);
   return Words::of("portrights", QT_TRANSLATE_NOOP("portrights",
                                                    "%1: il dispositivo %2 esiste ma l'utente %3 non ha il permesso di "
                                                    "aprirlo. Aggiungere l'utente al gruppo %4 (\"sudo usermod -aG %4 "
                                                    "%3\"), poi uscire dalla sessione e rientrare."))
-      .arg(line)
-      .arg(r.device)
-      .arg(user)
-      .arg(r.group);
+      .arg(line, r.device, user, r.group);
 }
 
 }  // namespace portrights

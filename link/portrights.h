@@ -37,6 +37,6 @@ std::optional<Refusal> refusal(const QString& device, const Identity& who);
 std::optional<Refusal> refusalNow(const QString& device);
 
 // The fix for the operator, with the COM line it concerns ("COM2 (centralina)").
-Words fix(const QString& line, const Refusal& r, const Identity& who);
+Words fix(const Words& line, const Refusal& r, const Identity& who);
 
 }  // namespace portrights

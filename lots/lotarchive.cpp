@@ -9,7 +9,8 @@
 #include "db/databaseacc.h"
 
 namespace {
-QString tr(const char* s) { return QCoreApplication::translate("LotArchive", s); }
+// A sentence that may reach the event log, in the operator's language and in the station's own.
+Words say(const char* s) { return Words::of("LotArchive", s); }
 
 // Every spelling a program's code may be stored with in the three characters of
 // `programma`: "05", "5" and " 5", bare or blank-padded.
@@ -269,12 +270,12 @@ Status LotArchive::writeRow(int n, const LotRecord& r) {
   // A total must be a whole number: an emptied field is not one.
   const auto number = [&](const QString& column, const QString& value) {
     if (value.trimmed().isEmpty())
-      return Status(data_.Database1.failure(tr("'%1' non è un valore intero valido per il campo %2").arg(value, column)));
+      return Status(data_.Database1.failure(say(QT_TRANSLATE_NOOP("LotArchive", "'%1' non è un valore intero valido per il campo %2")).arg(value, column)));
     return set(column, value);
   };
   if (t.state() == TTable::State::Insert)
     if (Status s = t.FieldByName(QStringLiteral("num")).SetAsInteger(n); !s) return s;
-  if (!r.date.isValid()) return data_.Database1.failure(tr("La bolla non ha una data valida"));
+  if (!r.date.isValid()) return data_.Database1.failure(say(QT_TRANSLATE_NOOP("LotArchive", "La bolla non ha una data valida")));
   if (Status s = set(QStringLiteral("programma"), r.programma); !s) return s;
   if (Status s = t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(r.date, r.time.isValid() ? r.time : QTime(0, 0))); !s)
     return s;

@@ -74,7 +74,7 @@ Status Producers::storeProducer(const QString& code, const QString& name) {
     if (stored) stored = fill(*n, name);
     if (stored) stored = t.Post();
   } else {
-    stored = data_.Database1.failure(QCoreApplication::translate("Producers", "Il produttore %1 non è più in archivio").arg(code));
+    stored = data_.Database1.failure(Words::of("Producers", QT_TRANSLATE_NOOP("Producers", "Il produttore %1 non è più in archivio")).arg(code));
   }
   if (!stored) t.Cancel();
   return stored;

@@ -13,6 +13,8 @@
 namespace {
 
 QString tr(const char* s) { return QCoreApplication::translate("Programs", s); }
+// A sentence that may reach the event log, in the operator's language and in the station's own.
+Words say(const char* s) { return Words::of("Programs", s); }
 
 QString column(const char* prefix, int i, int q) { return QStringLiteral("%1%2q%3").arg(QLatin1String(prefix)).arg(i).arg(q); }
 
@@ -96,7 +98,7 @@ Result<Programs::Stored> Programs::StoreProgram(const QString& requestedCode, St
       // Every weight must be a whole number of 0 or more before anything is written.
       const auto value = stored ? text::strictInt(stored->trimmed()) : std::nullopt;
       if (!stored || (!stored->isEmpty() && (!value || *value < 0)))
-        return Result<Stored>::fail(tr("'%1' non è un valore intero valido (peso %2 della qualità %3)").arg(typed).arg(bb).arg(q));
+        return Result<Stored>::fail(say(QT_TRANSLATE_NOOP("Programs", "'%1' non è un valore intero valido (peso %2 della qualità %3)")).arg(typed).arg(bb).arg(q));
       b.boundary(bb, q) = *stored;
     }
   }
@@ -264,10 +266,10 @@ std::optional<int> Programs::weightValue(const ProgramEditorModel& program, int 
   return v;
 }
 
-std::optional<QString> Programs::PrepareProgramLines(int programNumber, const ProgramEditorModel& program) {
-  if (programNumber < 0 || programNumber > 99) return tr("Il numero di programma %1 non può essere inviato alla centralina").arg(programNumber);
-  const auto refused = [&](int q, int c, const QString& field, const QString& value, const QString& rule) {
-    return tr("Il programma %1 non può essere inviato alla centralina: qualità %2, classe %3, %4 '%5' non valido (%6)")
+std::optional<Words> Programs::PrepareProgramLines(int programNumber, const ProgramEditorModel& program) {
+  if (programNumber < 0 || programNumber > 99) return say(QT_TRANSLATE_NOOP("Programs", "Il numero di programma %1 non può essere inviato alla centralina")).arg(programNumber);
+  const auto refused = [&](int q, int c, const Words& field, const QString& value, const Words& rule) {
+    return say(QT_TRANSLATE_NOOP("Programs", "Il programma %1 non può essere inviato alla centralina: qualità %2, classe %3, %4 '%5' non valido (%6)"))
         .arg(program::code(programNumber))
         .arg(q)
         .arg(c)
@@ -286,8 +288,8 @@ std::optional<QString> Programs::PrepareProgramLines(int programNumber, const Pr
       for (int b = 1; b <= ProgramBuffer::kBoundaries; ++b) {
         const auto v = weightValue(program, b, q);
         if (!v)
-          return refused(q, b <= 15 ? b : 15, b <= 15 ? tr("peso minimo") : tr("peso massimo"), program.weight(b, q),
-                         tr("ci vuole un numero intero da 0 a %1").arg(999 * std::max(1, config_.xmoltiply)));
+          return refused(q, b <= 15 ? b : 15, b <= 15 ? say(QT_TRANSLATE_NOOP("Programs", "peso minimo")) : say(QT_TRANSLATE_NOOP("Programs", "peso massimo")), program.weight(b, q),
+                         say(QT_TRANSLATE_NOOP("Programs", "ci vuole un numero intero da 0 a %1")).arg(999 * std::max(1, config_.xmoltiply)));
         line += QByteArray::number(*v).rightJustified(3, '0');
       }
     }
@@ -300,7 +302,7 @@ std::optional<QString> Programs::PrepareProgramLines(int programNumber, const Pr
           const bool digits = exit.size() == 2 && exit.at(0).isDigit() && exit.at(1).isDigit() &&
                               exit.at(0).unicode() < 128 && exit.at(1).unicode() < 128;
           if (!digits)
-            return refused(q, c, tr("uscita %1").arg(QChar('a' + x)), exit, tr("ci vogliono due cifre"));
+            return refused(q, c, say(QT_TRANSLATE_NOOP("Programs", "uscita %1")).arg(QString(QChar('a' + x))), exit, say(QT_TRANSLATE_NOOP("Programs", "ci vogliono due cifre")));
           e += exit.toLatin1();
         }
       } else {
@@ -330,8 +332,8 @@ Programs::BoardLoad Programs::LoadProgramForBoard(int n, int lastBoardState) {
             std::nullopt};
   }
   if (const auto error = PrepareProgramLines(n, editorModelOf(buffer, config_.xmoltiply))) {
-    log(QStringLiteral("programma %1 non inviato: %2\r\n").arg(n).arg(*error));
-    return {BoardLoad::Refused, *error, std::nullopt};
+    log(QStringLiteral("programma %1 non inviato: %2\r\n").arg(n).arg(error->logged));
+    return {BoardLoad::Refused, error->shown, std::nullopt};
   }
   if (lastBoardState > 0) transfer.StartProgramTransfer();
   return {BoardLoad::Loaded, {}, std::nullopt};

@@ -142,9 +142,9 @@ class Programs {
   // is not a whole number of 0 to 999 board units, or an exit that is not two digits, on
   // a quality some line grades, refuses the program: the text says which program, class
   // and field, and the lines prepared before stay.
-  std::optional<QString> PrepareProgramLines(int programNumber, const ProgramEditorModel& program);
+  std::optional<Words> PrepareProgramLines(int programNumber, const ProgramEditorModel& program);
   // The same from what the editor holds.
-  std::optional<QString> PrepareProgramLines(int programNumber) { return PrepareProgramLines(programNumber, editing); }
+  std::optional<Words> PrepareProgramLines(int programNumber) { return PrepareProgramLines(programNumber, editing); }
 
   // Loads program n, prepares its lines and, when the board's last state is above '0',
   // starts the transfer. The editor and what it holds are not touched. A program the

@@ -11,7 +11,8 @@
 #include "reject/thread_Trevik.h"
 
 namespace {
-QString tr(const char* s) { return QCoreApplication::translate("BoardSide", s); }
+// A line's name, told to the operator and written to the event log.
+Words say(const char* s) { return Words::of("BoardSide", s); }
 }  // namespace
 
 LinkPlan LinkPlan::of(const MachineConfig& c, const SettingsStore& store, const QDir& workDir) {
@@ -44,16 +45,20 @@ RunContext BoardSide::context(RunView& view) {
                     env.clock, env.ui, env.log,       view,  [this] { return reject.get(); }};
 }
 
+Words BoardSide::Unopened::fix(const Refused& r) {
+  return portrights::fix(say(r.line).arg(qint64{r.port}), r.refusal, portrights::Identity::current());
+}
+
 BoardSide::Unopened BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
   Unopened failed;
-  const auto unopened = [&](const QString& line, const QString& device) {
+  const auto unopened = [&](const char* line, int port, const QString& device) {
     if (const auto refusal = portrights::refusalNow(device))
-      failed.refused << portrights::fix(line, *refusal, portrights::Identity::current());
+      failed.refused << Unopened::Refused{line, port, *refusal};
     else
-      failed.missing << line;
+      failed.missing << say(line).arg(qint64{port});
   };
   const auto openBoard = [&] {
-    if (link && !link->Open()) unopened(tr("COM%1 (centralina)").arg(p.board), p.boardDevice);
+    if (link && !link->Open()) unopened(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (centralina)"), p.board, p.boardDevice);
   };
   if (p.board > 0 && p.board < 99) {
     link = std::make_unique<cSelvik>(p.board, state.oldBoard ? 9600 : 19200, p.boardDevice, env.clock, env.ui);
@@ -65,11 +70,11 @@ BoardSide::Unopened BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
   if (tTrevik::validPort(p.reject)) {
     reject = std::make_unique<tTrevik>(p.reject, p.rejectDevice, env.clock, &env.log);
     if (reject->start()) reject->request(tTrevik::P | tTrevik::M);
-    if (!reject->results().lineOpen) unopened(tr("COM%1 (unità scarti)").arg(p.reject), p.rejectDevice);
+    if (!reject->results().lineOpen) unopened(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (unità scarti)"), p.reject, p.rejectDevice);
   }
   if (p.aux > 0 && p.aux <= 99) {
     aux = std::make_unique<tPolling>(p.aux, p.auxDevice, &env.log, env.auxPassMs);
-    if (!aux->start()) unopened(tr("COM%1 (lettore barcode)").arg(p.aux), p.auxDevice);
+    if (!aux->start()) unopened(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (lettore barcode)"), p.aux, p.auxDevice);
   }
   if (open == BoardOpen::Last) openBoard();
   return failed;

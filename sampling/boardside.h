@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/words.h"
+#include "link/portrights.h"
 #include "config/configuration.h"
 #include "db/databaseacc.h"
 #include "programs/programs.h"
@@ -92,9 +93,16 @@ class BoardSide {
   // again at every poll.
   enum class BoardOpen { First, Last };
   struct Unopened {
-    QStringList missing;  // the lines ("COM2 (centralina)") whose port the computer does not give
-    QList<Words> refused;  // for each port that exists but is closed to this user, the fix
-    bool any() const { return !missing.isEmpty() || !refused.isEmpty(); }
+    QList<Words> missing;  // the lines ("COM2 (centralina)") whose port the computer does not give
+    // A port that exists but is closed to this user: its line and why, told later (at
+    // start-up once the operator's language is in force) with `fix`.
+    struct Refused {
+      const char* line;  // "COM%1 (centralina)", marked for the translations
+      int port;
+      portrights::Refusal refusal;
+    };
+    QList<Refused> refused;
+    static Words fix(const Refused& r);
   };
   Unopened openLinks(const LinkPlan& plan, BoardOpen open);
   // Stops and closes every link, so their ports are free.

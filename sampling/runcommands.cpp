@@ -18,17 +18,19 @@
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("RunCommands", s); }
+// A sentence of the run's that may reach the event log.
+Words say(const char* s) { return Words::of("RunCommands", s); }
 }  // namespace
 
 RunCommands::RunCommands(RunContext context) : context_(std::move(context)) {}
 
 bool RunCommands::boardOnOrTell() {
   if (context_.state.boardOn) return true;
-  context_.ui.message(tr("La centralina è spenta, accenderla per favore!"), ModalUi::Icon::Error);
+  context_.ui.message(say(QT_TRANSLATE_NOOP("RunCommands", "La centralina è spenta, accenderla per favore!")), ModalUi::Icon::Error);
   return false;
 }
 
-QString RunCommands::zeroQuestion() { return tr("I totali verranno azzerati, vuoi continuare ?"); }
+Words RunCommands::zeroQuestion() { return say(QT_TRANSLATE_NOOP("RunCommands", "I totali verranno azzerati, vuoi continuare ?")); }
 
 bool RunCommands::zeroForNextLot(bool memorised) {
   if (!memorised) return zeroBoardTotals("V", kZeroPause, kZeroPause);
@@ -91,12 +93,12 @@ bool RunCommands::zeroBoardTotals(const QByteArray& letter, int pauseBefore, int
 RunCommands::Reading RunCommands::readTotals(bool memorised) {
   Reading result;
   if (!boardOnOrTell()) {
-    result.problem = tr("la centralina è spenta");
+    result.problem = say(QT_TRANSLATE_NOOP("RunCommands", "la centralina è spenta"));
     return result;
   }
   cSelvik* link = context_.link();
   if (!link) {
-    result.problem = tr("nessuna linea verso la centralina");
+    result.problem = say(QT_TRANSLATE_NOOP("RunCommands", "nessuna linea verso la centralina"));
     return result;
   }
   context_.view.setBusy(true);
@@ -112,12 +114,12 @@ RunCommands::Reading RunCommands::readTotals(bool memorised) {
   QStringList missing;
   for (int l = 1; l <= machine::kWeighingLines && !bad; ++l) {
     const QByteArray code = "2" + QByteArray::number(l - 1);
-    const Status answered = context_.clock.interrupted() ? Status::fail(tr("la stazione si chiude"))
+    const Status answered = context_.clock.interrupted() ? Status::fail(say(QT_TRANSLATE_NOOP("RunCommands", "la stazione si chiude")))
                             : memorised            ? link->RequestMemorisedTotals(code, cSelvik::kLongTimeout)
                                                    : link->RequestTotals(code, cSelvik::kLongTimeout);
     if (!answered) {
       bad = answered.failure().kind == cSelvik::kBadReply;
-      if (bad) result.problem = tr("la risposta della linea %1 non ha il formato dei totali").arg(l);
+      if (bad) result.problem = say(QT_TRANSLATE_NOOP("RunCommands", "la risposta della linea %1 non ha il formato dei totali")).arg(l);
       else missing << QString::number(l);
       continue;
     }
@@ -141,9 +143,9 @@ RunCommands::Reading RunCommands::readTotals(bool memorised) {
     result.taken = true;
   }
   result.whole = result.taken && missing.isEmpty();
-  if (!result.whole && result.problem.isEmpty())
-    result.problem = missing.isEmpty() ? tr("la centralina non ha risposto")
-                                       : tr("nessuna risposta dalla linea %1").arg(missing.join(QStringLiteral(", ")));
+  if (!result.whole && result.problem.shown.isEmpty())
+    result.problem = missing.isEmpty() ? say(QT_TRANSLATE_NOOP("RunCommands", "la centralina non ha risposto"))
+                                       : say(QT_TRANSLATE_NOOP("RunCommands", "nessuna risposta dalla linea %1")).arg(missing.join(QStringLiteral(", ")));
   context_.state.serviceMode = 0;
   context_.view.setBusy(false);
   hourlyProduction();

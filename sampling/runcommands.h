@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "base/words.h"
 #include "sampling/runcontext.h"
 
 // The board's side of the operator's commands while sampling: zero the totals (F8, after
@@ -23,7 +24,7 @@ class RunCommands {
 
   // F8 after the operator answered yes to zeroQuestion().
   void zeroRunningTotals() { (void)zeroForNextLot(false); }
-  static QString zeroQuestion();
+  static Words zeroQuestion();
   void StartClickMemo() { (void)zeroForNextLot(true); }
   void TotaliClick() { (void)readTotals(false); }
   void TotaliClickMemo() { (void)readTotals(true); }
@@ -33,7 +34,7 @@ class RunCommands {
   struct Reading {
     bool taken = false;  // the shown totals were replaced (lines 1 and 4 answered)
     bool whole = false;  // every weighing line answered with its layout
-    QString problem;     // why it is not whole, in the operator's words
+    Words problem;       // why it is not whole
   };
   // The close of a lot: the final totals, running or memorised. Only a whole reading may be
   // stored as the lot; a partial one leaves the shown totals as the normal reading would.

@@ -65,12 +65,12 @@ void RunningTotals::ShowTotals(RunView& view, bool inGrams) const {
 bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalUi& ui, EventLog* log) {
   TTable& t = data.Table5;
   bool stored = false;
-  QString error;
+  Words error;
   // An archive that cannot be reached or read is this store's failure like any other: the
   // board's side refreshes the totals by itself, so it is logged each time and told once
   // while it stays the same.
   const Result<bool> there = t.Exists();
-  if (there.failed()) error = there.error();
+  if (there.failed()) error = there.failure().words();
   else if (!*there) return false;
   if (there.ok()) {
     t.Close();
@@ -109,7 +109,7 @@ bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalU
         t.Cancel();
       }
     }
-    if (!written) error = written.error();
+    if (!written) error = written.failure().words();
   }
   t.Close();
   if (stored) {
@@ -118,11 +118,13 @@ bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalU
   }
   // The event log has its own words; a failure's cause goes in as it was given.
   if (log)
-    log->append(QStringLiteral("totali_temp non salvati") + (error.isEmpty() ? QString() : QStringLiteral(": ") + error) +
-                QStringLiteral("\r\n"));
-  if (error.isEmpty()) error = QCoreApplication::translate("RunningTotals", "I totali della bolla in corso non sono stati salvati");
-  if (error != lastStoreError_) ui.message(error, ModalUi::Icon::Error);
-  lastStoreError_ = error;
+    log->append(QStringLiteral("totali_temp non salvati") +
+                (error.logged.isEmpty() ? QString() : QStringLiteral(": ") + error.logged) + QStringLiteral("\r\n"));
+  if (error.shown.isEmpty())
+    error = Words::of("RunningTotals", QT_TRANSLATE_NOOP("RunningTotals", "I totali della bolla in corso non sono stati salvati"));
+  // The same failure in another language after a switch is no new one.
+  if (error.logged != lastStoreError_) ui.message(error, ModalUi::Icon::Error);
+  lastStoreError_ = error.logged;
   return false;
 }
 

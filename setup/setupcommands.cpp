@@ -115,16 +115,18 @@ void SetupCommands::restartLinks(bool magnetOption, Configuration::Language lang
     b.state.resetRequested = true;
     b.state.reinitRequest = true;
   }, [this, failed] {
-    for (const Words& fix : failed->refused) {
+    for (const BoardSide::Unopened::Refused& refused : failed->refused) {
+      const Words fix = BoardSide::Unopened::fix(refused);
       door_.log().append(QStringLiteral("installazione: %1\r\n").arg(fix.logged));
-      door_.ui().message(fix.shown, ModalUi::Icon::Error);
+      door_.ui().message(fix, ModalUi::Icon::Error);
     }
     if (failed->missing.isEmpty()) return;
-    const QString ports = failed->missing.join(QStringLiteral(", "));
-    door_.log().append(QStringLiteral("installazione: porte non disponibili: %1\r\n").arg(ports));
+    Words ports;
+    for (const Words& p : failed->missing) ports = ports.shown.isEmpty() ? p : ports + Words::given(QStringLiteral(", ")) + p;
+    door_.log().append(QStringLiteral("installazione: porte non disponibili: %1\r\n").arg(ports.logged));
     door_.ui().message(tr("Com non disponibile nel computer: %1. La stazione continua senza questa linea e riprova ad "
                        "aprirla.")
-                        .arg(ports),
+                        .arg(ports.shown),
                     ModalUi::Icon::Error);
   });
 }

@@ -594,30 +594,89 @@ TEST_F(LanguageFixture, TheQualityAlarmIsRedAndSpeaksTheOperatorsLanguage) {
 }
 
 TEST_F(LanguageRunFixture, TheEventLogKeepsTheStationsOwnWordsAcrossASwitch) {
+  // A close that stops on a failure of a lower layer: the operator reads it in English,
+  // the event log in the station's Italian, the lower layer's own sentence included.
+  struct Case {
+    const char* what;
+    const char* number;   // the lot's delivery note
+    const char* context;  // the lower layer's sentence
+    const char* source;
+  };
+  const Case cases[] = {
+      {"the archive refuses a lot without its delivery note", "", "TDataModule1",
+       "Il campo '%1' della tabella %2 deve avere un valore"},
+      {"the export folder is missing", "A1", "LotExport",
+       "La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati"},
+  };
+  setKey("direxp", "d:\\host");
+  ASSERT_TRUE(env.store->writeText(QStringLiteral("drives"), QStringLiteral("D"), env.path(QStringLiteral("share"))));
   storeProgram(7, QStringLiteral("Pesche gialle"));
-  start();
-  poll();
-  runProgram(7);
-  main->own<QAction>(QStringLiteral("Inglese1"))->trigger();
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(main->own<QAction>(QStringLiteral("Inglese1"))->isChecked());
-  // A close the archive refuses (the lot has no delivery note): the operator reads it in
-  // English, the event log in the station's Italian, the archive's cause as it gave it.
-  env.ui.queueAnswer(ModalUi::Answer::Ok);
-  main->FormKeyDown(Qt::Key_F9);
-  env.clock.advance(main->station().endOfLot().timerIntervalMs());
-  main->mainCycle().Timer1Timer();
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(env.ui.allAnswersTaken());
-  const QString shown = env.ui.shownTexts().join(QLatin1Char('\n'));
-  const QString english =
-      QCoreApplication::translate("EndOfLot", "La bolla non è stata chiusa: %1. La partita resta nella centralina.")
-          .section(QLatin1Char('%'), 0, 0);
-  ASSERT_FALSE(english.startsWith(QStringLiteral("La bolla"))) << "the English module is in force";
-  EXPECT_TRUE(shown.contains(english)) << shown.toStdString();
-  const QString logged = QString::fromLatin1(log());
-  EXPECT_TRUE(logged.contains(QStringLiteral("La bolla non è stata chiusa: la bolla non è stata archiviata (")))
-      << logged.toStdString();
-  EXPECT_TRUE(logged.contains(QStringLiteral("La chiusura sarà ritentata fra 20 secondi; F9 la ritenta subito.")));
-  EXPECT_FALSE(logged.contains(english)) << "no line of the log in the operator's language";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (main) main->close();
+    QFile::remove(env.path(QStringLiteral("morvel.log")));
+    env.ui.clearRecord();
+    start();
+    poll();
+    runProgram(7);
+    main->own<QAction>(QStringLiteral("Inglese1"))->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main->own<QAction>(QStringLiteral("Inglese1"))->isChecked());
+    main->station().lots()->lotData.numero = QString::fromLatin1(c.number);
+    env.ui.queueAnswer(ModalUi::Answer::Ok);
+    main->FormKeyDown(Qt::Key_F9);
+    env.clock.advance(main->station().endOfLot().timerIntervalMs());
+    main->mainCycle().Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(env.ui.allAnswersTaken());
+    const QString shown = env.ui.shownTexts().join(QLatin1Char('\n'));
+    const QString logged = QString::fromLatin1(log());
+    // The words before the first value: the close's own, and the lower layer's.
+    const auto opening = [](const QString& t) { return t.section(QLatin1Char('%'), 0, 0); };
+    const QString close = QString::fromUtf8("La bolla non è stata chiusa: %1. La partita resta nella centralina.");
+    const QString englishClose = opening(QCoreApplication::translate("EndOfLot", close.toUtf8().constData()));
+    const QString lower = opening(QString::fromUtf8(c.source));
+    const QString englishLower = opening(QCoreApplication::translate(c.context, c.source));
+    ASSERT_NE(englishLower, lower) << "the English module is in force";
+    EXPECT_TRUE(shown.contains(englishClose)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(englishLower)) << shown.toStdString();
+    EXPECT_TRUE(logged.contains(opening(close))) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(lower)) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(englishClose)) << "no line of the log in the operator's language";
+    EXPECT_FALSE(logged.contains(englishLower)) << logged.toStdString();
+  }
+}
+
+TEST_F(LanguageFixture, AnUnattendedStationLogsItsBoxesInTheStationsWords) {
+  // Nobody at the window: the boxes of a switch to English (the totals cannot be read with
+  // the board off; the store refuses the language) are shown in English and copied to the
+  // event log in the station's Italian.
+  installModules({QStringLiteral("tavik.ENG")});
+  ModalUi unattended(ModalUi::Mode::Unattended);
+  unattended.setEventLog(env.log.get());
+  StationEnvironment alone{env.workDir, *env.store, unattended, env.clock, *env.log, {}, true};
+  TMain main(alone);
+  main.show();
+  ASSERT_TRUE(QDir().mkpath(env.store->temporaryPath()));  // the store cannot be replaced
+  main.own<QAction>(QStringLiteral("Inglese1"))->trigger();
+  QDir(env.store->temporaryPath()).removeRecursively();
+  ASSERT_TRUE(main.own<QAction>(QStringLiteral("Inglese1"))->isChecked());
+  struct Said {
+    const char* context;
+    const char* source;
+  };
+  const Said said[] = {{"RunCommands", "La centralina è spenta, accenderla per favore!"},
+                       {"SettingsStore", "Impossibile scrivere %1: %2"}};
+  const QString shown = unattended.shownTexts().join(QLatin1Char('\n'));
+  const QString logged = QString::fromLatin1(env.readFile(QStringLiteral("morvel.log")));
+  for (const Said& s : said) {
+    SCOPED_TRACE(s.source);
+    const QString italian = QString::fromUtf8(s.source).section(QLatin1Char('%'), 0, 0);
+    const QString english = QCoreApplication::translate(s.context, s.source).section(QLatin1Char('%'), 0, 0);
+    ASSERT_NE(english, italian) << "the English module is in force";
+    EXPECT_TRUE(shown.contains(english)) << shown.toStdString();
+    EXPECT_TRUE(logged.contains(QStringLiteral("unattended: ") + italian)) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(english)) << logged.toStdString();
+  }
+  main.close();
 }

@@ -160,7 +160,7 @@ TEST_F(ConfigFixture, AValueIsCheckedAgainstItsKeyAsTheLoadReadsIt) {
     const auto why = Configuration::checkValue(QString::fromLatin1(c.key), c.value);
     EXPECT_EQ(!why.has_value(), c.good) << c.key;
     if (why) {
-      EXPECT_TRUE(why->contains(QString::fromLatin1(c.key))) << why->toStdString();
+      EXPECT_TRUE(why->shown.contains(QString::fromLatin1(c.key))) << why->shown.toStdString();
     }
   }
 }

@@ -242,13 +242,13 @@ TEST_P(DbTest, MissingTablesAndUnreachableDatabasesAreReportedNotCreated) {
   env.ui.clearRecord();
   TDatabase::Target down = target;
   if (postgres()) down.port = 1;
-  else down.error = QStringLiteral("Alias tavikdata non valido: nowhere");
+  else down.error = Words::given(QStringLiteral("Alias tavikdata non valido: nowhere"));
   TDataModule1 unreachable(down);
   const Status opened = unreachable.Table1.Open();
   ASSERT_FALSE(opened);
   // PostgreSQL: the client library's words, after the station's.
   if (postgres()) EXPECT_TRUE(opened.error().startsWith(QStringLiteral("Impossibile aprire il database"))) << opened.error().toStdString();
-  else EXPECT_EQ(opened.error(), down.error);
+  else EXPECT_EQ(opened.error(), down.error.shown);
   EXPECT_TRUE(env.ui.shown().isEmpty()) << "the data layer tells nobody";
 }
 

@@ -72,7 +72,7 @@ TEST(PortRights, APortClosedToTheUserIsToldWithTheGroupThatOpensIt) {
   EXPECT_FALSE(portrights::refusal(env.path(QStringLiteral("dev/ttyUSB9")), {stranger, {}, {}}))
       << "a device that is not there is a port the computer does not have";
 
-  const Words fix = portrights::fix(QStringLiteral("COM1 (centralina)"), {device, QStringLiteral("dialout")},
+  const Words fix = portrights::fix(Words::given(QStringLiteral("COM1 (centralina)")), {device, QStringLiteral("dialout")},
                                     {stranger, {}, QStringLiteral("tecnico")});
   EXPECT_EQ(fix.logged, QStringLiteral("COM1 (centralina): il dispositivo %1 esiste ma l'utente tecnico non ha il permesso di "
                                        "aprirlo. Aggiungere l'utente al gruppo dialout (\"sudo usermod -aG dialout tecnico\"), "
