@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <vector>
 #include <unistd.h>
 
 namespace updater {
@@ -39,15 +40,14 @@ std::optional<Failure> hashPackage(const Release& r, QCryptographicHash& hash, Q
                                    const QString& copyName) {
   QFile package(r.package);
   if (!package.open(QIODevice::ReadOnly)) return Failure{QStringLiteral("%1: %2").arg(r.package, package.errorString())};
+  // One block read into again and again: a package of any size costs the same memory.
+  std::vector<char> block(64 * 1024);
   while (true) {
-    const QByteArray block = package.read(1 << 20);
-    if (block.isEmpty()) {
-      if (package.error() != QFileDevice::NoError)
-        return Failure{QStringLiteral("%1: %2").arg(r.package, package.errorString())};
-      break;
-    }
-    hash.addData(block);
-    if (copy && copy->write(block) != block.size())
+    const qint64 read = package.read(block.data(), static_cast<qint64>(block.size()));
+    if (read < 0) return Failure{QStringLiteral("%1: %2").arg(r.package, package.errorString())};
+    if (read == 0) break;
+    hash.addData(QByteArrayView(block.data(), read));
+    if (copy && copy->write(block.data(), read) != read)
       return Failure{QStringLiteral("%1: %2").arg(copyName, copy->errorString()), false};
   }
   return std::nullopt;
@@ -92,7 +92,9 @@ bool isVersion(const QString& text) {
 QList<Release> newer(const QDir& source, const QString& installed) {
   static const QRegularExpression name(QStringLiteral("^campionatrice-(\\d{1,9}(?:\\.\\d{1,9})*)\\.sha256$"));
   QList<Release> found;
-  for (const QString& f : source.entryList({QStringLiteral("campionatrice-*.sha256")}, QDir::Files)) {
+  // The name's pattern alone picks the checksum files: a listing with a wildcard filter would
+  // build a pattern of its own at every call.
+  for (const QString& f : source.entryList(QDir::Files)) {
     const QRegularExpressionMatch m = name.match(f);
     if (!m.hasMatch()) continue;
     const QString version = m.captured(1);
@@ -116,11 +118,11 @@ std::optional<QString> verify(const Release& r) {
 void removeLeftovers(const QString& program) {
   const QFileInfo p(program);
   const QDir folder(p.absolutePath());
-  for (const QString& prefix : {stagingPrefix(p), keepingPrefix(p)}) {
-    const QString pattern = QFileInfo(prefix).fileName() + QStringLiteral("*");
-    for (const QString& f : folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System))
-      QFile::remove(folder.filePath(f));
-  }
+  // Compared as plain prefixes, never as wildcards: a program whose name holds '[' or '?'
+  // finds its leftovers too.
+  const QString staging = QFileInfo(stagingPrefix(p)).fileName(), keeping = QFileInfo(keepingPrefix(p)).fileName();
+  for (const QString& f : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (f.startsWith(staging) || f.startsWith(keeping)) QFile::remove(folder.filePath(f));
 }
 
 std::optional<Failure> install(const Release& r, const QString& programPath, const StepHook& step) {

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <map>
 #include <memory>
 
 #include "config/machineconfig.h"
@@ -22,6 +23,9 @@ namespace {
 struct Archive {
   std::unique_ptr<TDataModule1> dm;
   QHash<QString, QStringList> columns;  // table -> its columns
+  // Table -> its row's insertion, prepared once: a statement of every column of a wide
+  // table costs more to compile than to run.
+  std::map<QString, QSqlQuery> inserts;
 };
 
 Archive& archive() {
@@ -40,6 +44,14 @@ Archive& archive() {
       if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QString::fromLatin1(table))))
         fuzz::fail("columns read", q.lastError().text());
       while (q.next()) made.columns[QString::fromLatin1(table)] << q.value(1).toString();
+      const QStringList& columns = made.columns[QString::fromLatin1(table)];
+      QStringList marks;
+      for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+      QSqlQuery insert(made.dm->Database1.db());
+      if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(QString::fromLatin1(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
+        fuzz::fail("insertion prepared", insert.lastError().text());
+      made.inserts.emplace(QString::fromLatin1(table), insert);
     }
     return made;
   }();
@@ -69,12 +81,11 @@ QVariant value(FuzzedDataProvider& in) {
 
 void insertRow(Archive& a, const QString& table, FuzzedDataProvider& in, const QHash<QString, QVariant>& fixed) {
   const QStringList& columns = a.columns.value(table);
-  QStringList marks;
-  for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-  QSqlQuery q(a.dm->Database1.db());
-  q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-  for (const QString& c : columns) q.addBindValue(fixed.contains(c) && in.ConsumeBool() ? fixed.value(c) : value(in));
+  QSqlQuery& q = a.inserts.at(table);
+  for (int i = 0; i < columns.size(); ++i)
+    q.bindValue(i, fixed.contains(columns[i]) && in.ConsumeBool() ? fixed.value(columns[i]) : value(in));
   (void)q.exec();  // a row the schema refuses (NOT NULL) is simply not there
+  q.finish();
 }
 
 }  // namespace

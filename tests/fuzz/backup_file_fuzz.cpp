@@ -10,10 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text = fuzz::bytes(data, size);
   const QString path = fuzz::scratch().filePath(QStringLiteral("backup-settings.json"));
-  QFile::remove(path);
+  // A store holding a value of another section, as the store itself writes it.
+  fuzz::writeFile(path, "{\n    \"ports\": {\n        \"COM1\": \"/dev/ttyUSB0\"\n    }\n}\n");
   SettingsStore store(path);
-  if (!store.writeText(QStringLiteral("ports"), QStringLiteral("COM1"), QStringLiteral("/dev/ttyUSB0")))
-    fuzz::fail("store written");
+  if (store.fileState().failed()) fuzz::fail("store read", store.fileState().failure().text);
 
   const Result<int> restored = ConfigBackup::restoreText(store, text);
   FUZZ_CHECK(store.readText(QStringLiteral("ports"), QStringLiteral("COM1"), {}) == QStringLiteral("/dev/ttyUSB0"),
@@ -35,10 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SettingsStore copy(copyPath);
     const Result<int> second = ConfigBackup::restoreText(copy, backup->bytes);
     FUZZ_CHECK(second.ok(), QString());
+    // Each value with its kind: a text as text, an integer as its number.
     const auto section = [](const SettingsStore& s) {
+      const QString morvel = QStringLiteral("morvel");
       QStringList shown;
-      for (const SettingsStore::Entry& e : s.entries(QStringLiteral("morvel")))
-        shown << e.name + QLatin1Char('=') + s.jsonText(QStringLiteral("morvel"), e.name);
+      for (const SettingsStore::Entry& e : s.entries(morvel)) {
+        const QString value = e.kind == SettingsStore::Kind::Text      ? QStringLiteral("t:") + *s.text(morvel, e.name)
+                              : e.kind == SettingsStore::Kind::Integer ? QStringLiteral("i:") + QString::number(*s.integer(morvel, e.name))
+                                                                       : QStringLiteral("o:") + s.jsonText(morvel, e.name);
+        shown << e.name + QLatin1Char('=') + value;
+      }
       return shown;
     };
     FUZZ_CHECK(section(copy) == section(again), section(again).join(QLatin1Char('\n')) + QStringLiteral("\n---\n") +

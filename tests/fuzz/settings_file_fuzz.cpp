@@ -42,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(store.kind(s.key(), e.name) == e.kind, e.name);
       if (e.kind == SettingsStore::Kind::Text) FUZZ_CHECK(store.text(s.key(), e.name) == values.value(e.name).toString(), e.name);
       if (e.kind == SettingsStore::Kind::Integer) FUZZ_CHECK(store.integer(s.key(), e.name).has_value(), e.name);
-      if (e.kind == SettingsStore::Kind::Other) FUZZ_CHECK(!store.integer(s.key(), e.name) && !store.text(s.key(), e.name), e.name);
-      (void)store.jsonText(s.key(), e.name);
+      // A value of another kind is told in messages by its JSON text.
+      if (e.kind == SettingsStore::Kind::Other) {
+        FUZZ_CHECK(!store.integer(s.key(), e.name) && !store.text(s.key(), e.name), e.name);
+        (void)store.jsonText(s.key(), e.name);
+      }
     }
   }
   if (!loaded)

@@ -48,15 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // A save writes its record over the start of "c31.cfg" and keeps what lies beyond it.
+  // The keys the save would store are the defaults whatever the input: the save of the
+  // record file alone is run (SaveKeys with no key), the store is never written.
   const QString recordPath = dir.filePath(QString::fromLatin1(Configuration::kRecordFile));
   fuzz::writeFile(recordPath, record);
-  QFile::remove(dir.filePath(QStringLiteral("side-settings.json")));
-  SettingsStore store(dir.filePath(QStringLiteral("side-settings.json")));
+  static SettingsStore store(dir.filePath(QStringLiteral("side-settings.json")));
   Configuration configuration(store, dir);
-  const Status saved = configuration.SaveConfiguration();
+  const Status saved = configuration.SaveKeys({});
   FUZZ_CHECK(!saved.failed(), saved.failed() ? saved.failure().text : QString());
   const QByteArray ours = configuration.config().c31Record();
   const QByteArray now = fuzz::readFile(recordPath);
   FUZZ_CHECK(now == ours + record.mid(ours.size()), QStringLiteral("c31.cfg: the record over its start, the rest kept"));
+  FUZZ_CHECK(!QFile::exists(store.path()), QStringLiteral("no key was to be written"));
   return 0;
 }

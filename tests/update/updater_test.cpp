@@ -294,6 +294,30 @@ TEST(Updater, AnInstalledVersionThatCannotBeReadStopsTheUpdateWithItsReason) {
 
 // The updater ended as a power cut would, after each step: the program is whole and runs,
 // and the next update finishes the work.
+TEST(Updater, APackageOfManyReadsIsInstalledWholeAndOnlyItsOwnLeftoversGo) {
+  QTemporaryDir dir;
+  const QDir d(dir.path());
+  // A name with wildcard characters: "[2]" must not stand for "2".
+  const QString program = d.filePath(QStringLiteral("campionatrice[2]"));
+  write(program, fakeStation("1.0.0"), true);
+  QByteArray big = fakeStation("2.0.0") + "#";
+  for (int i = 0; big.size() < 300 * 1000; ++i) big += QByteArray::number(i * 7919 % 100003) + ' ';
+  const QString package = d.filePath(QStringLiteral("campionatrice-2.0.0"));
+  write(package, big);
+  write(package + QStringLiteral(".sha256"), sha256(big));
+  const updater::Release r{QStringLiteral("2.0.0"), package, package + QStringLiteral(".sha256")};
+  EXPECT_FALSE(updater::verify(r).has_value());
+  EXPECT_FALSE(updater::install(r, program).has_value());
+  EXPECT_EQ(read(program), big);
+
+  const QStringList own = {QStringLiteral(".campionatrice[2].nuova-Ab12"), QStringLiteral(".campionatrice[2].precedente-x")};
+  const QStringList others = {QStringLiteral(".campionatrice2.nuova-Ab12"), QStringLiteral(".campionatrice[2].other")};
+  for (const QString& f : own + others) write(d.filePath(f), "x");
+  updater::removeLeftovers(program);
+  for (const QString& f : own) EXPECT_FALSE(QFile::exists(d.filePath(f))) << f.toStdString();
+  for (const QString& f : others) EXPECT_TRUE(QFile::exists(d.filePath(f))) << f.toStdString() << ": not this program's";
+}
+
 TEST(Updater, AnUpdaterKilledAtAnyStepLeavesARunnableProgram) {
   struct Case {
     const char* step;
