@@ -310,15 +310,18 @@ TEST_F(CloseFixture, AnArchiveLockedByAnotherStationIsToldInPlainWordsAndRetried
     env.ui.queueAnswer(ModalUi::Answer::Ok);
     env.ui.queueAnswer(ModalUi::Answer::Ok);
     endLot(1000);
-    EXPECT_TRUE(waitFor([&] { return log().contains("occupato da un'altra stazione"); }, 30000)) << log().toStdString();
+    // The close logs its failure, then tells it in a box the window shows: the box is the
+    // last of the two.
+    const QString told = QStringLiteral(
+        "La bolla non è stata chiusa: la bolla non è stata archiviata (l'archivio è occupato da un'altra stazione). "
+        "La partita resta nella centralina. La chiusura sarà ritentata fra 20 secondi; F9 la ritenta subito.");
+    EXPECT_TRUE(waitFor([&] { return env.ui.shownTexts().contains(told); }, 30000))
+        << env.ui.shownTexts().join('\n').toStdString() << "\n" << log().toStdString();
+    EXPECT_TRUE(log().contains("occupato da un'altra stazione"));
     ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
     other.close();
   }
   QSqlDatabase::removeDatabase(QStringLiteral("other"));
-  EXPECT_TRUE(env.ui.shownTexts().contains(QStringLiteral(
-      "La bolla non è stata chiusa: la bolla non è stata archiviata (l'archivio è occupato da un'altra stazione). "
-      "La partita resta nella centralina. La chiusura sarà ritentata fra 20 secondi; F9 la ritenta subito.")))
-      << env.ui.shownTexts().join('\n').toStdString();
   EXPECT_EQ(lotsStored(), 0) << log().toStdString();
   EXPECT_EQ(boardTook("v1"), 0);
   // The lock is gone: the close's own retry stores the lot, once.
