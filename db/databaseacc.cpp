@@ -561,6 +561,16 @@ Result<bool> TDatabase::scanServerInChunks(PGconn* pg, const QString& table, con
     PQclear(r);
   }
   {
+    // A cursor is planned for its first tenth by default (an index walk in the order asked,
+    // filtering as it goes); this one is read to its end, so it is planned for all its rows.
+    auto [r, f] = run("SET LOCAL cursor_tuple_fraction = 1.0");
+    if (f) {
+      end(false);
+      return *f;
+    }
+    PQclear(r);
+  }
+  {
     auto [r, f] = run("DECLARE " + cursor + " NO SCROLL CURSOR FOR " + numberedMarkers(sql), static_cast<int>(values.size()),
                       values.data());
     if (f) {
