@@ -133,9 +133,12 @@ int main(int argc, char* argv[]) {
   ui.setEventLog(&log);
   SettingsStore store;
   if (const Status read = store.fileState(); !read) ui.message(read.failure().words(), ModalUi::Icon::Warning);
-  {
-    // A first start speaks the configured language from its first question on (the
-    // station takes it again in its show sequence).
+  // A first start (no settings, or no archive of the station's own) asks and writes before
+  // the station starts; any other start does none of this work.
+  const TDatabase::Target archiveTarget = TDatabase::resolve(store, workDir);
+  if (!QFileInfo::exists(store.path()) || station::ownArchiveMissing(archiveTarget, workDir)) {
+    // It speaks the configured language from its first question on (the station takes it
+    // again in its show sequence).
     Configuration configured(store, workDir);
     (void)configured.LoadConfiguration();  // a configuration that cannot be read is told by the station
     LanguageModules language(workDir, QString(), installedDataDir());
@@ -144,7 +147,7 @@ int main(int argc, char* argv[]) {
     // the installer finds them to edit; its own archive offered to be made.
     if (!QFileInfo::exists(store.path()))
       if (const Status saved = configured.SaveConfiguration(); !saved) ui.tell(saved.failure());
-    if (const Result<bool> archive = station::offerArchive(TDatabase::resolve(store, workDir), workDir, ui, log);
+    if (const Result<bool> archive = station::offerArchive(archiveTarget, workDir, ui, log);
         archive.failed())
       ui.tell(archive.failure());
   }

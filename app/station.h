@@ -117,6 +117,9 @@ QString userDataFolder();
 // True: the archive is there (made now, or there before, or not one the station makes);
 // false: the operator chose to start without; the failure of making it otherwise.
 Result<bool> offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log);
+// Whether the archive is the station's own (the working folder's SQLite file) and missing:
+// the one `offerArchive` offers.
+bool ownArchiveMissing(const TDatabase::Target& target, const QDir& workDir);
 }  // namespace station
 
 // The station: the composition root. It owns everything that lives for the whole run,

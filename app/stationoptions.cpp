@@ -65,11 +65,14 @@ QString station::userDataFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("campionatrice"));
 }
 
-Result<bool> station::offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log) {
+bool station::ownArchiveMissing(const TDatabase::Target& target, const QDir& workDir) {
   const TDatabase::Target own = TDatabase::parse(QString::fromLatin1(TDatabase::kDefaultConnection), workDir);
-  if (target.driver != QLatin1String("QSQLITE") || !target.error.shown.isEmpty() ||
-      QFileInfo(target.file).absoluteFilePath() != QFileInfo(own.file).absoluteFilePath() || QFileInfo::exists(target.file))
-    return true;
+  return target.driver == QLatin1String("QSQLITE") && target.error.shown.isEmpty() &&
+         QFileInfo(target.file).absoluteFilePath() == QFileInfo(own.file).absoluteFilePath() && !QFileInfo::exists(target.file);
+}
+
+Result<bool> station::offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log) {
+  if (!ownArchiveMissing(target, workDir)) return true;
   const QString file = QDir::toNativeSeparators(target.file);
   const Words question = Words::of("StationOptions", QT_TRANSLATE_NOOP("StationOptions",
                                                                        "L'archivio %1 non esiste. Crearlo ora, vuoto?\n\n"
