@@ -152,7 +152,7 @@ TDatabase::~TDatabase() { Disconnect(); }
 
 void TDatabase::Disconnect() {
   knownTables_.clear();
-  prepared_.clear();
+  forgetStatements();
   columns_.clear();
   uniqueIndexes_.clear();
   if (QSqlDatabase::contains(connectionName_)) {
@@ -401,34 +401,8 @@ Result<bool> TDatabase::scan(const QString& table, const QString& sql, const QVa
                              const std::function<void(const Row&)>& onRow, Rows rows) {
   const Result<bool> there = readable(table);
   if (there.failed() || !*there) return there;
-  if (sqlite3* handle = target_.driver == QLatin1String("QSQLITE") ? sqliteHandle(db()) : nullptr) {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray utf8 = sql.toUtf8();
-    int rc = sqlite3_prepare_v2(handle, utf8.constData(), static_cast<int>(utf8.size()), &st, nullptr);
-    for (int i = 0; rc == SQLITE_OK && i < binds.size(); ++i) {
-      const QVariant& v = binds[i];
-      switch (v.metaType().id()) {
-        case QMetaType::UnknownType: rc = sqlite3_bind_null(st, i + 1); break;
-        case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::Bool:
-          rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
-          break;
-        case QMetaType::Double: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
-        default: {
-          const QByteArray t = v.toString().toUtf8();
-          rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-        }
-      }
-    }
-    if (rc == SQLITE_OK) {
-      const SqliteRow row(st);
-      while ((rc = sqlite3_step(st)) == SQLITE_ROW) onRow(row);
-    }
-    const QString error = QString::fromUtf8(sqlite3_errmsg(handle));
-    sqlite3_finalize(st);
-    if (rc == SQLITE_DONE) return true;
-    return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Errore del database sulla tabella %1: %2")).arg(table, error),
-                   error);
-  }
+  if (sqlite3* handle = target_.driver == QLatin1String("QSQLITE") ? sqliteHandle(db()) : nullptr)
+    return scanFile(handle, table, sql, binds, [&](const Row& row) { return onRow(row), true; });
   // On PostgreSQL one trip to the server, the rows handed on one at a time as they arrive
   // (memory stays that of one row, whatever the statement reads). A connection still busy
   // with a statement of Qt's reads through Qt's driver, which finishes that one first.
@@ -440,6 +414,72 @@ Result<bool> TDatabase::scan(const QString& table, const QString& sql, const QVa
   const QueryRow row(q);
   while (q.next()) onRow(row);
   return true;
+}
+
+Result<bool> TDatabase::scanWhile(const QString& table, const QString& sql, const QVariantList& binds,
+                                  const std::function<bool(const Row&)>& onRow) {
+  if (sqlite3* handle = target_.driver == QLatin1String("QSQLITE") ? sqliteHandle(db()) : nullptr) {
+    const Result<bool> there = readable(table);
+    if (there.failed() || !*there) return there;
+    return scanFile(handle, table, sql, binds, onRow);
+  }
+  bool wanted = true;
+  return scan(table, sql, binds, [&](const Row& row) { wanted = wanted && onRow(row); });
+}
+
+Result<bool> TDatabase::scanFile(sqlite3* handle, const QString& table, const QString& sql, const QVariantList& binds,
+                                 const std::function<bool(const Row&)>& onRow) {
+  if (handle != compiledOn_) {
+    // Statements of another connection are never run here; every closing of this one
+    // finalizes them first, so none is left of a closed one.
+    compiled_.clear();
+    compiledOn_ = handle;
+  }
+  const QByteArray utf8 = sql.toUtf8();
+  // Taken out while it runs: a read started from inside onRow gets a statement of its own.
+  sqlite3_stmt* st = compiled_.take(utf8);
+  int rc = st ? SQLITE_OK : sqlite3_prepare_v2(handle, utf8.constData(), static_cast<int>(utf8.size()), &st, nullptr);
+  for (int i = 0; rc == SQLITE_OK && i < binds.size(); ++i) {
+    const QVariant& v = binds[i];
+    switch (v.metaType().id()) {
+      case QMetaType::UnknownType: rc = sqlite3_bind_null(st, i + 1); break;
+      case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::Bool:
+        rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+        break;
+      case QMetaType::Double: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+      default: {
+        const QByteArray t = v.toString().toUtf8();
+        rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      }
+    }
+  }
+  if (rc == SQLITE_OK) {
+    const SqliteRow row(st);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+      if (!onRow(row)) {
+        rc = SQLITE_DONE;
+        break;
+      }
+  }
+  const QString error = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(handle));
+  // Reset at once, stepped to its end or not: a statement left running would keep the
+  // connection on the view of the file it began with.
+  if (st && sqlite3_reset(st) == SQLITE_OK && rc == SQLITE_DONE && compiled_.size() < kPreparedLimit &&
+      !compiled_.contains(utf8)) {
+    sqlite3_clear_bindings(st);
+    compiled_.insert(utf8, st);
+  } else {
+    sqlite3_finalize(st);
+  }
+  if (rc == SQLITE_DONE) return true;
+  return failure(say(QT_TRANSLATE_NOOP("TDataModule1", "Errore del database sulla tabella %1: %2")).arg(table, error),
+                 error);
+}
+
+void TDatabase::forgetStatements() {
+  prepared_.clear();
+  for (sqlite3_stmt* st : std::as_const(compiled_)) sqlite3_finalize(st);
+  compiled_.clear();
 }
 
 Result<bool> TDatabase::scanServer(PGconn* pg, const QString& table, const QString& sql, const QVariantList& binds,
@@ -739,7 +779,7 @@ Status TDatabase::Connect(bool allowCreate) {
                             .arg(lockTimeoutMs_));
   }
   knownTables_.clear();
-  prepared_.clear();
+  forgetStatements();
   columns_.clear();
   uniqueIndexes_.clear();
   if (!d.open())
@@ -934,7 +974,7 @@ bool TDatabase::dropIfLost(const QSqlError& cause) {
     return false;
   QSqlDatabase d = db();
   knownTables_.clear();
-  prepared_.clear();
+  forgetStatements();
   columns_.clear();
   uniqueIndexes_.clear();
   if (!d.isOpen()) return true;  // the driver has closed it already
@@ -1495,23 +1535,24 @@ Status TTable::query(const QString& where, const QVariantList& binds, const QStr
   // trip, as the lists are.
   if (limit > 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
   else if (!sqlite) sql += QStringLiteral(" LIMIT %1").arg(kRun + 1);
-  int read = 0;
   if (sqlite) {
-    QSqlQuery q(database_.db());
-    q.setForwardOnly(true);
-    if (Status ran = exec(q, sql, binds); !ran) return ran;
     // A statement SQLite has not stepped to its end keeps the connection on the view of
     // the file it began with (a later read misses what others wrote, a write from it is
-    // refused as locked): the run is read and its statement finished at once.
-    const QueryRow row(q);
-    read = readAhead([&](QVector<QVariant>& r) { return q.next() && (r = rowOf(row), true); }, limit);
-    q.finish();
+    // refused as locked): the run is read and its statement reset at once.
+    moreAhead_ = false;
+    const Result<bool> read = database_.scanWhile(def_.name, sql, binds, [&](const TDatabase::Row& row) {
+      QVector<QVariant> r = rowOf(row);
+      return takeAhead(r, limit);
+    });
+    if (!ahead_.empty()) aheadKey_ = ahead_.back()[def_.indexOf(def_.orderKey)];
+    if (read.failed()) return read.failure();
+    if (!*read) return gone();
     return {};
   }
   Result<std::vector<QVector<QVariant>>> rows = readRows(sql, binds);
   if (rows.failed()) return rows.failure();
   size_t next = 0;
-  read = readAhead([&](QVector<QVariant>& r) { return next < rows->size() && (r = std::move((*rows)[next++]), true); }, limit);
+  const int read = readAhead([&](QVector<QVariant>& r) { return next < rows->size() && (r = std::move((*rows)[next++]), true); }, limit);
   if (limit > 0 || moreAhead_ || read <= kRun) return {};
   // The limit cut the rows of the run's last key: they are read whole, and the next run
   // goes on after that key.
@@ -1535,12 +1576,14 @@ Result<std::vector<QVector<QVariant>>> TTable::readRows(const QString& sql, cons
   const Result<bool> read =
       database_.scan(def_.name, sql, binds, [&](const TDatabase::Row& row) { rows.push_back(rowOf(row)); });
   if (read.failed()) return read.failure();
-  // The table went since it was opened (or the connection with it).
-  if (!*read) {
-    if (database_.dropIfLost()) return database_.failure(database_.lost().words());
-    return database_.failure(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non esiste nel database")).arg(def_.name));
-  }
+  if (!*read) return gone();
   return rows;
+}
+
+Failure TTable::gone() {
+  // The table went since it was opened (or the connection with it).
+  if (database_.dropIfLost()) return database_.failure(database_.lost().words());
+  return database_.failure(say(QT_TRANSLATE_NOOP("TDataModule1", "La tabella %1 non esiste nel database")).arg(def_.name));
 }
 
 QVector<QVariant> TTable::rowOf(const TDatabase::Row& row) const {
@@ -1551,23 +1594,28 @@ QVector<QVariant> TTable::rowOf(const TDatabase::Row& row) const {
   return r;
 }
 
-int TTable::readAhead(const std::function<bool(QVector<QVariant>&)>& next, int limit) {
+bool TTable::takeAhead(QVector<QVariant>& r, int limit) {
   // A run ends between two keys, never inside rows of one key, so that the next run goes on
   // exactly after the last key read.
   const int run = limit > 0 ? limit : kRun;
   const int k = def_.indexOf(def_.orderKey);
+  if (static_cast<int>(ahead_.size()) >= run && (limit > 0 || !sameKey(r[k], ahead_.back()[k]))) {
+    moreAhead_ = limit == 0;
+    return false;
+  }
+  ahead_.push_back(std::move(r));
+  return true;
+}
+
+int TTable::readAhead(const std::function<bool(QVector<QVariant>&)>& next, int limit) {
   moreAhead_ = false;
   int read = 0;
   QVector<QVariant> r;
   while (next(r)) {
     ++read;
-    if (static_cast<int>(ahead_.size()) >= run && (limit > 0 || !sameKey(r[k], ahead_.back()[k]))) {
-      moreAhead_ = limit == 0;
-      break;
-    }
-    ahead_.push_back(std::move(r));
+    if (!takeAhead(r, limit)) break;
   }
-  if (!ahead_.empty()) aheadKey_ = ahead_.back()[k];
+  if (!ahead_.empty()) aheadKey_ = ahead_.back()[def_.indexOf(def_.orderKey)];
   return read;
 }
 
@@ -1646,22 +1694,28 @@ Result<bool> TTable::IsEmpty() {
   if (Status o = ensureOpen(); !o) return o.failure();
   QVariantList binds;
   const QString where = filterWhere(binds);
-  QSqlQuery q(database_.db());
   QString sql = QStringLiteral("SELECT 1 FROM %1").arg(quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-  if (Status ran = exec(q, sql + QStringLiteral(" LIMIT 1"), binds); !ran) return ran.failure();
-  return !q.next();
+  bool empty = true;
+  const Result<bool> read =
+      database_.scanWhile(def_.name, sql + QStringLiteral(" LIMIT 1"), binds, [&](const TDatabase::Row&) { return empty = false; });
+  if (read.failed()) return read.failure();
+  if (!*read) return gone();
+  return empty;
 }
 
 Result<int> TTable::RecordCount() {
   if (Status o = ensureOpen(); !o) return o.failure();
   QVariantList binds;
   const QString where = filterWhere(binds);
-  QSqlQuery q(database_.db());
   QString sql = QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(def_.name));
   if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-  if (Status ran = exec(q, sql, binds); !ran) return ran.failure();
-  return q.next() ? q.value(0).toInt() : 0;
+  int count = 0;
+  const Result<bool> read =
+      database_.scanWhile(def_.name, sql, binds, [&](const TDatabase::Row& row) { return count = static_cast<int>(row.integer(0)), false; });
+  if (read.failed()) return read.failure();
+  if (!*read) return gone();
+  return count;
 }
 
 QVariant TTable::keyValue(const QVariant& key) const {

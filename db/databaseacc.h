@@ -24,6 +24,8 @@
 class EventLog;
 class SettingsStore;
 class TTable;
+struct sqlite3;
+struct sqlite3_stmt;
 
 // The connection to the archive, reached through the alias "tavikdata": the section
 // "databases" of the settings store gives a connection text, "sqlite:FILE" (relative to
@@ -168,6 +170,10 @@ class TDatabase {
   enum class Rows { Few, Many };
   Result<bool> scan(const QString& table, const QString& sql, const QVariantList& binds,
                     const std::function<void(const Row&)>& onRow, Rows rows = Rows::Few);
+  // As scan, until onRow answers false: on SQLite the statement ends there and the rows
+  // after it are never read; on PostgreSQL they are read and passed over.
+  Result<bool> scanWhile(const QString& table, const QString& sql, const QVariantList& binds,
+                         const std::function<bool(const Row&)>& onRow);
 
   // A stored date-time as the engines return it (text on SQLite), and the text it is
   // bound as.
@@ -226,6 +232,11 @@ class TDatabase {
   void releaseReads();
 
  private:
+  // scan on SQLite, through the engine's own interface, with the statement kept compiled.
+  Result<bool> scanFile(sqlite3* handle, const QString& table, const QString& sql, const QVariantList& binds,
+                        const std::function<bool(const Row&)>& onRow);
+  // Forgets the statements this connection keeps compiled (before it closes).
+  void forgetStatements();
   // scan on PostgreSQL, through the server's own client library.
   Result<bool> scanServer(struct pg_conn* pg, const QString& table, const QString& sql, const QVariantList& binds,
                           const std::function<void(const Row&)>& onRow);
@@ -252,6 +263,12 @@ class TDatabase {
   // once per connection. Bounded, so that statements built from values cannot fill it.
   QHash<QByteArray, QByteArray> prepared_;
   static constexpr int kPreparedLimit = 200;
+  // The same on SQLite: the compiled statements of this connection's reads (statement ->
+  // its compiled form, reset and idle between two reads, so it holds no view of the file),
+  // and the engine's connection they belong to. A wide table's statement costs more to
+  // compile than to run.
+  QHash<QByteArray, sqlite3_stmt*> compiled_;
+  sqlite3* compiledOn_ = nullptr;
   quint64 preparedSerial_ = 0;
   QString lastConnectError_;
   int lockTimeoutMs_ = kLockTimeoutMs;
@@ -397,9 +414,13 @@ class TTable {
   Status query(const QString& where, const QVariantList& binds, const QString& order, int limit);
   // The rows a walk reads at a time.
   static constexpr int kRun = 128;
-  // Reads the run; how many rows the statement gave.
-  // Takes rows from `next` into the rows ahead, up to a run's end; the rows taken.
+  // Takes rows from `next` into the rows ahead, up to a run's end; how many rows `next` gave.
   int readAhead(const std::function<bool(QVector<QVariant>&)>& next, int limit);
+  // Takes one row into the rows ahead; false when the run ended before it (the row is left
+  // for the next run).
+  bool takeAhead(QVector<QVariant>& r, int limit);
+  // The failure of a table that is no longer there (or its connection).
+  Failure gone();
   QVector<QVariant> rowOf(const TDatabase::Row& row) const;
   // Every row of a statement on PostgreSQL (bounded by its limit).
   Result<std::vector<QVector<QVariant>>> readRows(const QString& sql, const QVariantList& binds);

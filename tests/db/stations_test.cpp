@@ -298,7 +298,7 @@ TEST(StationsSqlite, AReadLeftUnfinishedNeverHoldsAnOldViewOfTheFile) {
   const auto store = [&](int n) {
     TTable& t = worker.Table3;
     return t.Insert() && t.FieldByName(QStringLiteral("num")).SetAsInteger(n) &&
-           t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 1), QTime(10, n))) &&
+           t.FieldByName(QStringLiteral("data")).SetAsDateTime(QDateTime(QDate(2026, 9, 1), QTime(10, 0).addSecs(n))) &&
            t.FieldByName(QStringLiteral("bolla")).SetAsString(QStringLiteral("B%1").arg(n)) && t.Post();
   };
   const auto lotsSeen = [&] {
@@ -307,7 +307,8 @@ TEST(StationsSqlite, AReadLeftUnfinishedNeverHoldsAnOldViewOfTheFile) {
                                             [&](const TDatabase::Row& r) { n = static_cast<int>(r.integer(0)); })));
     return n;
   };
-  for (int n = 1; n <= 3; ++n) ASSERT_TRUE(store(n));
+  // More lots than a walk reads at a time: its first run stops in the middle of the table.
+  for (int n = 1; n <= 150; ++n) ASSERT_TRUE(store(n));
   {
     TTable& t = worker.Table5;
     ASSERT_TRUE(t.Open() && t.Insert() && t.FieldByName(QStringLiteral("tot1q1")).SetAsInteger(5) && t.Post());
@@ -318,14 +319,14 @@ TEST(StationsSqlite, AReadLeftUnfinishedNeverHoldsAnOldViewOfTheFile) {
   // A walk of the lots left after its first row.
   ASSERT_TRUE(window.Table3.Open());
   ASSERT_TRUE(found(window.Table3.First()));
-  for (int n = 4; n <= 10; ++n) ASSERT_TRUE(store(n));
-  EXPECT_EQ(lotsSeen(), 10) << "the lots stored after the reading";
+  for (int n = 151; n <= 160; ++n) ASSERT_TRUE(store(n));
+  EXPECT_EQ(lotsSeen(), 160) << "the lots stored after the reading";
   // The walk left behind ends without harm, and the next walk sees every lot.
   while (found(window.Table3.Next())) {
   }
   int walked = 0;
   for (bool more = found(window.Table3.First()); more; more = found(window.Table3.Next())) ++walked;
-  EXPECT_EQ(walked, 10);
+  EXPECT_EQ(walked, 160);
   // And the window's own write goes through.
   ASSERT_TRUE(window.Table5.Edit());
   EXPECT_TRUE(window.Table5.FieldByName(QStringLiteral("totq5")).SetAsInteger(9));
