@@ -1396,10 +1396,16 @@ QString TTable::quoted(const QString& identifier) const {
 }
 
 QString TTable::selectList() const {
-  QStringList names;
-  for (int i = 0; i < def_.columns.size(); ++i)
-    if (present(i)) names << quoted(def_.columns[i].name);
-  return names.join(QLatin1Char(','));
+  // Built once: every read of a wide table names its columns, and a program has 175.
+  // It changes only with the station column (an archive of the older layout has none).
+  if (selectList_.isEmpty() || selectListStation_ != stationColumnPresent_) {
+    QStringList names;
+    for (int i = 0; i < def_.columns.size(); ++i)
+      if (present(i)) names << quoted(def_.columns[i].name);
+    selectList_ = names.join(QLatin1Char(','));
+    selectListStation_ = stationColumnPresent_;
+  }
+  return selectList_;
 }
 
 Status TTable::exec(QSqlQuery& q, const QString& sql, const QVariantList& binds) {

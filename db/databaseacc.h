@@ -463,6 +463,8 @@ class TTable {
   QVariant aheadKey_;  // the key of the last row read ahead
   int stationIndex_ = -1;
   bool stationColumnPresent_ = true;
+  mutable QString selectList_;
+  mutable bool selectListStation_ = true;
   bool continueAfterCurrent_ = false;
   bool eof_ = true;
   bool hasRow_ = false;

@@ -8,8 +8,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QSqlDriver>
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 
 #include "config/machineconfig.h"
 #include "db/databaseacc.h"
@@ -23,10 +25,20 @@ namespace {
 struct Archive {
   std::unique_ptr<TDataModule1> dm;
   QHash<QString, QStringList> columns;  // table -> its columns
-  // Table -> its row's insertion, prepared once: a statement of every column of a wide
-  // table costs more to compile than to run.
-  std::map<QString, QSqlQuery> inserts;
+  // Table -> its row's insertion and its emptying, compiled once on the engine's own
+  // connection: a statement of every column of a wide table costs more to compile than to
+  // run, and binding 175 values through Qt more than storing them.
+  std::map<QString, sqlite3_stmt*> inserts, deletes;
+  sqlite3* handle = nullptr;
 };
+
+sqlite3_stmt* compiled(sqlite3* handle, const QString& sql) {
+  sqlite3_stmt* st = nullptr;
+  const QByteArray utf8 = sql.toUtf8();
+  if (sqlite3_prepare_v2(handle, utf8.constData(), static_cast<int>(utf8.size()), &st, nullptr) != SQLITE_OK)
+    fuzz::fail("statement compiled", QString::fromUtf8(sqlite3_errmsg(handle)));
+  return st;
+}
 
 Archive& archive() {
   static Archive a = [] {
@@ -34,8 +46,12 @@ Archive& archive() {
     const TDatabase::Target target = TDatabase::parse(QStringLiteral("sqlite:fuzzarchive.sqlite"), fuzz::scratch());
     made.dm = std::make_unique<TDataModule1>(target);
     if (Status created = made.dm->Database1.createTables(); !created) fuzz::fail("archive created", created.failure().text);
-    // The archive file is the target's own scratch: no need to wait for the disk.
-    for (const char* pragma : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY"}) {
+    const QVariant h = made.dm->Database1.db().driver()->handle();
+    if (qstrcmp(h.typeName(), "sqlite3*") != 0) fuzz::fail("archive handle", QString::fromLatin1(h.typeName()));
+    made.handle = *static_cast<sqlite3* const*>(h.constData());
+    // The archive file is the target's own scratch: no need to wait for the disk, nor to
+    // lock the file for each statement, as no other connection opens it.
+    for (const char* pragma : {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=MEMORY", "PRAGMA locking_mode=EXCLUSIVE"}) {
       QSqlQuery q(made.dm->Database1.db());
       (void)q.exec(QString::fromLatin1(pragma));
     }
@@ -47,11 +63,11 @@ Archive& archive() {
       const QStringList& columns = made.columns[QString::fromLatin1(table)];
       QStringList marks;
       for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-      QSqlQuery insert(made.dm->Database1.db());
-      if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(QString::fromLatin1(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))))
-        fuzz::fail("insertion prepared", insert.lastError().text());
-      made.inserts.emplace(QString::fromLatin1(table), insert);
+      made.inserts[QString::fromLatin1(table)] =
+          compiled(made.handle, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(QString::fromLatin1(table), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+      made.deletes[QString::fromLatin1(table)] =
+          compiled(made.handle, QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     }
     return made;
   }();
@@ -79,13 +95,30 @@ QVariant value(FuzzedDataProvider& in) {
   }
 }
 
+void bind(sqlite3_stmt* st, int i, const QVariant& v) {
+  switch (v.metaType().id()) {
+    case QMetaType::UnknownType: sqlite3_bind_null(st, i); break;
+    case QMetaType::Int: case QMetaType::LongLong: sqlite3_bind_int64(st, i, v.toLongLong()); break;
+    case QMetaType::Double: sqlite3_bind_double(st, i, v.toDouble()); break;
+    case QMetaType::QByteArray: {
+      const QByteArray b = v.toByteArray();
+      sqlite3_bind_blob(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    default: {
+      const QByteArray t = v.toString().toUtf8();
+      sqlite3_bind_text(st, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+    }
+  }
+}
+
 void insertRow(Archive& a, const QString& table, FuzzedDataProvider& in, const QHash<QString, QVariant>& fixed) {
   const QStringList& columns = a.columns.value(table);
-  QSqlQuery& q = a.inserts.at(table);
+  sqlite3_stmt* st = a.inserts.at(table);
   for (int i = 0; i < columns.size(); ++i)
-    q.bindValue(i, fixed.contains(columns[i]) && in.ConsumeBool() ? fixed.value(columns[i]) : value(in));
-  (void)q.exec();  // a row the schema refuses (NOT NULL) is simply not there
-  q.finish();
+    bind(st, i + 1, fixed.contains(columns[i]) && in.ConsumeBool() ? fixed.value(columns[i]) : value(in));
+  (void)sqlite3_step(st);  // a row the schema refuses (NOT NULL) is simply not there
+  sqlite3_reset(st);
 }
 
 }  // namespace
@@ -94,9 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   Archive& a = archive();
   TDataModule1& dm = *a.dm;
-  for (const char* table : {"bolle", "produttori", "programmi"}) {
-    QSqlQuery q(dm.Database1.db());
-    if (!q.exec(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)))) fuzz::fail("rows removed", q.lastError().text());
+  for (const auto& [table, st] : a.deletes) {
+    if (sqlite3_step(st) != SQLITE_DONE) fuzz::fail("rows removed", QString::fromUtf8(sqlite3_errmsg(a.handle)));
+    sqlite3_reset(st);
   }
   // The keys the station looks rows up by are often in their own form, so the rows are found.
   insertRow(a, QStringLiteral("bolle"), in, {{QStringLiteral("num"), 7}, {QStringLiteral("data"), QStringLiteral("2026-12-01 09:30:15")}});
