@@ -44,6 +44,8 @@ QString fromCp1252(const QByteArray& bytes);
 // The text in Windows-1252; nothing when a character cannot be held (it is never written
 // as "?"). `unheld`, when given, receives the first such character.
 std::optional<QByteArray> toCp1252(const QString& text, QChar* unheld = nullptr);
+// One character's byte in Windows-1252; nothing when the set does not hold it.
+std::optional<char> cp1252Byte(QChar c);
 // For the event log: a character that cannot be held is written as "<U+20AC>"-style text.
 QByteArray toCp1252Visible(const QString& text);
 // The refusal of a text that holds a character the single-byte files cannot: the

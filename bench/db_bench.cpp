@@ -126,7 +126,7 @@ void run(const QString& engine, const TDatabase::Target& target, int lots, const
     const double s = seconds(timer);
     bench::must(Status::of(counted), "close");
     bench::must(Status::of(n), "close");
-    bench::must(lotExport.write(QDir(dir.path()).filePath(QStringLiteral("close.t")), QStringLiteral("num = ?"), {*n}, TDatabase::Rows::Few), "close");
+    bench::must(lotExport.write(QDir(dir.path()).filePath(QStringLiteral("close.t")), QStringLiteral("num = ?"), {*n}), "close");
     printed = "P" + QByteArray::number(*counted + 1);
     close.push_back(seconds(timer));
     counting.push_back(c);

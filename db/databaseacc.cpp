@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <charconv>
 #include <limits>
 #include <mutex>
 #include <libpq-fe.h>
@@ -286,7 +287,12 @@ class PgRow final : public TDatabase::Row {
     // as a number) is rounded as Qt's driver rounds it.
     if (const Oid type = PQftype(r_, c); type == kFloat4 || type == kFloat8 || type == kNumeric)
       return qRound64(QByteArray::fromRawData(t, PQgetlength(r_, row_, c)).toDouble());
-    return QByteArray::fromRawData(t, PQgetlength(r_, row_, c)).toLongLong();
+    const int length = PQgetlength(r_, row_, c);
+    // Digits as the server writes a whole number, read directly (an export reads 75 of them
+    // a lot); anything else (blanks around a number in a text column) as Qt reads it.
+    qint64 v = 0;
+    if (const auto [end, error] = std::from_chars(t, t + length, v); error == std::errc() && end == t + length) return v;
+    return QByteArray::fromRawData(t, length).toLongLong();
   }
   QString text(int c) const override {
     if (PQgetisnull(r_, row_, c)) return {};
@@ -398,7 +404,7 @@ sqlite3* sqliteHandle(const QSqlDatabase& d) {
 }  // namespace
 
 Result<bool> TDatabase::scan(const QString& table, const QString& sql, const QVariantList& binds,
-                             const std::function<void(const Row&)>& onRow, Rows rows) {
+                             const std::function<void(const Row&)>& onRow) {
   const Result<bool> there = readable(table);
   if (there.failed() || !*there) return there;
   if (sqlite3* handle = target_.driver == QLatin1String("QSQLITE") ? sqliteHandle(db()) : nullptr)
@@ -408,7 +414,7 @@ Result<bool> TDatabase::scan(const QString& table, const QString& sql, const QVa
   // with a statement of Qt's reads through Qt's driver, which finishes that one first.
   if (PGconn* pg = target_.driver == QLatin1String("QPSQL") ? pgHandle(db()) : nullptr;
       pg && PQtransactionStatus(pg) != PQTRANS_ACTIVE && PQtransactionStatus(pg) != PQTRANS_UNKNOWN)
-    return rows == Rows::Many ? scanServerInChunks(pg, table, sql, binds, onRow) : scanServer(pg, table, sql, binds, onRow);
+    return scanServer(pg, table, sql, binds, onRow);
   QSqlQuery q(db());
   if (Status ran = run(q, table, sql, binds); !ran) return ran.failure();
   const QueryRow row(q);
@@ -563,84 +569,6 @@ Result<bool> TDatabase::scanServer(PGconn* pg, const QString& table, const QStri
     replan = stalePlan = false;
   }
   if (failure) return *failure;
-  return true;
-}
-
-Result<bool> TDatabase::scanServerInChunks(PGconn* pg, const QString& table, const QString& sql, const QVariantList& binds,
-                                           const std::function<void(const Row&)>& onRow) {
-  // In single-row mode libpq makes a result, with a copy of every column's description, for
-  // each row: on an export of 60,000 lots of 75 columns that is most of the read. A cursor
-  // fetched a thousand rows at a time makes one result per thousand.
-  std::vector<std::optional<QByteArray>> texts;
-  std::vector<const char*> values;
-  for (const QVariant& v : binds) texts.push_back(serverText(v));
-  for (const auto& t : texts) values.push_back(t ? t->constData() : nullptr);
-  const auto failed = [&](const PGresult* r) {
-    const QString message = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg)).trimmed();
-    QString code = r ? QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE)) : QString();
-    if (code.isEmpty() && PQstatus(pg) == CONNECTION_BAD) code = QStringLiteral("08006");
-    return readFailed(table, QSqlError(QStringLiteral("QPSQL: Unable to create query"), message, QSqlError::StatementError, code));
-  };
-  // A cursor lives in a transaction: the caller's, or one of its own for this read.
-  const bool own = PQtransactionStatus(pg) == PQTRANS_IDLE;
-  const QByteArray cursor = "campionatrice_rows_" + QByteArray::number(preparedSerial_++);
-  const auto run = [&](const QByteArray& command, int count = 0, const char* const* params = nullptr,
-                       ExecStatusType expected = PGRES_COMMAND_OK) -> std::pair<PGresult*, std::optional<Failure>> {
-    PGresult* r = PQexecParams(pg, command.constData(), count, nullptr, params, nullptr, nullptr, 0);
-    if (r && PQresultStatus(r) == expected) return {r, std::nullopt};
-    Failure f = failed(r);
-    PQclear(r);
-    return {nullptr, f};
-  };
-  const auto end = [&](bool commit) {
-    if (own) PQclear(PQexec(pg, commit ? "COMMIT" : "ROLLBACK"));
-  };
-  if (own) {
-    auto [r, f] = run("BEGIN READ ONLY");
-    if (f) return *f;
-    PQclear(r);
-  }
-  {
-    // A cursor is planned for its first tenth by default (an index walk in the order asked,
-    // filtering as it goes); this one is read to its end, so it is planned for all its rows.
-    auto [r, f] = run("SET LOCAL cursor_tuple_fraction = 1.0");
-    if (f) {
-      end(false);
-      return *f;
-    }
-    PQclear(r);
-  }
-  {
-    auto [r, f] = run("DECLARE " + cursor + " NO SCROLL CURSOR FOR " + numberedMarkers(sql), static_cast<int>(values.size()),
-                      values.data());
-    if (f) {
-      end(false);
-      return *f;
-    }
-    PQclear(r);
-  }
-  constexpr int kChunk = 1000;
-  const QByteArray fetch = "FETCH " + QByteArray::number(kChunk) + " FROM " + cursor;
-  PgRow row;
-  for (;;) {
-    auto [r, f] = run(fetch, 0, nullptr, PGRES_TUPLES_OK);
-    if (f) {
-      end(false);
-      return *f;
-    }
-    const int n = PQntuples(r);
-    for (int i = 0; i < n; ++i) {
-      row.at(r, i);
-      onRow(row);
-    }
-    PQclear(r);
-    if (n < kChunk) break;
-  }
-  if (own) {
-    end(true);
-  } else {
-    PQclear(PQexec(pg, ("CLOSE " + cursor).constData()));
-  }
   return true;
 }
 

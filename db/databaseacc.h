@@ -164,12 +164,8 @@ class TDatabase {
     // A date-time column as a date and a time of day; false when it holds none.
     virtual bool dateTime(int column, QDate* date, QTime* time) const;
   };
-  // `Rows::Many` for a read of thousands of rows (the export of a period): on PostgreSQL
-  // they come a thousand at a time through a cursor, as one result each, rather than one
-  // result per row; memory stays that of a thousand rows.
-  enum class Rows { Few, Many };
   Result<bool> scan(const QString& table, const QString& sql, const QVariantList& binds,
-                    const std::function<void(const Row&)>& onRow, Rows rows = Rows::Few);
+                    const std::function<void(const Row&)>& onRow);
   // As scan, until onRow answers false: on SQLite the statement ends there and the rows
   // after it are never read; on PostgreSQL they are read and passed over.
   Result<bool> scanWhile(const QString& table, const QString& sql, const QVariantList& binds,
@@ -240,8 +236,6 @@ class TDatabase {
   // scan on PostgreSQL, through the server's own client library.
   Result<bool> scanServer(struct pg_conn* pg, const QString& table, const QString& sql, const QVariantList& binds,
                           const std::function<void(const Row&)>& onRow);
-  Result<bool> scanServerInChunks(struct pg_conn* pg, const QString& table, const QString& sql, const QVariantList& binds,
-                                  const std::function<void(const Row&)>& onRow);
   QList<TTable*> tables_;
   // Connected and the table there (true), or not there (false).
   Result<bool> readable(const QString& table);

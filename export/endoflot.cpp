@@ -389,7 +389,7 @@ Status EndOfLot::exportLot(CloseJournal::Entry& e) {
   const QString base = QDir(*folder).filePath(e.exportName);
   const QString partial = base + QStringLiteral(".t"), final = base + QStringLiteral(".txt");
   // The lot just stored, looked up by its number.
-  if (Status written = deps_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}, TDatabase::Rows::Few); !written) return written;
+  if (Status written = deps_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}); !written) return written;
   if (QFileInfo(partial).size() == 0) {
     // The lot is no longer in the archive (deleted since it was stored): nothing to hand over.
     QFile::remove(partial);

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 #include "base/eventlog.h"
@@ -27,6 +30,50 @@ constexpr std::array<std::pair<int, int>, 11> kCells = {{{1, 1}, {2, 1}, {3, 1},
 
 namespace expfil {
 
+int hundredths(double v, char decimal, char (&out)[kNumberBytes]) {
+  // Past the exact range of whole hundredths in 64 bits, and for what is no number, the C
+  // library writes it, whole (no lot comes near: a quantity of 90,000 tonnes in grams).
+  if (!std::isfinite(v) || std::fabs(v) >= 9.0e16) {
+    int n = std::snprintf(out, sizeof out, "%.2f", v);
+    if (n < 0 || n >= static_cast<int>(sizeof out)) n = 0;
+    for (int i = 0; i < n; ++i)
+      if (out[i] == '.') out[i] = decimal;
+    return n;
+  }
+  // The exact value is a whole number of 53 bits times a power of two; its hundredths are
+  // rounded from that exact value, a tie to the even one, as printf rounds. Thousands of
+  // lots go into one export, 25 numbers each, and printf is most of its time.
+  const auto bits = std::bit_cast<quint64>(v);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  quint64 mantissa = bits & ((quint64{1} << 52) - 1);
+  // |v| = mantissa / 2^shift (a value under the smallest normal one has no hidden bit).
+  int shift = 1074;
+  if (biased != 0) {
+    mantissa |= quint64{1} << 52;
+    shift = 1075 - biased;
+  }
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 100;
+  quint64 whole = 0;
+  if (shift <= 0) {
+    whole = static_cast<quint64>(scaled << -shift);
+  } else if (shift < 100) {
+    whole = static_cast<quint64>(scaled >> shift);
+    const unsigned __int128 rest = scaled - (static_cast<unsigned __int128>(whole) << shift);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (whole & 1))) ++whole;
+  }  // else under 2^-47: nothing of it reaches a hundredth
+  char digits[24];
+  int n = 0;
+  for (quint64 w = whole; n < 3 || w > 0; w /= 10) digits[n++] = static_cast<char>('0' + w % 10);
+  int length = 0;
+  if (std::signbit(v) && whole > 0) out[length++] = '-';
+  while (n > 2) out[length++] = digits[--n];
+  out[length++] = decimal;
+  out[length++] = digits[1];
+  out[length++] = digits[0];
+  return length;
+}
+
 Result<QByteArray> exportLine(const ExportLot& lot, QChar separator) {
   calc::LotInput in;
   in.tot = lot.tot;
@@ -34,32 +81,30 @@ Result<QByteArray> exportLine(const ExportLot& lot, QChar separator) {
   in.totpartita = lot.totpartita.value_or(0);
   const calc::LotCalc c = calc::lot(in);
   // The line is built in the file's bytes: thousands of lots are exported at once.
-  QByteArray out;
+  std::string out;
   out.reserve(320);
   // Right-aligned in `width` by leading blanks; a wider value is written whole.
-  const auto put = [&out](const char* v, qsizetype size, int width) {
-    if (!out.isEmpty()) out.append(',');
-    if (size < width) out.append(width - size, ' ');
-    out.append(v, size);
+  const auto pad = [&out](qsizetype size, int width) {
+    if (!out.empty()) out += ',';
+    if (size < width) out.append(static_cast<size_t>(width - size), ' ');
   };
   QChar unheld;
   const auto text = [&](const QString& value, int width) {
-    const std::optional<QByteArray> bytes = text::toCp1252(value, &unheld);
-    if (!bytes) return false;
-    put(bytes->constData(), bytes->size(), width);
+    pad(value.size(), width);
+    for (QChar c : value) {
+      const std::optional<char> b = text::cp1252Byte(c);
+      if (!b) return unheld = c, false;
+      out += *b;
+    }
     return true;
   };
   const std::optional<QByteArray> sep = text::toCp1252(QString(separator));
   const char decimal = sep && sep->size() == 1 ? sep->at(0) : '.';
   const auto number = [&](double v) {
-    char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.2f", v);
-    if (n < 0 || n >= static_cast<int>(sizeof buf)) n = 0;
-    const char* begin = buf;
-    if (std::strcmp(buf, "-0.00") == 0) ++begin, --n;
-    for (int i = 0; i < n; ++i)
-      if (begin[i] == '.') const_cast<char*>(begin)[i] = decimal;
-    put(begin, n, 10);
+    char buf[kNumberBytes];
+    const int n = hundredths(v, decimal, buf);
+    pad(n, 10);
+    out.append(buf, static_cast<size_t>(n));
   };
   if (!text(lot.bolla, 8) || !text(lot.programma, 3) || !text(lot.codicebarre, 18) || !text(lot.produttore, 5)) {
     // The field and the whole character (a character beyond U+FFFF has two halves).
@@ -77,13 +122,13 @@ Result<QByteArray> exportLine(const ExportLot& lot, QChar separator) {
             .arg(lot.bolla.trimmed(), text::describeCharacter(character), field));
   }
   if (lot.totpartita) number(static_cast<double>(*lot.totpartita));
-  else put("", 0, 10);
+  else pad(0, 10);
   for (const auto& [cl, q] : kCells) number(c.ttot[calc::cell(cl, q)]);
   number(c.ttotq[4]);
   for (const auto& [cl, q] : kCells) number(c.perc[calc::cell(cl, q)]);
   number(c.percq[4]);
-  out.append("\r\n");
-  return out;
+  out += "\r\n";
+  return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString fileName(const QDate& day) {
@@ -121,7 +166,7 @@ Result<QString> LotExport::folder() {
       say(QT_TRANSLATE_NOOP("LotExport", "La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati")).arg(stored, local));
 }
 
-Status LotExport::write(const QString& path, const QString& where, const QVariantList& binds, TDatabase::Rows rows) {
+Status LotExport::write(const QString& path, const QString& where, const QVariantList& binds) {
   leftOut_.clear();
   QSaveFile file(path);
   const auto failed = [&](const QString& why) {
@@ -153,7 +198,7 @@ Status LotExport::write(const QString& path, const QString& where, const QVarian
       return;
     }
     if (file.write(*line) != line->size()) error = file.errorString();
-  }, rows);
+  });
   if (read.failed()) {
     file.cancelWriting();
     leftOut_.clear();

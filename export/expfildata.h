@@ -40,6 +40,12 @@ namespace expfil {
 // set of the files. The failure says which field holds what when a character cannot be
 // written in that set.
 Result<QByteArray> exportLine(const ExportLot& lot, QChar decimalSeparator);
+// Room for any number written with two decimals (the largest double has 309 digits).
+constexpr int kNumberBytes = 320;
+// A number of the line into `out`: two decimals after `decimal`, as printf's "%.2f" writes
+// it (rounded from the exact value, a tie to the even hundredth), with no "-" before a
+// value that rounds to 0.00; its length.
+int hundredths(double v, char decimal, char (&out)[kNumberBytes]);
 // The file name of an export made on `day`: day_month_year with a four-digit year, ".txt"
 // (05_03_2007.txt), whatever the regional settings.
 QString fileName(const QDate& day);
@@ -77,10 +83,9 @@ class LotExport {
   // Every byte is on the disk, its errors seen, before the file takes that name. A lot
   // holding a character the file cannot hold (stored by another program) is left out, the
   // others are written and the file is given its name: the operator is told once which
-  // lots were left out, and the event log names each. `rows`: `Few` for the close's one lot
-  // (one trip to the server), `Many` for a period.
-  Status write(const QString& path, const QString& where, const QVariantList& binds,
-               TDatabase::Rows rows = TDatabase::Rows::Many);
+  // lots were left out, and the event log names each. The rows come one at a time as the
+  // archive gives them, the file written meanwhile; memory stays that of one lot.
+  Status write(const QString& path, const QString& where, const QVariantList& binds);
   // The numbers of the lots the last write left out.
   const QList<int>& leftOut() const { return leftOut_; }
 

@@ -403,7 +403,6 @@ TEST_P(DbTest, AReadOfManyRowsGivesThemAllInOrderAloneOrInsideABatch) {
   ASSERT_TRUE(dm->Database1.Connect());
   QSqlQuery q(dm->Database1.db());
   ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE prova (a INTEGER, t VARCHAR(10))")));
-  // Past two whole chunks of the server's reads, and one row into a third.
   ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO prova (a, t) SELECT x, 'r' || x FROM (WITH RECURSIVE s(x) AS "
                                     "(SELECT 1 UNION ALL SELECT x + 1 FROM s WHERE x < 2001) SELECT x FROM s) AS n")));
   const auto readAll = [&](int from) {
@@ -414,8 +413,7 @@ TEST_P(DbTest, AReadOfManyRowsGivesThemAllInOrderAloneOrInsideABatch) {
         [&](const TDatabase::Row& row) {
           got << row.integer(0);
           last = row.text(1);
-        },
-        TDatabase::Rows::Many);
+        });
     EXPECT_TRUE(found(r)) << (r.failed() ? r.failure().logLine().toStdString() : "");
     EXPECT_EQ(last, QStringLiteral("r2001"));
     return got;
@@ -432,15 +430,16 @@ TEST_P(DbTest, AReadOfManyRowsGivesThemAllInOrderAloneOrInsideABatch) {
   }
   // A refused read is told with its cause; it leaves no transaction open behind it.
   const Result<bool> refused = dm->Database1.scan(QStringLiteral("prova"), QStringLiteral("SELECT nocolumn FROM prova"), {},
-                                                  [](const TDatabase::Row&) {}, TDatabase::Rows::Many);
+                                                  [](const TDatabase::Row&) {});
   ASSERT_TRUE(refused.failed());
   EXPECT_TRUE(refused.failure().cause.contains(QStringLiteral("nocolumn"))) << refused.failure().cause.toStdString();
   if (GetParam() == std::string("postgresql")) {
-    // Refused by the server in the middle, after a thousand rows were handed on.
+    // Refused by the server in the middle, after the thousand rows before the failing one
+    // were handed on.
     int handed = 0;
     const Result<bool> broken =
         dm->Database1.scan(QStringLiteral("prova"), QStringLiteral("SELECT 1 / (a - 2001) FROM prova"), {},
-                           [&handed](const TDatabase::Row&) { ++handed; }, TDatabase::Rows::Many);
+                           [&handed](const TDatabase::Row&) { ++handed; });
     ASSERT_TRUE(broken.failed());
     EXPECT_EQ(broken.failure().cause.contains(QStringLiteral("division by zero")), true) << broken.failure().cause.toStdString();
     EXPECT_EQ(handed, 1000);

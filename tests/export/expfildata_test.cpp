@@ -5,6 +5,11 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 
 #include "config/drivemap.h"
 #include "db/databaseacc.h"
@@ -91,6 +96,41 @@ TEST(ExportLine, WideValuesAreWrittenWholeAndSharesFollowTheLot) {
   const Result<QByteArray> refused = expfil::exportLine(lot, QLatin1Char('.'));
   ASSERT_FALSE(refused.ok());
   EXPECT_TRUE(refused.error().contains(QStringLiteral("B\u4e2d"))) << refused.error().toStdString();
+}
+
+TEST(ExportLine, NumbersAreWrittenAsPrintfWritesThemForEveryValue) {
+  // The host has always read the C library's "%.2f"; the line's own writer must give the
+  // same bytes: ties of the binary value, values near a hundredth's half, shares of a lot,
+  // the extremes.
+  const auto printf2 = [](double v) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    QByteArray b(buf);
+    return b == "-0.00" ? QByteArray("0.00") : b;
+  };
+  const auto ours = [](double v, char decimal = '.') {
+    char buf[expfil::kNumberBytes];
+    return QByteArray(buf, expfil::hundredths(v, decimal, buf));
+  };
+  for (double v : {0.0, -0.0, 0.005, 0.015, 0.125, 0.375, -0.125, 2.675, 1.005, 0.0049999999999999999, -0.004, 1e-300,
+                   5e-324, 99.995, 299.97, 1234567.895, 9.0e16 - 8, 9.0e16, 1e20, -1e20, 1.7976931348623157e308,
+                   std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
+    EXPECT_EQ(ours(v), printf2(v)) << v;
+  EXPECT_EQ(ours(-12.5, ','), "-12,50");
+  EXPECT_EQ(ours(std::nan("")), printf2(std::nan("")));
+  std::mt19937_64 random(20261213);
+  std::uniform_int_distribution<qint64> grams(0, 90'000'000), share(0, 10'000);
+  std::uniform_int_distribution<quint64> bits;
+  for (int i = 0; i < 200'000; ++i) {
+    const double lotShare = static_cast<double>(grams(random)) * (static_cast<double>(share(random)) / 100.0) / 100.0;
+    EXPECT_EQ(ours(lotShare), printf2(lotShare)) << lotShare;
+    const double tie = static_cast<double>(grams(random)) / 8.0;
+    EXPECT_EQ(ours(tie), printf2(tie)) << tie;
+    double any;
+    const quint64 b = bits(random);
+    std::memcpy(&any, &b, sizeof any);
+    ASSERT_EQ(ours(any), printf2(any)) << b;
+  }
 }
 
 TEST(DriveMapping, StoredPathsFindTheirFoldersOnThisMachine) {
