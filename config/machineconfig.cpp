@@ -1,5 +1,7 @@
 #include "config/machineconfig.h"
 
+#include <charconv>
+
 #include "base/text.h"
 
 const QString MachineConfig::kDefaultCopyright =
@@ -8,13 +10,19 @@ const QString MachineConfig::kDefaultPassword = QStringLiteral("5");
 
 namespace {
 
-// A number in a field of the board's records: right-aligned, blanks replaced by '0'. A
-// value too wide for its field is held at the largest (or smallest) value the field can
-// carry, so the record keeps its length and the board never reads a shifted field.
-QString field(int value, int width) {
-  QString s = QString::number(value);
-  if (s.size() > width) s = QString(width, value < 0 ? QLatin1Char('0') : QLatin1Char('9'));
-  return text::fixedRight(s, width).replace(QLatin1Char(' '), QLatin1Char('0'));
+// A number in a field of the board's records, added to the record: right-aligned, blanks
+// replaced by '0' (a negative number keeps its sign after the zeros: "0-5"). A value too
+// wide for its field is held at the largest (or smallest) value the field can carry, so
+// the record keeps its length and the board never reads a shifted field.
+void appendField(QString& record, int value, int width) {
+  char digits[16];
+  const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+  if (length > width) {
+    record.append(QString(width, value < 0 ? QLatin1Char('0') : QLatin1Char('9')));
+    return;
+  }
+  for (int i = length; i < width; ++i) record += QLatin1Char('0');
+  record += QLatin1StringView(digits, length);
 }
 
 QString flag(int value) { return value == 1 ? QStringLiteral("S") : QStringLiteral("N"); }
@@ -53,15 +61,18 @@ QChar MachineConfig::tareLetter() const {
 QString MachineConfig::baseLine() const {
   QString line;
   line.reserve(103);
-  line += field(numlinee, 1);
-  line += field(numuscite, 2);
-  line += field(numtazze, 3);
-  line += field(zeroencoder, 2);
-  for (int n = 0; n < 4; ++n) line += field(inenc[n], 2) + field(fienc[n], 2);
-  for (int n = 0; n < 4; ++n) line += field(kpeso[n], 4);
+  appendField(line, numlinee, 1);
+  appendField(line, numuscite, 2);
+  appendField(line, numtazze, 3);
+  appendField(line, zeroencoder, 2);
+  for (int n = 0; n < 4; ++n) {
+    appendField(line, inenc[n], 2);
+    appendField(line, fienc[n], 2);
+  }
+  for (int n = 0; n < 4; ++n) appendField(line, kpeso[n], 4);
   line += tipoatt == 2 ? QLatin1Char('1') : QLatin1Char('0');
-  line += field(apermagn, 2);
-  for (int n = 0; n < 30; ++n) line += field(uscita[n], 2);
+  appendField(line, apermagn, 2);
+  for (int n = 0; n < 30; ++n) appendField(line, uscita[n], 2);
   return line;
 }
 
@@ -78,21 +89,24 @@ QByteArray MachineConfig::c31Record() const {
   QString r;
   r.reserve(151);
   r += QLatin1Char('1');
-  r += field(porta_com, 1);
+  appendField(r, porta_com, 1);
   r += QLatin1Char('9');
-  r += field(porta_aux, 1);
-  r += field(numlinee, 1);
-  r += field(numuscite, 2);
-  r += field(numtazze, 4);
+  appendField(r, porta_aux, 1);
+  appendField(r, numlinee, 1);
+  appendField(r, numuscite, 2);
+  appendField(r, numtazze, 4);
   r += tipoatt == 1 ? QLatin1Char('0') : QLatin1Char('1');
   r += totaligrammi == 1 ? QLatin1Char('1') : QLatin1Char('0');
   r += flag(stampagrammi) + flag(archiviazione) + flag(stampa) + flag(txremoto);
-  r += field(zeroencoder, 2);
-  for (int n = 0; n < 4; ++n) r += field(inenc[n], 2) + field(fienc[n], 2);
-  for (int n = 0; n < 4; ++n) r += field(kpeso[n], 4);
+  appendField(r, zeroencoder, 2);
+  for (int n = 0; n < 4; ++n) {
+    appendField(r, inenc[n], 2);
+    appendField(r, fienc[n], 2);
+  }
+  for (int n = 0; n < 4; ++n) appendField(r, kpeso[n], 4);
   r += QStringLiteral("1000").repeated(8);
   r += QStringLiteral("00").repeated(3);
-  r += field(apermagn, 2);
-  for (int n = 0; n < 30; ++n) r += field(uscita[n], 2);
+  appendField(r, apermagn, 2);
+  for (int n = 0; n < 30; ++n) appendField(r, uscita[n], 2);
   return r.toLatin1();
 }

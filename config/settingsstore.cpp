@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <limits>
 
@@ -52,30 +55,70 @@ SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {
   (void)reload();
 }
 
+namespace {
+
+// The whole file through plain system calls; its error number when it cannot be read
+// (ENOENT: there is none).
+std::optional<QByteArray> readWhole(const QString& path, int& error) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  QByteArray bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<qsizetype>(info.st_size));
+  char block[8192];
+  while (true) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(block, n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+}  // namespace
+
 Status SettingsStore::reload() {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
+  int error = 0;
+  std::optional<QByteArray> bytes = readWhole(path_, error);
+  if (bytes && readBytes_ && *bytes == *readBytes_) return readFailure_ ? Status(*readFailure_) : Status();
   root_ = QJsonObject();
   damaged_ = false;
   unreadable_ = false;
   readFailure_.reset();
-  QFile file(path_);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) {
-    readFailure_ = Failure(say(QT_TRANSLATE_NOOP("SettingsStore", "Impossibile leggere il file delle impostazioni %1: %2")).arg(path_, file.errorString()));
+  readBytes_.reset();
+  if (!bytes && error == ENOENT) return {};
+  if (!bytes) {
+    readFailure_ = Failure(say(QT_TRANSLATE_NOOP("SettingsStore", "Impossibile leggere il file delle impostazioni %1: %2"))
+                               .arg(path_, QString::fromLocal8Bit(std::strerror(error))));
     unreadable_ = true;
     return *readFailure_;
   }
-  QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+  QJsonParseError parse{};
+  const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &parse);
+  readBytes_ = std::move(bytes);
+  if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
     readFailure_ = Failure(say(QT_TRANSLATE_NOOP("SettingsStore", "Il file delle impostazioni %1 non è valido: %2"))
-                               .arg(path_, error.error != QJsonParseError::NoError
-                                               ? Words::given(error.errorString())
+                               .arg(path_, parse.error != QJsonParseError::NoError
+                                               ? Words::given(parse.errorString())
                                                : say(QT_TRANSLATE_NOOP("SettingsStore", "non contiene un oggetto"))));
     damaged_ = true;
     return *readFailure_;
   }
-  root_ = rebuilt(doc.object());
+  // Names are plain ASCII unless the bytes hold a byte beyond it or an escape: only then
+  // does the parsed object need rebuilding before its names can be looked up.
+  const bool plainNames = std::none_of(readBytes_->cbegin(), readBytes_->cend(), [](char c) { return (c & 0x80) != 0; }) &&
+                          !readBytes_->contains("\\u");
+  root_ = plainNames ? doc.object() : rebuilt(doc.object());
   return {};
 }
 
@@ -195,6 +238,8 @@ Status SettingsStore::flush() {
     }
     damaged_ = false;
   }
+  // From here root_ is no longer what the file holds.
+  readBytes_.reset();
   for (auto& [section, values] : pending_) {
     // The section and the new values merged in name order, then built in that order: each
     // value is added at the end of the section, so a batch of any size costs time in
@@ -208,24 +253,38 @@ Status SettingsStore::flush() {
   }
   pending_.clear();
 
-  QDir().mkpath(QFileInfo(path_).absolutePath());
   // Written beside the store, flushed to the disk, then put in its place in one step: a
   // reader sees the old store or the new one, never half of one.
   const QString temporary = temporaryPath();
-  QFile file(temporary);
+  const QByteArray temporaryName = QFile::encodeName(temporary);
   const QByteArray bytes = QJsonDocument(root_).toJson(QJsonDocument::Indented);
-  const auto failed = [&](const QString& why) {
-    file.close();
-    QFile::remove(temporary);
+  int fd = -1;
+  const auto failed = [&](int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporaryName.constData());
     // The store reads again as the file is: the values of this write are not in it.
     (void)reload();
-    return Status::fail(say(QT_TRANSLATE_NOOP("SettingsStore", "Impossibile scrivere %1: %2")).arg(path_, why));
+    return Status::fail(say(QT_TRANSLATE_NOOP("SettingsStore", "Impossibile scrivere %1: %2"))
+                            .arg(path_, QString::fromLocal8Bit(std::strerror(error))));
   };
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return failed(file.errorString());
-  if (file.write(bytes) != bytes.size() || !file.flush()) return failed(file.errorString());
-  if (::fsync(file.handle()) != 0) return failed(QString::fromLocal8Bit(std::strerror(errno)));
-  file.close();
-  if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path_).constData()) != 0)
-    return failed(QString::fromLocal8Bit(std::strerror(errno)));
+  const auto create = [&] { return ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); };
+  fd = create();
+  if (fd < 0 && errno == ENOENT) {
+    // The first write of a new station: the store's folder is made.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    fd = create();
+  }
+  if (fd < 0) return failed(errno);
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return failed(n < 0 ? errno : ENOSPC);
+    done += n;
+  }
+  if (::fsync(fd) != 0) return failed(errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return failed(errno);
+  if (::rename(temporaryName.constData(), QFile::encodeName(path_).constData()) != 0) return failed(errno);
   return {};
 }

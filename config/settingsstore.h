@@ -98,4 +98,8 @@ class SettingsStore {
   bool damaged_ = false;
   bool unreadable_ = false;
   std::optional<Failure> readFailure_;  // what the last read found wrong
+  // The bytes root_ (or the failure) was read from, while root_ is still just that: a read
+  // of the same bytes again (every load and every write reads the file first) keeps what
+  // it found instead of parsing it once more.
+  std::optional<QByteArray> readBytes_;
 };

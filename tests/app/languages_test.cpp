@@ -659,6 +659,10 @@ TEST_F(LanguageFixture, AnUnattendedStationLogsItsBoxesInTheStationsWords) {
   main.show();
   ASSERT_TRUE(QDir().mkpath(env.store->temporaryPath()));  // the store cannot be replaced
   main.own<QAction>(QStringLiteral("Inglese1"))->trigger();
+  // The totals are read on the board's worker: its box comes when the worker took the read.
+  runWindowLoop(10000, [&] { return !main.station().boardBusy(); });
+  ASSERT_FALSE(main.station().boardBusy());
+  QCoreApplication::processEvents();
   QDir(env.store->temporaryPath()).removeRecursively();
   ASSERT_TRUE(main.own<QAction>(QStringLiteral("Inglese1"))->isChecked());
   struct Said {

@@ -215,9 +215,13 @@ TEST_F(ConfigFixture, TheSuffixCarriesTheTareChoiceAndTheMagnetDuration) {
   m.tipoatt = 2;
   m.numtazze = 1234;  // does not fit its 3 digits: held at the largest it can carry
   m.uscita[29] = 7;
+  m.kpeso[0] = -5;      // a sign that fits stays after the zeros
+  m.apermagn = -100;    // too wide below zero: held at the smallest
   const QString base = m.baseLine();
   EXPECT_EQ(base.size(), 103);
   EXPECT_EQ(base.mid(3, 3), QStringLiteral("999"));
+  EXPECT_EQ(base.mid(24, 4), QStringLiteral("00-5"));
+  EXPECT_EQ(base.mid(41, 2), QStringLiteral("00"));
   EXPECT_EQ(base.mid(40, 1), QStringLiteral("1"));
   EXPECT_EQ(base.right(2), QStringLiteral("07"));
 }

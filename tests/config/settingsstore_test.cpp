@@ -147,4 +147,11 @@ TEST(SettingsStore, EveryValueOfTheFileIsFoundByItsNameWhateverItsCharacters) {
   }
   EXPECT_EQ(env.store->integer(QStringLiteral("morvel"), odd), 5);
   EXPECT_EQ(env.store->text(QStringLiteral("morvel"), QString::fromUtf8("velocità")), QStringLiteral("lenta"));
+
+  // The same names written in plain ASCII bytes with escapes.
+  env.writeSettings(R"({"morvel": {"zeta": "z", "velocit\u00e0": "lenta", "apermagn": "a", "\u00c3\u00cfx": 7}})");
+  ASSERT_TRUE(env.store->reload());
+  EXPECT_EQ(env.store->text(QStringLiteral("morvel"), QString::fromUtf8("velocità")), QStringLiteral("lenta"));
+  EXPECT_EQ(env.store->integer(QStringLiteral("morvel"), QString::fromUtf8("ÃÏx")), 7);
+  EXPECT_EQ(env.store->text(QStringLiteral("morvel"), QStringLiteral("zeta")), QStringLiteral("z"));
 }

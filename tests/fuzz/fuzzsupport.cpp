@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <memory>
 
@@ -26,15 +30,39 @@ const QDir& scratch() {
   return folder;
 }
 
+// Plain system calls: a QFile's engine, buffers and checks cost each input more than the
+// parsing under test.
 void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-    fail("file written", path + QStringLiteral(": ") + f.errorString());
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) fail("file written", path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = errno;
+      ::close(fd);
+      fail("file written", path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    }
+    done += n;
+  }
+  ::close(fd);
 }
 
 QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray out;
+  char block[4096];
+  while (true) {
+    const ssize_t n = ::read(fd, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    out.append(block, n);
+  }
+  ::close(fd);
+  return out;
 }
 
 void fail(const char* invariant, const QString& detail) {
