@@ -50,7 +50,7 @@ QString SettingsStore::defaultPath() {
 SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {
   // A save killed between writing its temporary file and replacing the store left the
   // temporary file; the store itself is whole (the old or the new one).
-  if (QFileInfo::exists(temporaryPath())) QFile::remove(temporaryPath());
+  (void)::unlink(QFile::encodeName(temporaryPath()).constData());
   // What the read found is kept for fileState().
   (void)reload();
 }

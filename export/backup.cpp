@@ -79,20 +79,22 @@ Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& te
   while (from < text.size()) {
     qsizetype end = text.indexOf('\n', from);
     if (end < 0) end = text.size();
-    QByteArray raw = text.mid(from, end - from);
+    QByteArrayView raw(text.constData() + from, end - from);
     from = end + 1;
     ++lineNumber;
     if (raw.endsWith('\r')) raw.chop(1);
     const bool isText = raw.startsWith("String(");
     const bool isInteger = raw.startsWith("Integer(");
     if (!isText && !isInteger) continue;
-    const QString line = text::fromCp1252(raw);
-    const int open = line.indexOf(QLatin1Char('('));
-    const int close = line.indexOf(QLatin1String(")="), open + 1);
+    // The name between the opening parenthesis and the first ")=" after it; the value the
+    // rest of the line. Both are single-byte text: each byte is one character.
+    const qsizetype open = raw.indexOf('(');
+    const qsizetype close = raw.indexOf(")=", open + 1);
     if (close < 0) continue;
-    const QString name = line.mid(open + 1, close - open - 1);
-    const QString value = line.mid(close + 2);
-    if (name.isEmpty()) continue;
+    const QByteArrayView nameBytes = raw.sliced(open + 1, close - open - 1);
+    if (nameBytes.isEmpty()) continue;
+    const QString name = text::fromCp1252(nameBytes.toByteArray());
+    const QString value = text::fromCp1252(raw.sliced(close + 2).toByteArray());
     Value v{name, value};
     if (isInteger) {
       const auto number = text::strictInt(value);

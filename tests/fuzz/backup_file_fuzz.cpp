@@ -35,20 +35,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SettingsStore copy(copyPath);
     const Result<int> second = ConfigBackup::restoreText(copy, backup->bytes);
     FUZZ_CHECK(second.ok(), QString());
-    // Each value with its kind: a text as text, an integer as its number.
-    const auto section = [](const SettingsStore& s) {
-      const QString morvel = QStringLiteral("morvel");
-      QStringList shown;
-      for (const SettingsStore::Entry& e : s.entries(morvel)) {
-        const QString value = e.kind == SettingsStore::Kind::Text      ? QStringLiteral("t:") + *s.text(morvel, e.name)
-                              : e.kind == SettingsStore::Kind::Integer ? QStringLiteral("i:") + QString::number(*s.integer(morvel, e.name))
-                                                                       : QStringLiteral("o:") + s.jsonText(morvel, e.name);
-        shown << e.name + QLatin1Char('=') + value;
-      }
-      return shown;
-    };
-    FUZZ_CHECK(section(copy) == section(again), section(again).join(QLatin1Char('\n')) + QStringLiteral("\n---\n") +
-                                                    section(copy).join(QLatin1Char('\n')));
+    // Each value with its kind: a text as text, an integer as its number. Compared value by
+    // value; the two sections are shown only when they differ.
+    const QString morvel = QStringLiteral("morvel");
+    const QList<SettingsStore::Entry> want = again.entries(morvel), got = copy.entries(morvel);
+    bool same = want.size() == got.size();
+    for (qsizetype i = 0; same && i < want.size(); ++i) {
+      const SettingsStore::Entry &w = want[i], &g = got[i];
+      same = w.name == g.name && w.kind == g.kind &&
+             (w.kind == SettingsStore::Kind::Text      ? again.text(morvel, w.name) == copy.text(morvel, g.name)
+              : w.kind == SettingsStore::Kind::Integer ? again.integer(morvel, w.name) == copy.integer(morvel, g.name)
+                                                       : again.jsonText(morvel, w.name) == copy.jsonText(morvel, g.name));
+    }
+    if (!same) {
+      const auto section = [&morvel](const SettingsStore& s) {
+        QStringList shown;
+        for (const SettingsStore::Entry& e : s.entries(morvel))
+          shown << e.name + QLatin1Char('=') + QString::number(static_cast<int>(e.kind)) + QLatin1Char(':') + s.jsonText(morvel, e.name);
+        return shown.join(QLatin1Char('\n'));
+      };
+      fuzz::fail("a backup restores the values it was made from", section(again) + QStringLiteral("\n---\n") + section(copy));
+    }
   }
   return 0;
 }
