@@ -11,6 +11,8 @@
 #include <QSqlDriver>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <sqlite3.h>
 
 #include "config/machineconfig.h"
@@ -25,10 +27,16 @@ namespace {
 struct Archive {
   std::unique_ptr<TDataModule1> dm;
   QHash<QString, QStringList> columns;  // table -> its columns
+  // Table -> per column, the value in the station's own form of a key the station looks
+  // rows up by (taken for half of the inputs), or none.
+  std::map<QString, std::vector<std::optional<QVariant>>> keys;
   // Table -> its row's insertion and its emptying, compiled once on the engine's own
   // connection: a statement of every column of a wide table costs more to compile than to
   // run, and binding 175 values through Qt more than storing them.
   std::map<QString, sqlite3_stmt*> inserts, deletes;
+  // The rows of an input are replaced in one transaction: one commit, not one per statement.
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
   sqlite3* handle = nullptr;
 };
 
@@ -69,6 +77,16 @@ Archive& archive() {
       made.deletes[QString::fromLatin1(table)] =
           compiled(made.handle, QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     }
+    // The keys the station looks rows up by are often in their own form, so the rows are found.
+    const std::map<QString, QHash<QString, QVariant>> keyed = {
+        {QStringLiteral("bolle"), {{QStringLiteral("num"), 7}, {QStringLiteral("data"), QStringLiteral("2026-12-01 09:30:15")}}},
+        {QStringLiteral("produttori"), {{QStringLiteral("codice"), QStringLiteral("12")}, {QStringLiteral("num"), 12}}},
+        {QStringLiteral("programmi"), {{QStringLiteral("codiceprog"), QStringLiteral("05")}, {QStringLiteral("num"), 5}}}};
+    for (const auto& [table, values] : keyed)
+      for (const QString& column : made.columns.value(table))
+        made.keys[table].push_back(values.contains(column) ? std::optional<QVariant>(values.value(column)) : std::nullopt);
+    made.begin = compiled(made.handle, QStringLiteral("BEGIN"));
+    made.commit = compiled(made.handle, QStringLiteral("COMMIT"));
     return made;
   }();
   return a;
@@ -112,11 +130,11 @@ void bind(sqlite3_stmt* st, int i, const QVariant& v) {
   }
 }
 
-void insertRow(Archive& a, const QString& table, FuzzedDataProvider& in, const QHash<QString, QVariant>& fixed) {
-  const QStringList& columns = a.columns.value(table);
+void insertRow(Archive& a, const QString& table, FuzzedDataProvider& in) {
+  const std::vector<std::optional<QVariant>>& keys = a.keys.at(table);
   sqlite3_stmt* st = a.inserts.at(table);
-  for (int i = 0; i < columns.size(); ++i)
-    bind(st, i + 1, fixed.contains(columns[i]) && in.ConsumeBool() ? fixed.value(columns[i]) : value(in));
+  for (size_t i = 0; i < keys.size(); ++i)
+    bind(st, static_cast<int>(i) + 1, keys[i] && in.ConsumeBool() ? *keys[i] : value(in));
   (void)sqlite3_step(st);  // a row the schema refuses (NOT NULL) is simply not there
   sqlite3_reset(st);
 }
@@ -127,14 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   Archive& a = archive();
   TDataModule1& dm = *a.dm;
-  for (const auto& [table, st] : a.deletes) {
-    if (sqlite3_step(st) != SQLITE_DONE) fuzz::fail("rows removed", QString::fromUtf8(sqlite3_errmsg(a.handle)));
+  const auto step = [&a](sqlite3_stmt* st, const char* what) {
+    if (sqlite3_step(st) != SQLITE_DONE) fuzz::fail(what, QString::fromUtf8(sqlite3_errmsg(a.handle)));
     sqlite3_reset(st);
-  }
-  // The keys the station looks rows up by are often in their own form, so the rows are found.
-  insertRow(a, QStringLiteral("bolle"), in, {{QStringLiteral("num"), 7}, {QStringLiteral("data"), QStringLiteral("2026-12-01 09:30:15")}});
-  insertRow(a, QStringLiteral("produttori"), in, {{QStringLiteral("codice"), QStringLiteral("12")}, {QStringLiteral("num"), 12}});
-  insertRow(a, QStringLiteral("programmi"), in, {{QStringLiteral("codiceprog"), QStringLiteral("05")}, {QStringLiteral("num"), 5}});
+  };
+  step(a.begin, "transaction begun");
+  for (const auto& [table, st] : a.deletes) step(st, "rows removed");
+  for (const char* table : {"bolle", "produttori", "programmi"}) insertRow(a, QString::fromLatin1(table), in);
+  step(a.commit, "rows stored");
 
   LotArchive lots(dm);
   LotRecord lot;
