@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <limits>
+
+#include "base/rawfile.h"
 
 namespace {
 
@@ -55,41 +56,10 @@ SettingsStore::SettingsStore(QString path) : path_(std::move(path)) {
   (void)reload();
 }
 
-namespace {
-
-// The whole file through plain system calls; its error number when it cannot be read
-// (ENOENT: there is none).
-std::optional<QByteArray> readWhole(const QString& path, int& error) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return std::nullopt;
-  }
-  QByteArray bytes;
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<qsizetype>(info.st_size));
-  char block[8192];
-  while (true) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(block, n);
-  }
-  ::close(fd);
-  return bytes;
-}
-
-}  // namespace
-
 Status SettingsStore::reload() {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
   int error = 0;
-  std::optional<QByteArray> bytes = readWhole(path_, error);
+  std::optional<QByteArray> bytes = rawfile::readWhole(path_, error);
   if (bytes && readBytes_ && *bytes == *readBytes_) return readFailure_ ? Status(*readFailure_) : Status();
   root_ = QJsonObject();
   damaged_ = false;
@@ -114,10 +84,9 @@ Status SettingsStore::reload() {
     damaged_ = true;
     return *readFailure_;
   }
-  // Names are plain ASCII unless the bytes hold a byte beyond it or an escape: only then
-  // does the parsed object need rebuilding before its names can be looked up.
-  const bool plainNames = std::none_of(readBytes_->cbegin(), readBytes_->cend(), [](char c) { return (c & 0x80) != 0; }) &&
-                          !readBytes_->contains("\\u");
+  // Only a name written in bytes beyond ASCII leaves the parsed object unable to find it
+  // (a name written with escapes is found): only then is it rebuilt name by name.
+  const bool plainNames = std::none_of(readBytes_->cbegin(), readBytes_->cend(), [](char c) { return (c & 0x80) != 0; });
   root_ = plainNames ? doc.object() : rebuilt(doc.object());
   return {};
 }
@@ -275,12 +244,7 @@ Status SettingsStore::flush() {
     fd = create();
   }
   if (fd < 0) return failed(errno);
-  for (qsizetype done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return failed(n < 0 ? errno : ENOSPC);
-    done += n;
-  }
+  if (const int error = rawfile::writeAll(fd, bytes)) return failed(error);
   if (::fsync(fd) != 0) return failed(errno);
   const int closed = ::close(fd);
   fd = -1;

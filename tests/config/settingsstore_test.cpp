@@ -148,10 +148,15 @@ TEST(SettingsStore, EveryValueOfTheFileIsFoundByItsNameWhateverItsCharacters) {
   EXPECT_EQ(env.store->integer(QStringLiteral("morvel"), odd), 5);
   EXPECT_EQ(env.store->text(QStringLiteral("morvel"), QString::fromUtf8("velocità")), QStringLiteral("lenta"));
 
-  // The same names written in plain ASCII bytes with escapes.
-  env.writeSettings(R"({"morvel": {"zeta": "z", "velocit\u00e0": "lenta", "apermagn": "a", "\u00c3\u00cfx": 7}})");
+  // The same file with every character beyond ASCII written as an escape: plain ASCII bytes,
+  // the same names.
+  QString escaped;
+  for (const QChar c : QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("morvel"), section}}).toJson()))
+    escaped += c.unicode() < 0x80 ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+  env.writeSettings(escaped.toLatin1());
   ASSERT_TRUE(env.store->reload());
+  for (const SettingsStore::Entry& e : env.store->entries(QStringLiteral("morvel")))
+    EXPECT_TRUE(env.store->contains(QStringLiteral("morvel"), e.name)) << e.name.toStdString();
+  EXPECT_EQ(env.store->integer(QStringLiteral("morvel"), odd), 5);
   EXPECT_EQ(env.store->text(QStringLiteral("morvel"), QString::fromUtf8("velocità")), QStringLiteral("lenta"));
-  EXPECT_EQ(env.store->integer(QStringLiteral("morvel"), QString::fromUtf8("ÃÏx")), 7);
-  EXPECT_EQ(env.store->text(QStringLiteral("morvel"), QStringLiteral("zeta")), QStringLiteral("z"));
 }

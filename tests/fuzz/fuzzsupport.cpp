@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/rawfile.h"
+
 namespace fuzz {
 
 const QDir& scratch() {
@@ -33,36 +35,15 @@ const QDir& scratch() {
 // Plain system calls: a QFile's engine, buffers and checks cost each input more than the
 // parsing under test.
 void writeFile(const QString& path, const QByteArray& bytes) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail("file written", path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = errno;
-      ::close(fd);
-      fail("file written", path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
-    }
-    done += n;
-  }
-  ::close(fd);
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int error = fd < 0 ? errno : rawfile::writeAll(fd, bytes);
+  if (fd >= 0) ::close(fd);
+  if (error != 0) fail("file written", path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
 }
 
 QByteArray readFile(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
-  QByteArray out;
-  char block[4096];
-  while (true) {
-    const ssize_t n = ::read(fd, block, sizeof block);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    out.append(block, n);
-  }
-  ::close(fd);
-  return out;
+  int error = 0;
+  return rawfile::readWhole(path, error).value_or(QByteArray());
 }
 
 void fail(const char* invariant, const QString& detail) {
