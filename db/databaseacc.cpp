@@ -31,6 +31,10 @@ Words say(const char* source) { return Words::of("TDataModule1", source); }
 // Date-times travel as text in one fixed form on both engines, without a time zone.
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
+// The memory an SQLite connection keeps for its own small allocations: 256 slots of 2 KB.
+constexpr int kLookasideSlot = 2048;
+constexpr int kLookasideSlots = 256;
+
 // Reads "yyyy-MM-dd HH:mm:ss[.zzz]" (also with 'T'), the form the archive keeps date-times
 // in, without the cost of a general parser; other forms go through Qt's.
 template <typename Text>
@@ -715,6 +719,12 @@ Status TDatabase::Connect(bool allowCreate) {
                    d.lastError().text());
   lastConnectError_.clear();
   if (target_.driver == QLatin1String("QSQLITE")) {
+    // Slots of the connection's own memory large enough for a cursor over a program's row
+    // (175 columns, about 2 KB): with the engine's default slots of 1.2 KB every read of a
+    // program, the table read most, took and gave back memory from the system. Only an idle
+    // connection takes the setting, so it is made before the first statement.
+    if (sqlite3* handle = sqliteHandle(d))
+      (void)sqlite3_db_config(handle, SQLITE_DBCONFIG_LOOKASIDE, nullptr, kLookasideSlot, kLookasideSlots);
     // SQLite opens any file lazily: read its catalogue now, so a file that is not a
     // database, or one locked by another program, is told as such and not as a missing
     // table.

@@ -92,40 +92,40 @@ Archive& archive() {
   return a;
 }
 
-// A value as another program may have stored it.
-QVariant value(FuzzedDataProvider& in) {
+// A key in the station's own form, bound to its column's mark.
+void bind(sqlite3_stmt* st, int i, const QVariant& v) {
+  if (v.metaType().id() == QMetaType::Int) {
+    sqlite3_bind_int64(st, i, v.toLongLong());
+    return;
+  }
+  const QByteArray t = v.toString().toUtf8();
+  sqlite3_bind_text(st, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+}
+
+// A value as another program may have stored it, bound to its column's mark as it comes
+// from the input (no value of the station's own is made for it: a row has up to 175).
+void bindValue(sqlite3_stmt* st, int i, FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange(0, 6)) {
-    case 0: return QVariant();
-    case 1: return QVariant(in.ConsumeIntegral<qint64>());
-    case 2: return QVariant(in.ConsumeIntegralInRange<qint64>(-100, 100000));
-    case 3: return QVariant(in.ConsumeFloatingPoint<double>());
+    case 0: sqlite3_bind_null(st, i); break;
+    case 1: sqlite3_bind_int64(st, i, in.ConsumeIntegral<qint64>()); break;
+    case 2: sqlite3_bind_int64(st, i, in.ConsumeIntegralInRange<qint64>(-100, 100000)); break;
+    case 3: sqlite3_bind_double(st, i, in.ConsumeFloatingPoint<double>()); break;
     case 4: {
-      const std::string s = in.ConsumeRandomLengthString(24);
-      return QVariant(QByteArray(s.data(), static_cast<qsizetype>(s.size())));  // a blob
+      const std::string s = in.ConsumeRandomLengthString(24);  // a blob
+      sqlite3_bind_blob(st, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      break;
     }
-    case 5: return QVariant(QString::fromUtf8(in.ConsumeRandomLengthString(24).c_str()));
+    case 5: {
+      // Text as valid UTF-8 (what a program writing text through its engine stores).
+      const QByteArray t = QString::fromUtf8(in.ConsumeRandomLengthString(24).c_str()).toUtf8();
+      sqlite3_bind_text(st, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      break;
+    }
     default: {
       // Text that looks like what the station writes: digits, blanks, a sign, a date.
       static const char* kShapes[] = {"0", " 12", "-5", "2026-12-01 09:30:15", "99999999999999999999", "1e308",
                                       "05", "1.5", "", "  ", "NaN", "2026-02-30T25:61:00"};
-      return QVariant(QString::fromLatin1(in.PickValueInArray(kShapes)));
-    }
-  }
-}
-
-void bind(sqlite3_stmt* st, int i, const QVariant& v) {
-  switch (v.metaType().id()) {
-    case QMetaType::UnknownType: sqlite3_bind_null(st, i); break;
-    case QMetaType::Int: case QMetaType::LongLong: sqlite3_bind_int64(st, i, v.toLongLong()); break;
-    case QMetaType::Double: sqlite3_bind_double(st, i, v.toDouble()); break;
-    case QMetaType::QByteArray: {
-      const QByteArray b = v.toByteArray();
-      sqlite3_bind_blob(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-      break;
-    }
-    default: {
-      const QByteArray t = v.toString().toUtf8();
-      sqlite3_bind_text(st, i, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, i, in.PickValueInArray(kShapes), -1, SQLITE_STATIC);
     }
   }
 }
@@ -134,7 +134,8 @@ void insertRow(Archive& a, const QString& table, FuzzedDataProvider& in) {
   const std::vector<std::optional<QVariant>>& keys = a.keys.at(table);
   sqlite3_stmt* st = a.inserts.at(table);
   for (size_t i = 0; i < keys.size(); ++i)
-    bind(st, static_cast<int>(i) + 1, keys[i] && in.ConsumeBool() ? *keys[i] : value(in));
+    if (keys[i] && in.ConsumeBool()) bind(st, static_cast<int>(i) + 1, *keys[i]);
+    else bindValue(st, static_cast<int>(i) + 1, in);
   (void)sqlite3_step(st);  // a row the schema refuses (NOT NULL) is simply not there
   sqlite3_reset(st);
 }
