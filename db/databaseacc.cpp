@@ -1405,7 +1405,8 @@ void TTable::Close() {
 Status TTable::ensureOpen() { return state_ != State::Inactive ? Status() : Open(); }
 
 void TTable::clearRow() {
-  for (QVariant& v : row_) v = QVariant();
+  for (QVariant& v : row_)
+    if (v.isValid()) v = QVariant();  // most of a wide row is empty already
   calcDirty_ = true;
 }
 

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 
 #include <QSet>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "base/eventlog.h"
 #include "base/text.h"
@@ -16,7 +19,28 @@ QString tr(const char* s) { return QCoreApplication::translate("Programs", s); }
 // A sentence that may reach the event log, in the operator's language and in the station's own.
 Words say(const char* s) { return Words::of("Programs", s); }
 
-QString column(const char* prefix, int i, int q) { return QStringLiteral("%1%2q%3").arg(QLatin1String(prefix)).arg(i).arg(q); }
+// The per-quality columns of a program: "<prefix><i>q<q>".
+enum class PerQuality { Name, Boundary, Exit };
+
+// A per-quality column's name, made once for all (every load and store of a program names
+// all 150 of them, and the names never change).
+const QString& column(PerQuality kind, int i, int q) {
+  static const std::array<std::vector<QString>, 3> names = [] {
+    std::array<std::vector<QString>, 3> made;
+    const std::pair<const char*, int> kinds[] = {{"nomecal", ProgramBuffer::kClasses},
+                                                 {"pesocal", ProgramBuffer::kBoundaries},
+                                                 {"uscite", ProgramBuffer::kExitClasses}};
+    for (int k = 0; k < 3; ++k)
+      for (int qq = 1; qq <= ProgramBuffer::kQualities; ++qq)
+        for (int n = 1; n <= kinds[k].second; ++n)
+          made[k].push_back(QStringLiteral("%1%2q%3").arg(QLatin1String(kinds[k].first)).arg(n).arg(qq));
+    return made;
+  }();
+  const int per = kind == PerQuality::Name ? ProgramBuffer::kClasses
+                  : kind == PerQuality::Boundary ? ProgramBuffer::kBoundaries
+                                                 : ProgramBuffer::kExitClasses;
+  return names[static_cast<int>(kind)][(q - 1) * per + i - 1];
+}
 
 constexpr int kMaxPrograms = 999;
 
@@ -41,11 +65,11 @@ Result<bool> Programs::loadRow(const QString& code, QVector<QVariant>* row) {
     buffer.code = t.FieldByName(QStringLiteral("codiceprog")).AsString();
     for (int q = 1; q <= ProgramBuffer::kQualities; ++q) {
       for (int c = 1; c <= ProgramBuffer::kClasses; ++c)
-        buffer.name(c, q) = t.FieldByName(column("nomecal", c, q)).AsString();
+        buffer.name(c, q) = t.FieldByName(column(PerQuality::Name, c, q)).AsString();
       for (int b = 1; b <= ProgramBuffer::kBoundaries; ++b)
-        buffer.boundary(b, q) = t.FieldByName(column("pesocal", b, q)).AsString();
+        buffer.boundary(b, q) = t.FieldByName(column(PerQuality::Boundary, b, q)).AsString();
       for (int c = 1; c <= ProgramBuffer::kExitClasses; ++c)
-        buffer.exit(c, q) = t.FieldByName(column("uscite", c, q)).AsString();
+        buffer.exit(c, q) = t.FieldByName(column(PerQuality::Exit, c, q)).AsString();
     }
   }
   t.Close();
@@ -142,10 +166,10 @@ Result<Programs::Stored> Programs::StoreProgram(const QString& requestedCode, St
   }
   set(QStringLiteral("descrizione"), buffer.description);
   for (int q = 1; q <= ProgramBuffer::kQualities; ++q) {
-    for (int c = 1; c <= ProgramBuffer::kClasses; ++c) set(column("nomecal", c, q), buffer.name(c, q));
-    for (int bb = 1; bb <= ProgramBuffer::kBoundaries; ++bb) set(column("pesocal", bb, q), buffer.boundary(bb, q));
+    for (int c = 1; c <= ProgramBuffer::kClasses; ++c) set(column(PerQuality::Name, c, q), buffer.name(c, q));
+    for (int bb = 1; bb <= ProgramBuffer::kBoundaries; ++bb) set(column(PerQuality::Boundary, bb, q), buffer.boundary(bb, q));
     for (int c = 1; c <= ProgramBuffer::kExitClasses; ++c)
-      set(column("uscite", c, q), found ? text::fixedLeft(buffer.exit(c, q), 10) : buffer.exit(c, q));
+      set(column(PerQuality::Exit, c, q), found ? text::fixedLeft(buffer.exit(c, q), 10) : buffer.exit(c, q));
   }
   if (stored) stored = t.Post();
   if (!stored) {
