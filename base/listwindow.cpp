@@ -1,6 +1,11 @@
 #include "base/listwindow.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,16 +62,82 @@ namespace {
 // Every row of a list is as high and as wide as the row the list shows first, its current
 // row: a list read from the archive a screen at a time then reads no other screen (the
 // view would size the rows on the last one) only to learn a row's size.
-class CurrentRowSize : public QStyledItemDelegate {
+//
+// A row is one line of plain text, drawn from a laid-out text kept for the rows last
+// shown: the style lays a row's text out three times each time it paints it (its size, its
+// elision, its drawing), which was most of the time a list window took to show a screen.
+class ListRows : public QStyledItemDelegate {
  public:
-  explicit CurrentRowSize(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+  explicit ListRows(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QModelIndex current = view_->currentIndex();
     return QStyledItemDelegate::sizeHint(option, current.isValid() && current.model() == index.model() ? current : index);
   }
 
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText) ||
+        opt.text.contains(QLatin1Char('\n'))) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    // The text's place as the style gives it: the row less the focus frame's margin.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText& text = laidOut(opt, area.width());
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                              : QPalette::Inactive;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QSizeF size = text.size();
+    qreal x = area.left();
+    if (opt.displayAlignment & Qt::AlignRight) x = area.right() + 1 - size.width();
+    else if (opt.displayAlignment & Qt::AlignHCenter) x = area.left() + (area.width() - size.width()) / 2;
+    const qreal y = area.top() + (area.height() - size.height()) / 2;
+    painter->setClipRect(area, Qt::IntersectClip);
+    painter->drawStaticText(QPointF(x, y), text);
+    painter->restore();
+    if (opt.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(opt);
+      focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+      focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+      focus.backgroundColor = opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
+  }
+
  private:
+  // A row's text elided to the width and laid out once, kept while the rows shown stay
+  // few: a list shows a screen of rows, a scroll brings a screen of others.
+  const QStaticText& laidOut(const QStyleOptionViewItem& opt, int width) const {
+    if (font_ != opt.font || width_ != width || texts_.size() > kKept) {
+      texts_.clear();
+      font_ = opt.font;
+      width_ = width;
+    }
+    auto it = texts_.find(opt.text);
+    if (it == texts_.end()) {
+      QStaticText made(QFontMetrics(opt.font).elidedText(opt.text, opt.textElideMode, width));
+      made.setTextFormat(Qt::PlainText);
+      made.setPerformanceHint(QStaticText::AggressiveCaching);
+      made.prepare(QTransform(), opt.font);
+      it = texts_.insert(opt.text, made);
+    }
+    return *it;
+  }
+
+  static constexpr qsizetype kKept = 512;
   QAbstractItemView* view_;
+  mutable QHash<QString, QStaticText> texts_;
+  mutable QFont font_;
+  mutable int width_ = -1;
 };
 
 }  // namespace
@@ -78,7 +149,7 @@ QListView* listView(QWidget* parent) {
   // Every row as high as the first: a list of many rows is laid out without asking each
   // row for its size, so only the rows on screen are read.
   view->setUniformItemSizes(true);
-  view->setItemDelegate(new CurrentRowSize(view));
+  view->setItemDelegate(new ListRows(view));
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   return view;
