@@ -206,7 +206,8 @@ TEST_F(CloseFixture, AnExportThatFailedIsFinishedAfterARestartAndTheNextLotIsSto
   QDir().mkpath(env.path(QStringLiteral("share/host")));
   main->FormKeyDown(Qt::Key_F9);
   ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
-  ASSERT_TRUE(waitFor([&] { return printServer.received().size() == 2; }));
+  ASSERT_TRUE(waitFor([&] { return printServer.received().size() == 2; }))
+      << printServer.received().join(' ').toStdString() << "\n" << log().toStdString();
   EXPECT_EQ(printServer.received(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
   const QStringList exported = files(QStringLiteral("share/host"));
   ASSERT_EQ(exported.size(), 2) << exported.join(' ').toStdString();
