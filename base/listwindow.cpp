@@ -114,8 +114,8 @@ class ListRows : public QStyledItemDelegate {
   }
 
  private:
-  // A row's text elided to the width and laid out once, kept while the rows shown stay
-  // few: a list shows a screen of rows, a scroll brings a screen of others.
+  // A row's text elided to the width and laid out once, kept for a few screens of rows
+  // (a screen shows some 30): a longer scroll starts the texts kept afresh.
   const QStaticText& laidOut(const QStyleOptionViewItem& opt, int width) const {
     if (font_ != opt.font || width_ != width || texts_.size() > kKept) {
       texts_.clear();
@@ -133,7 +133,7 @@ class ListRows : public QStyledItemDelegate {
     return *it;
   }
 
-  static constexpr qsizetype kKept = 512;
+  static constexpr qsizetype kKept = 128;
   QAbstractItemView* view_;
   mutable QHash<QString, QStaticText> texts_;
   mutable QFont font_;
