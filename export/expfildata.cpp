@@ -17,6 +17,7 @@
 #include "config/drivemap.h"
 #include "db/calcfields.h"
 #include "db/databaseacc.h"
+#include "lots/lotrecord.h"
 
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("LotExport", s); }
@@ -144,7 +145,7 @@ QString selectColumns() {
   QStringList c = {QStringLiteral("bolla"), QStringLiteral("programma"), QStringLiteral("codicebarre"),
                    QStringLiteral("produttore"), QStringLiteral("totpartita"), QStringLiteral("totq5")};
   for (int q = 1; q <= machine::kQualities; ++q)
-    for (int cl = 1; cl <= machine::kClasses; ++cl) c << QStringLiteral("tot%1q%2").arg(cl).arg(q);
+    for (int cl = 1; cl <= machine::kClasses; ++cl) c << LotRecord::column(cl, q);
   return c.join(QLatin1Char(','));
 }
 

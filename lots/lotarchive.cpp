@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QSet>
-#include <array>
 #include <limits>
 #include <utility>
 
@@ -12,18 +11,6 @@
 namespace {
 // A sentence that may reach the event log, in the operator's language and in the station's own.
 Words say(const char* s) { return Words::of("LotArchive", s); }
-
-// The column of class c of quality q, named once for all: every load and store of a lot
-// names all 75.
-const QString& totalColumn(int c, int q) {
-  static const std::array<QString, LotRecord::kClasses * LotRecord::kQualities> names = [] {
-    std::array<QString, LotRecord::kClasses * LotRecord::kQualities> made;
-    for (int qq = 1; qq <= LotRecord::kQualities; ++qq)
-      for (int cc = 1; cc <= LotRecord::kClasses; ++cc) made[LotRecord::cell(cc, qq)] = LotRecord::column(cc, qq);
-    return made;
-  }();
-  return names[LotRecord::cell(c, q)];
-}
 
 // Every spelling a program's code may be stored with in the three characters of
 // `programma`: "05", "5" and " 5", bare or blank-padded.
@@ -267,7 +254,7 @@ Result<bool> LotArchive::loadLot(int n, LotRecord& r) {
   r.produttore = text("produttore").trimmed();
   r.note = text("note");
   for (int q = 1; q <= LotRecord::kQualities; ++q)
-    for (int c = 1; c <= LotRecord::kClasses; ++c) r.t(c, q) = total(totalColumn(c, q));
+    for (int c = 1; c <= LotRecord::kClasses; ++c) r.t(c, q) = total(LotRecord::column(c, q));
   r.totq5 = total(QStringLiteral("totq5"));
   TField& quantity = t.FieldByName(QStringLiteral("totpartita"));
   r.totpartita = quantity.IsNull() ? QString() : QString::number(quantity.AsLargeInt());
@@ -300,7 +287,7 @@ Status LotArchive::writeRow(int n, const LotRecord& r) {
     if (Status s = set(QString::fromLatin1(column), value); !s) return s;
   for (int q = 1; q <= LotRecord::kQualities; ++q)
     for (int c = 1; c <= LotRecord::kClasses; ++c)
-      if (Status s = number(totalColumn(c, q), r.t(c, q)); !s) return s;
+      if (Status s = number(LotRecord::column(c, q), r.t(c, q)); !s) return s;
   return number(QStringLiteral("totq5"), r.totq5);
 }
 

@@ -31,8 +31,17 @@ struct LotRecord {
   static constexpr int cell(int c, int q) { return (q - 1) * kClasses + c - 1; }
   QString& t(int c, int q) { return tot[cell(c, q)]; }
   const QString& t(int c, int q) const { return tot[cell(c, q)]; }
-  // "tot<c>q<q>", the column of class c of quality q.
-  static QString column(int c, int q) { return QStringLiteral("tot%1q%2").arg(c).arg(q); }
+  // "tot<c>q<q>", the column of class c of quality q: named once for all, as every load and
+  // store of a lot names all 75.
+  static const QString& column(int c, int q) {
+    static const std::array<QString, kClasses * kQualities> names = [] {
+      std::array<QString, kClasses * kQualities> made;
+      for (int qq = 1; qq <= kQualities; ++qq)
+        for (int cc = 1; cc <= kClasses; ++cc) made[cell(cc, qq)] = QStringLiteral("tot%1q%2").arg(cc).arg(qq);
+      return made;
+    }();
+    return names[cell(c, q)];
+  }
 
   void clearTotals() {
     tot.fill(QStringLiteral("0"));

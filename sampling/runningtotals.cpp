@@ -6,6 +6,7 @@
 #include "base/modalui.h"
 #include "base/text.h"
 #include "db/databaseacc.h"
+#include "lots/lotrecord.h"
 #include "sampling/runview.h"
 
 void RunningTotals::clearClasses() {
@@ -84,7 +85,7 @@ bool RunningTotals::StoreLotInProgress(TDataModule1& data, RunView& view, ModalU
     if (written) {
       for (int q = 1; q <= kQualities && written; ++q)
         for (int c = 1; c <= kClasses && written; ++c)
-          written = t.FieldByName(QStringLiteral("tot%1q%2").arg(c).arg(q)).SetAsInteger(T[q - 1][c - 1]);
+          written = t.FieldByName(LotRecord::column(c, q)).SetAsInteger(T[q - 1][c - 1]);
       if (written) written = t.FieldByName(QStringLiteral("totq5")).SetAsInteger(R);
       std::array<double, kQualities * kClasses> classPercent{};
       std::array<double, 5> qualityPercent{};
