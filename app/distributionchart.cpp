@@ -5,7 +5,9 @@
 DistributionChart::DistributionChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("DistributionChart"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumHeight(150);
+  // Room for the bars over the class names, and no more: the side panel holds the quality
+  // alarm too within the station's screen.
+  setMinimumHeight(140);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 

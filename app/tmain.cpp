@@ -871,7 +871,14 @@ void TMain::showPreviousLot(const QString& text) { setText(QStringLiteral("Lavor
 
 void TMain::showQualityAlarm(bool on) {
   // Shown, it takes the operator's click that clears the alarm; hidden, it is disabled.
+  // While it is up it takes the customer's logo's place: both under the chart would make
+  // the window taller than the station's screen of 800 rows, the totals of the qualities
+  // and the status bar below its edge.
+  // The one that goes is hidden before the other is shown, so the panel is never asked to
+  // hold both.
+  if (on) image1_->hide();
   setControlVisible(QStringLiteral("Image2"), on);
+  if (!on) image1_->show();
   if (auto* image2 = own<QLabel>(QStringLiteral("Image2"))) image2->setEnabled(on);
 }
 

@@ -322,3 +322,30 @@ TEST_F(MainFixture, TheDistributionFollowsEveryTotalsReadingAndTheQualityTab) {
   EXPECT_EQ(chart->picture().split, (std::array<double, 5>{}));
   chart->removeEventFilter(&painted);
 }
+
+TEST_F(MainFixture, EverythingTheSidePanelCanShowFitsTheStationsScreen) {
+  // The screen of 1280 x 800 the station is made for: with the quality alarm up, the feed
+  // blocked and the production shown at once, the totals of the qualities and the status
+  // bar stay on it.
+  expectNoArchive();
+  TMain main(station);
+  main.resize(1280, 800);
+  main.show();
+  main.showQualityAlarm(true);
+  main.showFeedBlocked(true);
+  main.setProductionVisible(true);
+  main.showProduction(QStringLiteral("Produzione 12.345 kg/h"));
+  QApplication::processEvents();
+  EXPECT_LE(main.minimumSizeHint().height(), 800);
+  EXPECT_LE(main.height(), 800);
+  auto* bar = main.own<QStatusBar>(QStringLiteral("StatusBar1"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_LE(bar->mapTo(&main, QPoint(0, bar->height())).y(), 800);
+  EXPECT_FALSE(main.own<QLabel>(QStringLiteral("Image1"))->isVisible()) << "the alarm in the logo's place";
+  // Cleared, the alarm gives the logo its place back.
+  main.showQualityAlarm(false);
+  QApplication::processEvents();
+  EXPECT_TRUE(main.own<QLabel>(QStringLiteral("Image1"))->isVisible());
+  EXPECT_LE(main.height(), 800);
+  main.close();
+}
