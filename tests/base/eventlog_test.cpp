@@ -27,13 +27,22 @@ TEST(EventLog, EntriesAreAppendedAsDateTimeBarMessageWithoutTerminator) {
             s + ">START<" + s + "1,12" + s + "start Pilto\r\n");
 }
 
-TEST(EventLog, LongEntriesAreCutTo255SingleByteCharacters) {
+TEST(EventLog, LongEntriesAreCutTo255SingleByteCharactersAndKeepTheirLineEnd) {
   TestEnv env;
+  // Two long close failures in a row: each on a line of its own.
   const QString message = QString(300, QLatin1Char('x')) + QStringLiteral("\r\n");
   env.log->append(message);
+  env.log->append(QString(300, QLatin1Char('y')) + QStringLiteral("\r\n"));
+  env.log->append(QString(300, QLatin1Char('z')));
   const QByteArray content = env.readFile(QStringLiteral("morvel.log"));
-  EXPECT_EQ(content.size(), 255);
-  EXPECT_TRUE(content.endsWith("xxx"));
+  const QList<QByteArray> entries = content.split('\n');
+  ASSERT_EQ(entries.size(), 3) << content.toStdString();
+  EXPECT_EQ(entries[0].size() + 1, 255);
+  EXPECT_TRUE(entries[0].endsWith("xxx\r"));
+  EXPECT_EQ(entries[1].size() + 1, 255);
+  EXPECT_TRUE(entries[1].endsWith("yyy\r"));
+  EXPECT_EQ(entries[2].size(), 255) << "an entry without a line end is cut as it is";
+  EXPECT_TRUE(entries[2].endsWith("zzz"));
 
   TestEnv env2;
   env2.log->append(QStringLiteral("qualità"));
