@@ -1,7 +1,9 @@
 #include "base/rawfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +44,62 @@ int writeAll(int fd, const QByteArray& bytes) {
     done += n;
   }
   return 0;
+}
+
+int writeSynced(const QString& path, const QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = writeAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlink(name.constData());
+  return error;
+}
+
+int syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  // A file system that cannot sync a folder (EINVAL) keeps its entries as it can.
+  const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
+int replace(const QString& from, const QString& to) {
+  if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) return errno;
+  return syncFolder(QFileInfo(to).absolutePath());
+}
+
+int replaceWhole(const QString& path, const QByteArray& bytes) {
+  const QString fresh = path + QStringLiteral(".new");
+  if (const int error = writeSynced(fresh, bytes)) return error;
+  if (const int error = replace(fresh, path)) {
+    ::unlink(QFile::encodeName(fresh).constData());
+    return error;
+  }
+  return 0;
+}
+
+int renameNoReplace(const QString& from, const QString& to) {
+  const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+  const auto synced = [&] { return syncFolder(QFileInfo(to).absolutePath()); };
+  if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return synced();
+  int error = errno;
+  if (error != EINVAL && error != ENOSYS && error != ENOTSUP && error != EOPNOTSUPP) return error;
+  // A file system without that rename (a network share): a hard link refuses a taken name too.
+  if (::link(a.constData(), b.constData()) == 0) {
+    ::unlink(a.constData());
+    return synced();
+  }
+  error = errno;
+  if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != ENOSYS) return error;
+  // Neither (a FAT stick): looked at, then renamed; only another writer in the same instant
+  // could take the name between the two.
+  struct stat info {};
+  if (::lstat(b.constData(), &info) == 0) return EEXIST;
+  if (::rename(a.constData(), b.constData()) != 0) return errno;
+  return synced();
 }
 
 }  // namespace rawfile

@@ -187,6 +187,7 @@ Status Configuration::LoadConfiguration() {
 
   if (!r.ok()) return Status::fail(r.error());
   line_ = c.baseLine();
+  settleRecord();
   return {};
 }
 
@@ -277,12 +278,13 @@ Status Configuration::SaveKeys(const QStringList& keys) {
 Status Configuration::save(const std::function<bool(const QString&)>& written) {
   const MachineConfig& c = config_;
   const QString recordPath = workDir_.filePath(QString::fromLatin1(kRecordFile));
-  const QByteArray record = c.c31Record();
-  // The record as it was, put back when the keys cannot be written: the record file and
-  // the store always hold the same configuration.
-  const bool hadRecord = QFileInfo::exists(recordPath);
-  const std::optional<QByteArray> previousRecord = sidefile::readStart(recordPath, record.size());
-  if (const auto error = sidefile::writeAtStart(recordPath, record)) return Status::fail(*error);
+  // The board's record and the store change together: the new record is written and synced
+  // beside the old one, the store's commit is the moment the new configuration holds, and
+  // only then does the record take its place. A station ended before the commit leaves the
+  // old pair (the new record is dropped at the next load); after it, the new pair (the
+  // next load puts the record in place).
+  if (const auto error = sidefile::prepare(recordPath, c.c31Record())) return Status::fail(*error);
+  if (onSaveStep) onSaveStep("record");
 
   const QString s = QString::fromLatin1(kSection);
   const QList<KeyValue> values = keyValues();
@@ -295,16 +297,25 @@ Status Configuration::save(const std::function<bool(const QString&)>& written) {
     else (void)store_.writeInteger(s, v.name, std::get<qint32>(v.value));
   }
   if (Status committed = store_.commit(); !committed) {
-    // The store's failure is the one told; putting the record back is the best that can
-    // be done after it.
-    if (previousRecord)
-      sidefile::writeAtStart(recordPath, *previousRecord);
-    else if (!hadRecord)
-      QFile::remove(recordPath);
+    QFile::remove(sidefile::pendingPath(recordPath));
     return committed;
   }
   line_ = c.baseLine();
+  if (onSaveStep) onSaveStep("store");
+  if (const auto error = sidefile::install(recordPath)) return Status::fail(*error);
   return {};
+}
+
+void Configuration::settleRecord() {
+  // A save ended between the store's commit and the record's rename left the new record
+  // beside the old one: it is the store's if it is the record of what the store holds.
+  const QString recordPath = workDir_.filePath(QString::fromLatin1(kRecordFile));
+  const QString pending = sidefile::pendingPath(recordPath);
+  if (!QFileInfo::exists(pending)) return;
+  const QByteArray record = config_.c31Record();
+  const std::optional<QByteArray> fresh = sidefile::readStart(pending, record.size());
+  if (fresh && *fresh == record) (void)sidefile::install(recordPath);
+  else QFile::remove(pending);
 }
 
 void Configuration::appendSuffix() { line_ += config_.suffix(); }

@@ -94,7 +94,14 @@ class Configuration {
   QDir workDir() const { return workDir_; }
   SettingsStore& store() { return store_; }
 
+  // The steps of a save, for the tests that end the station at each: "record" (the new
+  // record written beside the old one), "store" (the store committed, the record not yet
+  // in its place).
+  std::function<void(const char* step)> onSaveStep;
+
  private:
+  // The record file put in step with the store after a save that was ended midway.
+  void settleRecord();
   Status save(const std::function<bool(const QString&)>& written);
 
   SettingsStore& store_;

@@ -1,7 +1,10 @@
 #include "config/inifile.h"
 
+#include "base/rawfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -83,6 +86,8 @@ Status writeEntries(const QString& path, const QList<Write>& writes) {
   if (!file.open(QIODevice::WriteOnly)) return failed();
   file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
   if (!file.commit()) return failed();
+  // The new name on the disk too: a power cut after the save leaves the new file.
+  (void)rawfile::syncFolder(QFileInfo(path).absolutePath());
   return {};
 }
 

@@ -162,6 +162,11 @@ Status SettingsStore::writeInteger(const QString& section, const QString& name, 
   return write(section, name, QJsonValue(static_cast<double>(value)));
 }
 
+Status SettingsStore::remove(const QString& section, const QString& name) {
+  // An undefined value takes the name out of the section when the store is merged.
+  return write(section, name, QJsonValue(QJsonValue::Undefined));
+}
+
 Status SettingsStore::write(const QString& section, const QString& name, const QJsonValue& value) {
   const std::lock_guard<std::recursive_mutex> lock(mutex_);
   pending_[section][name] = value;
@@ -250,5 +255,7 @@ Status SettingsStore::flush() {
   fd = -1;
   if (closed != 0) return failed(errno);
   if (::rename(temporaryName.constData(), QFile::encodeName(path_).constData()) != 0) return failed(errno);
+  // The new name on the disk as well: a power cut after the save finds the new store.
+  (void)rawfile::syncFolder(QFileInfo(path_).absolutePath());
   return {};
 }

@@ -77,6 +77,8 @@ class SettingsStore {
   // not be written (and nothing of it was).
   Status writeText(const QString& section, const QString& name, const QString& value);
   Status writeInteger(const QString& section, const QString& name, qint32 value);
+  // The value taken out of the section (nothing when it has none).
+  Status remove(const QString& section, const QString& name);
 
   // Groups many writes into one replacement of the file; every beginBatch() is followed by
   // commit() on the same thread. The commit's failure is the batch's: none of its values

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "config/configuration.h"
+#include "config/settingsstore.h"
 #include "support/testenv.h"
 
 namespace {
@@ -266,4 +272,44 @@ TEST_F(ConfigFixture, ValuesOfTheWrongKindOrBeyondTheStationsArithmeticAreReport
   env.writeSettings(R"({"custom": {"autorefresh": "48806446"}})");
   EXPECT_TRUE(cfg.LoadConfiguration());
   EXPECT_EQ(cfg.config().autorefresh, 48806446);
+}
+
+TEST_F(ConfigFixture, AStationEndedMidSaveLeavesTheOldPairOrTheNewOne) {
+  // The record file and the store of the first save; a save of new values ended, as by a
+  // power cut, at each step; then the station's next start.
+  for (const char* step : {"record", "store"}) {
+    SCOPED_TRACE(step);
+    TestEnv here;
+    Configuration first(*here.store, here.workDir);
+    first.config().numtazze = 111;
+    ASSERT_TRUE(first.SaveConfiguration());
+    const QByteArray oldRecord = here.readFile(QStringLiteral("c31.cfg"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsStore store(here.settingsPath());
+      Configuration saving(store, here.workDir);
+      (void)saving.LoadConfiguration();
+      saving.config().numtazze = 222;
+      saving.onSaveStep = [step](const char* at) {
+        if (qstrcmp(at, step) == 0) ::raise(SIGKILL);
+      };
+      (void)saving.SaveConfiguration();
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "ended at the step";
+
+    SettingsStore store(here.settingsPath());
+    Configuration next(store, here.workDir);
+    ASSERT_TRUE(next.LoadConfiguration());
+    const QByteArray record = here.readFile(QStringLiteral("c31.cfg"));
+    EXPECT_EQ(record, next.config().c31Record()) << "the record file and the store hold the same configuration";
+    EXPECT_EQ(next.config().numtazze, qstrcmp(step, "record") == 0 ? 111 : 222);
+    if (qstrcmp(step, "record") == 0) {
+      EXPECT_EQ(record, oldRecord);
+    }
+    EXPECT_FALSE(QFileInfo::exists(here.path(QStringLiteral("c31.cfg.new")))) << "nothing left beside it";
+  }
 }
