@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -44,7 +45,12 @@ Result<ConfigBackup::Text> ConfigBackup::backupText(const SettingsStore& store,
       error = text::notSingleByteMessage(unheld, QString::fromLatin1(kFileName)) + QStringLiteral(" (%1)").arg(text);
     }
   };
+  int values = 0;
+  // Marked at both ends, so that a restore knows a whole file from a cut one; a station
+  // that predates the marks skips both lines.
+  out.bytes += QByteArray(kBeginMark) + "\r\n";
   for (const SettingsStore::Entry& e : store.entries(section())) {
+    if (e.kind != SettingsStore::Kind::Other) ++values;
     switch (e.kind) {
       case SettingsStore::Kind::Text:
         line("String(" + e.name + ")=" + *store.text(section(), e.name));
@@ -59,10 +65,13 @@ Result<ConfigBackup::Text> ConfigBackup::backupText(const SettingsStore& store,
   }
   for (const Configuration::KeyValue& v : inForce) {
     if (store.contains(section(), v.name)) continue;
+    ++values;
     if (const QString* t = std::get_if<QString>(&v.value)) line("String(" + v.name + ")=" + *t);
     else line("Integer(" + v.name + ")=" + QString::number(std::get<qint32>(v.value)));
   }
   if (error) return Result<Text>::fail(*error);
+  if (values == 0) out.bytes.clear();  // nothing to save: no backup
+  else out.bytes += QByteArray(kEndMark) + QByteArray::number(values) + "\r\n";
   return out;
 }
 
@@ -74,7 +83,18 @@ Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& te
   // Every value read and checked first: a restore takes the whole backup or nothing.
   std::vector<Value> values;
   QHash<QString, size_t> at;  // a name given twice: its last value, in its first place
+  const auto refused = [](const Words& why) {
+    return Result<int>::fail(say(QT_TRANSLATE_NOOP("ConfigBackup", "Ripristino annullato, nessun valore è stato scritto: %1")).arg(why));
+  };
+  // Only a whole file is taken: a stick pulled or a copy cut in the middle of a value leaves
+  // a last line without its end, or a marked backup without its end mark.
+  if (!text.isEmpty() && !text.endsWith('\n'))
+    return refused(say(QT_TRANSLATE_NOOP("ConfigBackup", "il file è troncato (l'ultima riga, %1, non è completa)"))
+                       .arg(qint64{text.count('\n') + 1}));
   int lineNumber = 0;
+  int valueLines = 0;
+  bool begun = false;
+  std::optional<int> endMark;  // the count of values the end mark gives
   qsizetype from = 0;
   while (from < text.size()) {
     qsizetype end = text.indexOf('\n', from);
@@ -83,9 +103,26 @@ Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& te
     from = end + 1;
     ++lineNumber;
     if (raw.endsWith('\r')) raw.chop(1);
+    if (endMark) {
+      if (raw.trimmed().isEmpty()) continue;
+      return refused(say(QT_TRANSLATE_NOOP("ConfigBackup", "la riga %1 viene dopo la fine del file")).arg(qint64{lineNumber}));
+    }
+    if (lineNumber == 1 && raw == QByteArrayView(kBeginMark)) {
+      begun = true;
+      continue;
+    }
+    if (raw.startsWith(QByteArrayView(kEndMark))) {
+      bool ok = false;
+      const int count = QByteArray(raw.sliced(qstrlen(kEndMark)).toByteArray()).toInt(&ok);
+      if (!ok || count < 0)
+        return refused(say(QT_TRANSLATE_NOOP("ConfigBackup", "la riga di fine (riga %1) non è valida")).arg(qint64{lineNumber}));
+      endMark = count;
+      continue;
+    }
     const bool isText = raw.startsWith("String(");
     const bool isInteger = raw.startsWith("Integer(");
     if (!isText && !isInteger) continue;
+    ++valueLines;
     // The name between the opening parenthesis and the first ")=" after it; the value the
     // rest of the line. Both are single-byte text: each byte is one character.
     const qsizetype open = raw.indexOf('(');
@@ -118,6 +155,12 @@ Result<int> ConfigBackup::restoreText(SettingsStore& store, const QByteArray& te
       values.push_back(std::move(v));
     }
   }
+  if (begun && !endMark)
+    return refused(say(QT_TRANSLATE_NOOP("ConfigBackup", "il file è troncato (manca la riga di fine)")));
+  if (endMark && *endMark != valueLines)
+    return refused(say(QT_TRANSLATE_NOOP("ConfigBackup", "il file non è completo (%1 valori invece di %2)"))
+                       .arg(qint64{valueLines})
+                       .arg(qint64{*endMark}));
   if (values.empty()) return 0;
   store.beginBatch();
   // Inside the batch a write only collects the value; the commit writes them all or none.

@@ -15,6 +15,11 @@ class SettingsStore;
 class ConfigBackup {
  public:
   static constexpr const char* kFileName = "morvelinst";
+  // The first and the last line of a backup ("Fine(morvelinst)=" then the count of its
+  // values): a restore takes a marked file only whole. A station that predates them
+  // skips both lines; a backup it wrote, without them, is taken when every line is whole.
+  static constexpr const char* kBeginMark = "Inizio(morvelinst)";
+  static constexpr const char* kEndMark = "Fine(morvelinst)=";
 
   // The backup holds the configuration in force: `configuration`'s values where the store
   // has none yet (a station never saved runs on the defaults).
@@ -38,7 +43,8 @@ class ConfigBackup {
   };
   static Result<Text> backupText(const SettingsStore& store, const QList<Configuration::KeyValue>& inForce = {});
   // Writes the values of the backup lines into the section; returns how many were
-  // written, or why none was: a value the configuration could not load (a port "abc"),
+  // written, or why none was: a file cut short (a last line without its end, a marked file
+  // without its end mark or with fewer values than it gives), a value the configuration could not load (a port "abc"),
   // named with its line, or the store's failure. Every value is checked before any is
   // written. Lines of another form are skipped; a name given twice takes its last value.
   static Result<int> restoreText(SettingsStore& store, const QByteArray& text);

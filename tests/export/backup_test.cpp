@@ -127,7 +127,7 @@ TEST(Backup, AStationNeverSavedBacksUpTheConfigurationInForce) {
   env.ui.expectMessage(QStringLiteral("Salvataggio effettuato!"));
   ASSERT_TRUE(backup.backup());
   const QByteArray text = env.readFile(QStringLiteral("morvelinst"));
-  EXPECT_TRUE(text.startsWith("String(xmoltiply)=10\r\n")) << "the store's values first";
+  EXPECT_TRUE(text.startsWith("Inizio(morvelinst)\r\nString(xmoltiply)=10\r\n")) << "the store's values first";
   for (const char* line : {"String(numlinee)=2\r\n", "String(porta_com)=1\r\n", "Integer(ncopie)=1\r\n",
                            "String(durata magneti)= 50\r\n", "String(direxp)=c:\\camp\r\n"})
     EXPECT_TRUE(text.contains(line)) << line;
@@ -135,7 +135,7 @@ TEST(Backup, AStationNeverSavedBacksUpTheConfigurationInForce) {
 
   // Taken on another station, it gives the same configuration.
   TestEnv other;
-  ASSERT_EQ(ConfigBackup::restoreText(*other.store, text), text.count("\r\n"));
+  ASSERT_EQ(ConfigBackup::restoreText(*other.store, text), text.count("\r\n") - 2) << "every line but the two marks";
   Configuration restored(*other.store, other.workDir);
   ASSERT_TRUE(restored.LoadConfiguration());
   EXPECT_EQ(restored.configurationLine(), cfg.configurationLine());
@@ -179,7 +179,7 @@ TEST(Backup, CancelledOrFruitlessCommandsSayWhatHappened) {
   env.writeSettings(R"({"morvel": {"a": "1", "f": 1.5, "l": [1]}})");
   const Result<ConfigBackup::Text> text = ConfigBackup::backupText(*env.store);
   ASSERT_TRUE(text.ok());
-  EXPECT_EQ(text->bytes, QByteArray("String(a)=1\r\n"));
+  EXPECT_EQ(text->bytes, QByteArray("Inizio(morvelinst)\r\nString(a)=1\r\nFine(morvelinst)=1\r\n"));
   EXPECT_EQ(text->skipped, 2);
   env.ui.queueFile(env.path(QStringLiteral("a")));
   env.ui.expectMessage(QStringLiteral("Salvataggio effettuato!"));
@@ -258,7 +258,8 @@ TEST(Backup, TheFileIsWindows1252AndAValueItCannotHoldStopsTheBackup) {
   Configuration inForce(*env.store, env.workDir);
   ConfigBackup backup(inForce, env.ui);
   EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("copyrigth"), QStringLiteral("Frutta € srl")));
-  EXPECT_EQ(ConfigBackup::backupText(*env.store)->bytes, QByteArray("String(copyrigth)=Frutta \x80 srl\r\n"));
+  EXPECT_EQ(ConfigBackup::backupText(*env.store)->bytes,
+            QByteArray("Inizio(morvelinst)\r\nString(copyrigth)=Frutta \x80 srl\r\nFine(morvelinst)=1\r\n"));
   ASSERT_EQ(ConfigBackup::restoreText(*env.store, "String(copyrigth)=\x80 2\r\n"), 1);
   EXPECT_EQ(env.store->readText(kMorvel, QStringLiteral("copyrigth"), {}), QStringLiteral("€ 2"));
 
@@ -304,4 +305,55 @@ TEST(Backup, AStickThatTakesTooLittleLeavesNoBackupThatCountsAsSaved) {
       << env.ui.shown().first().text.toStdString();
   EXPECT_EQ(env.readFile(QStringLiteral("morvelinst")), QByteArray("String(old)=1\r\n")) << "the former backup stays whole";
   EXPECT_TRUE(QDir(env.workDir).entryList({QStringLiteral("morvelinst*")}, QDir::Files) == QStringList{QStringLiteral("morvelinst")});
+}
+
+TEST(Backup, OnlyAWholeFileIsRestored) {
+  TestEnv env;
+  Configuration cfg(*env.store, env.workDir);
+  cfg.config().direxp = QStringLiteral("c:\\nuova\\cartella");
+  ASSERT_TRUE(cfg.SaveConfiguration());
+  const Result<ConfigBackup::Text> whole = ConfigBackup::backupText(*env.store);
+  ASSERT_TRUE(whole.ok());
+  const QByteArray& full = whole->bytes;
+  ASSERT_TRUE(full.startsWith("Inizio(morvelinst)\r\n"));
+  ASSERT_TRUE(full.endsWith("\r\n") && full.contains("\r\nFine(morvelinst)="));
+  const qsizetype value = full.indexOf("String(direxp)=c:\\nu") + qstrlen("String(direxp)=c:\\nu");
+  const qsizetype beforeMark = full.indexOf("Fine(morvelinst)=");
+  // An older station's backup: no marks, every line whole.
+  QByteArray older = full;
+  older.replace("Inizio(morvelinst)\r\n", "");
+  older.truncate(older.indexOf("Fine(morvelinst)="));
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    const char* told;  // empty: restored
+  };
+  const QList<Case> cases = {
+      {"cut in the middle of a value", full.left(value), "il file è troncato (l'ultima riga"},
+      {"cut in the middle of a line", full.left(value - 8), "il file è troncato (l'ultima riga"},
+      {"cut just before the end mark", full.left(beforeMark), "il file è troncato (manca la riga di fine)"},
+      {"cut inside the end mark", full.left(beforeMark + 6), "il file è troncato (l'ultima riga"},
+      {"a line lost before the mark", QByteArray(full).replace("String(direxp)=c:\\nuova\\cartella\r\n", ""),
+       "il file non è completo"},
+      {"something after the end", full + "String(direxp)=x\r\n", "viene dopo la fine del file"},
+      {"an older file, whole", older, ""},
+      {"an older file, cut", older.left(older.size() - 3), "il file è troncato (l'ultima riga"},
+      {"the station's own file, whole", full, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(env.store->writeText(kMorvel, QStringLiteral("direxp"), QStringLiteral("d:\\prima")));
+    const QByteArray before = env.readFile(env.settingsPath());
+    const Result<int> restored = ConfigBackup::restoreText(*env.store, c.bytes);
+    if (*c.told == '\0') {
+      ASSERT_TRUE(restored.ok()) << restored.error().toStdString();
+      EXPECT_GT(*restored, 10);
+      EXPECT_EQ(env.store->text(kMorvel, QStringLiteral("direxp")), QStringLiteral("c:\\nuova\\cartella"));
+    } else {
+      ASSERT_FALSE(restored.ok());
+      EXPECT_TRUE(restored.error().startsWith(QStringLiteral("Ripristino annullato, nessun valore è stato scritto: ")));
+      EXPECT_TRUE(restored.error().contains(QString::fromUtf8(c.told))) << restored.error().toStdString();
+      EXPECT_EQ(env.readFile(env.settingsPath()), before) << "nothing written";
+    }
+  }
 }
