@@ -67,6 +67,7 @@ struct Station::StationBoard final : BoardSide {
     lotExport.exportFolder = [this] { return configuration.config().direxp; };
     lotExport.eventLog = &e.log;
     mainCycle.hooks.endOfLot = [this] { endOfLot.tick(); };
+    mainCycle.hooks.hostSteps = [this] { endOfLot.hostTick(); };
   }
   void closeLotNow() override { endOfLot.Partita1Click(); }
   // Made on first use, on the thread that uses it (the worker; inline, the window's).

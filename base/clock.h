@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <atomic>
+#include <optional>
 
 // Every wait and every reading of time goes through a Clock, so that tests can run the
 // board's multi-second waits instantly and the station can measure in the board's own
@@ -73,7 +74,13 @@ class ManualClock final : public Clock {
  public:
   explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(8, 0, 0)));
   qint64 monotonicUs() const override { return elapsedUs_.load(); }
-  QDateTime now() const override { return start_.addMSecs(elapsedUs_.load() / 1000); }
+  QDateTime now() const override {
+    const qint64 held = heldMs_.load();
+    return held >= 0 ? QDateTime::fromMSecsSinceEpoch(held) : start_.addMSecs(elapsedUs_.load() / 1000);
+  }
+  // The time of day stands still at `at` while the monotonic time goes on (a clock that
+  // repeats a second, as at the autumn change of time); none: it runs again.
+  void holdWallClock(std::optional<QDateTime> at) { heldMs_ = at ? at->toMSecsSinceEpoch() : -1; }
   void waitUs(qint64 us) override {
     if (!interrupted()) advanceUs(us);
   }
@@ -91,5 +98,6 @@ class ManualClock final : public Clock {
   QDateTime start_;
   // Read by the window's thread and moved by the board's worker.
   std::atomic<qint64> elapsedUs_{0};
+  std::atomic<qint64> heldMs_{-1};
   qint64 graceUs_ = 300'000;
 };

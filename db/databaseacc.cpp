@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "base/eventlog.h"
 #include "base/text.h"
@@ -145,6 +147,10 @@ TDatabase::Target TDatabase::resolve(const SettingsStore& store, const QDir& wor
   Target t = parse(!connection || connection->trimmed().isEmpty() ? QString::fromLatin1(kDefaultConnection) : *connection,
                    workDir);
   t.station = station::name(store);
+  const QString passwordKey = QStringLiteral("password");
+  if (const auto password = store.text(section, passwordKey)) t.password = *password;
+  else if (store.contains(section, passwordKey))
+    t.error = say(QT_TRANSLATE_NOOP("TDataModule1", "La password dell'archivio nelle impostazioni (sezione %1) non è un testo")).arg(section);
   return t;
 }
 
@@ -701,7 +707,7 @@ Status TDatabase::Connect(bool allowCreate) {
     d.setPort(target_.port);
     d.setDatabaseName(target_.database);
     d.setUserName(login.value(QStringLiteral("USER NAME")));
-    d.setPassword(login.value(QStringLiteral("PASSWORD")));
+    d.setPassword(target_.password.isEmpty() ? login.value(QStringLiteral("PASSWORD")) : target_.password);
     // Bounded waits: a server that does not take the connection within 5 s, a statement
     // that runs 10 s, or a row lock another station holds for 3 s is an error told to the
     // operator, never a station that hangs.
@@ -737,6 +743,9 @@ Status TDatabase::Connect(bool allowCreate) {
                      cause);
     }
     probe.finish();
+    // The file this connection writes, to know it from a file that takes its name later.
+    struct stat info {};
+    if (::stat(QFile::encodeName(target_.file).constData(), &info) == 0) fileId_ = {info.st_dev, info.st_ino};
     // Readers and a writer on other connections (a second station, the setup command) do
     // not block each other. A folder the station cannot write keeps the file's own mode.
     probe.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -747,6 +756,21 @@ Status TDatabase::Connect(bool allowCreate) {
   }
   // The setup command makes the indexes with the tables.
   if (!allowCreate && maintainsArchive_) addMissingIndexes();
+  return {};
+}
+
+Status TDatabase::checkFile() const {
+  if (target_.driver != QLatin1String("QSQLITE") || !fileId_) return {};
+  struct stat info {};
+  const QString file = QDir::toNativeSeparators(QFileInfo(target_.file).absoluteFilePath());
+  if (::stat(QFile::encodeName(target_.file).constData(), &info) != 0)
+    return Status::fail(say(QT_TRANSLATE_NOOP("TDataModule1", "il file dell'archivio %1 non c'è più (cancellato o spostato mentre la "
+                                                               "stazione lavorava): rimetterlo al suo posto e riavviare la stazione"))
+                            .arg(file));
+  if (std::pair(info.st_dev, info.st_ino) != *fileId_)
+    return Status::fail(say(QT_TRANSLATE_NOOP("TDataModule1", "il file dell'archivio %1 è stato sostituito da un altro mentre la stazione "
+                                                               "lavorava: riavviare la stazione per usare quello nuovo"))
+                            .arg(file));
   return {};
 }
 

@@ -17,6 +17,8 @@
 #include <vector>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
+#include <utility>
 
 #include "base/result.h"
 #include "db/schema.h"
@@ -55,6 +57,9 @@ class TDatabase {
     // The station this connection works for (station::name: "stazione" of the section
     // "databases", else the host name), at most 40 characters.
     QString station;
+    // The plant's own password of the archive's login ("password" of the section
+    // "databases"); empty: the station's built-in one. Never logged nor shown.
+    QString password;
     Words error;       // the alias cannot be understood (empty when it can)
     QString describe() const;
   };
@@ -103,6 +108,10 @@ class TDatabase {
   // worker's connection's to wait for, never the window's.
   void setMaintainsArchive(bool maintains) { maintainsArchive_ = maintains; }
   QString station() const { return target_.station; }
+  // Whether the SQLite file the connection writes is still the one the settings name: a
+  // failure, in plain words, when it was deleted or another file took its name since it was
+  // opened. A server's archive, or a connection not yet opened, passes.
+  Status checkFile() const;
   // Whether the table has the column, read from the catalogue once per connection.
   Result<bool> hasColumn(const QString& table, const QString& column);
   // Whether a unique index of the table is on that column alone (so no two rows share a
@@ -246,6 +255,8 @@ class TDatabase {
   Result<QSet<QString>> readColumns(const QString& table);
   std::optional<Words> upgradeTable(const TableDef& def);
   Target target_;
+  // The SQLite file the connection opened (device, inode).
+  std::optional<std::pair<dev_t, ino_t>> fileId_;
   EventLog* log_ = nullptr;
   bool maintainsArchive_ = true;
   QHash<QString, QSet<QString>> columns_;  // table (lower case) -> its columns, this connection

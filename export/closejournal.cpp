@@ -38,7 +38,9 @@ Result<QList<CloseJournal::Entry>> CloseJournal::pending() {
       [&](const TDatabase::Row& row) {
         Entry e;
         e.num = static_cast<int>(row.integer(0));
-        e.phase = static_cast<int>(row.integer(1));
+        const int fase = static_cast<int>(row.integer(1));
+        e.released = fase > kReleased;
+        e.phase = e.released ? fase - kReleased : fase;
         e.automatic = row.integer(2) != 0;
         e.counter = static_cast<int>(row.integer(3));
         e.exportName = row.text(4).trimmed();
@@ -74,7 +76,7 @@ Status CloseJournal::add(const Entry& e) {
   }
   return exec(QStringLiteral("INSERT INTO chiusure (stazione, num, fase, automatica, contatore, esportazione, totale) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {station_, e.num, e.phase, e.automatic ? 1 : 0, e.counter, e.exportName, e.total});
+              {station_, e.num, e.phase + (e.released ? kReleased : 0), e.automatic ? 1 : 0, e.counter, e.exportName, e.total});
 }
 
 Status CloseJournal::setPhase(int num, int phase) {
@@ -83,7 +85,21 @@ Status CloseJournal::setPhase(int num, int phase) {
       if (m.num == num) m.phase = phase;
     return {};
   }
-  return exec(QStringLiteral("UPDATE chiusure SET fase = ? WHERE stazione = ? AND num = ?"), {phase, station_, num});
+  // A released close stays released.
+  return exec(QStringLiteral("UPDATE chiusure SET fase = ? + CASE WHEN fase > %1 THEN %1 ELSE 0 END "
+                             "WHERE stazione = ? AND num = ?")
+                  .arg(kReleased),
+              {phase, station_, num});
+}
+
+Status CloseJournal::release(int num) {
+  if (!durable()) {
+    for (Entry& m : memory_)
+      if (m.num == num) m.released = true;
+    return {};
+  }
+  return exec(QStringLiteral("UPDATE chiusure SET fase = fase + %1 WHERE stazione = ? AND num = ? AND fase <= %1").arg(kReleased),
+              {station_, num});
 }
 
 Status CloseJournal::remove(int num) {

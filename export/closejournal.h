@@ -28,7 +28,12 @@ class CloseJournal {
     int counter = 0;        // the lot count its print command carries
     QString exportName;     // "ddhhnnss", the name of its export file
     qint64 total = 0;       // the grams of its 60 classes, to recognise it on the board
+    // The board no longer holds the lot (zeroed for the next one, or its zeroing declined):
+    // only its host steps are left, and they never touch the board.
+    bool released = false;
   };
+  // Kept in `fase` beside the phase: a released close's phase plus this.
+  static constexpr int kReleased = 10;
 
   // The rows of the station the archive's connection works for.
   explicit CloseJournal(TDataModule1& data);
@@ -38,6 +43,8 @@ class CloseJournal {
   // Inside the transaction that stores the lot; a row refused fails the transaction.
   Status add(const Entry& entry);
   Status setPhase(int num, int phase);
+  // The board was zeroed (or its zeroing declined) while the lot's export still waits.
+  Status release(int num);
   Status remove(int num);
 
   // Whether the archive has the table (known after the first pending()).

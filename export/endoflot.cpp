@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "base/clock.h"
@@ -10,6 +11,7 @@
 #include "config/configuration.h"
 #include "db/databaseacc.h"
 #include "export/expfildata.h"
+#include "export/exportfile.h"
 #include "link/cSelvik.h"
 #include "lots/lotarchive.h"
 #include "programs/programbuffer.h"
@@ -80,9 +82,13 @@ void EndOfLot::tick() {
         deps_.log.append(QStringLiteral("l'archivio non ha la tabella chiusure: una chiusura interrotta non si potra' "
                                      "riprendere dopo un riavvio (aggiornarlo con campionatrice --create-database)\r\n"));
       }
-      if (!pending->isEmpty() && !retryAtUs_) {
-        for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
-        deps_.log.append(QStringLiteral("chiusura della bolla %1 interrotta: ripresa\r\n").arg(pending->first().num));
+      QList<CloseJournal::Entry> held = *pending;
+      held.removeIf([](const CloseJournal::Entry& e) { return e.released; });
+      // Lots whose export waited when the station ended: tried again now.
+      if (held.size() < pending->size() && !exportRetryAtUs_) exportRetryAtUs_ = deps_.clock.monotonicUs();
+      if (!held.isEmpty() && !retryAtUs_) {
+        for (const CloseJournal::Entry& e : held) automaticEnd_ = automaticEnd_ || e.automatic;
+        deps_.log.append(QStringLiteral("chiusura della bolla %1 interrotta: ripresa\r\n").arg(held.first().num));
         retryAtUs_ = deps_.clock.monotonicUs();
       }
     }
@@ -97,6 +103,64 @@ void EndOfLot::tick() {
   } else if (waitingForBoard_ && s.boardOn) {
     ChiusuraBolla();
   }
+}
+
+void EndOfLot::hostTick() {
+  if (running_) return;
+  // The exports an earlier run left waiting are looked for at the first tick, board or none.
+  if (!exportsLookedFor_) {
+    exportsLookedFor_ = true;
+    if (!exportRetryAtUs_) exportRetryAtUs_ = deps_.clock.monotonicUs();
+  }
+  if (!exportRetryAtUs_ || deps_.clock.monotonicUs() < *exportRetryAtUs_) return;
+  exportRetryAtUs_.reset();
+  retryExports();
+}
+
+void EndOfLot::retryExports() {
+  const Result<QList<CloseJournal::Entry>> pending = deps_.journal.pending();
+  if (pending.failed()) {
+    // An archive that cannot be read now: told by the work that needs it, looked at again.
+    if (waitingLot_ != 0) return exportWaits(waitingLot_, archiveWords(pending.failure()));
+    exportRetryAtUs_ = deps_.clock.monotonicUs() + qint64{kExportRetryMaxMs} * 1000;
+    return;
+  }
+  for (CloseJournal::Entry e : *pending) {
+    // A lot the board still holds is handed over by its own close.
+    if (!e.released) continue;
+    Words why;
+    const HandOver h = handOver(e, why);
+    if (h == HandOver::Waiting) return;
+    if (h == HandOver::Failed) return exportWaits(e.num, why);
+    if (const Status removed = deps_.journal.remove(e.num); !removed) return exportWaits(e.num, archiveWords(removed.failure()));
+  }
+  exportsDone();
+}
+
+void EndOfLot::exportWaits(int num, const Words& why) {
+  const RunState::Notice notice{"EndOfLot", QT_TRANSLATE_NOOP("EndOfLot", "Esportazione in attesa, bolla %1"),
+                                QStringLiteral("%1: %2").arg(num).arg(why.shown)};
+  if (num != waitingLot_ || why.logged != waitingWhy_.logged) {
+    // Told once per change, not once per try: the lot is stored, its file waits.
+    deps_.log.append(QString::fromUtf8(notice.source).arg(QStringLiteral("%1: %2").arg(num).arg(why.logged)) +
+                     QStringLiteral(" (bolla archiviata)\r\n"));
+    waitingLot_ = num;
+    waitingWhy_ = why;
+  }
+  MainCycle::showNotice(deps_.state, deps_.view, notice);
+  exportRetryAtUs_ = deps_.clock.monotonicUs() + qint64{exportDelayMs_} * 1000;
+  exportDelayMs_ = std::min(exportDelayMs_ * 2, kExportRetryMaxMs);
+}
+
+void EndOfLot::exportsDone() {
+  exportRetryAtUs_.reset();
+  exportDelayMs_ = kExportRetryFirstMs;
+  if (waitingLot_ == 0) return;
+  deps_.log.append(QStringLiteral("esportazioni in attesa scritte\r\n"));
+  waitingLot_ = 0;
+  waitingWhy_ = {};
+  if (deps_.state.notice.source && qstrcmp(deps_.state.notice.context, "EndOfLot") == 0)
+    MainCycle::showNotice(deps_.state, deps_.view, {});
 }
 
 void EndOfLot::Partita1Click() {
@@ -205,7 +269,8 @@ void EndOfLot::ChiusuraBolla() {
   // The closes under way (an export that failed, a station ended mid-close).
   Result<QList<CloseJournal::Entry>> pending = deps_.journal.pending();
   if (pending.failed()) return stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "l'archivio non si può leggere (%1)")).arg(archiveWords(pending.failure())));
-  for (const CloseJournal::Entry& e : *pending) automaticEnd_ = automaticEnd_ || e.automatic;
+  for (const CloseJournal::Entry& e : *pending)
+    if (!e.released) automaticEnd_ = automaticEnd_ || e.automatic;
 
   // The final totals: memorised by the board at the end of the lot, or running (F9). Only
   // a reading of every line is a lot's.
@@ -216,6 +281,7 @@ void EndOfLot::ChiusuraBolla() {
   // Which lot the board holds: one whose close is under way, or a new one.
   std::optional<int> resumed;
   for (const CloseJournal::Entry& e : *pending) {
+    if (e.released) continue;
     // The operator's close is finished as it began; the board's own is recognised on it.
     if (!e.automatic || onBoard(e)) {
       resumed = e.num;
@@ -250,15 +316,28 @@ void EndOfLot::ChiusuraBolla() {
     }
   }
 
-  // The host steps of every close under way, oldest first: export, then print.
+  // The host steps of every close under way, oldest first: export, then print. An export
+  // that cannot be written now waits, and the lots after it wait behind it (the host and
+  // the print server take them in order); the board is zeroed all the same.
+  QList<int> left;  // closes whose host steps are not done
   for (CloseJournal::Entry& e : *pending) {
-    if (!handOver(e)) return;
+    Words why;
+    const HandOver h = left.isEmpty() ? handOver(e, why) : HandOver::Waiting;
+    if (h == HandOver::Failed) return stopped(why);
+    if (h == HandOver::Waiting) {
+      left << e.num;
+      continue;
+    }
     // A lot the board no longer holds needs no zeroing: its close is whole.
     if (!boardLot || e.num != *boardLot) {
       if (const Status removed = deps_.journal.remove(e.num); !removed) return stopped(archiveWords(removed.failure()));
     }
   }
   if (newLot && deps_.configuration.config().archiviazione != 1) {
+    // Not stored, yet a lot ended: it took the first barcode, and the next lot starts
+    // without the lot data.
+    if (!deps_.window.firstBarcode().isEmpty()) deps_.window.dropFirstBarcode();
+    if (s.clearAfterEnd) deps_.window.clearLotData();
     if (counter_ < 0) counter_ = deps_.archive.countLots().value_or(0);
     print(counter_);
   }
@@ -287,21 +366,25 @@ void EndOfLot::ChiusuraBolla() {
       s.zeroedAwaitingWork = true;
     }
   }
-  if (boardLot)
+  // The closes whose export waits are released from the board: only their host steps are
+  // left, retried by themselves.
+  for (const int num : std::as_const(left))
+    if (const Status released = deps_.journal.release(num); !released) return stopped(archiveWords(released.failure()));
+  if (boardLot && !left.contains(*boardLot))
     if (const Status removed = deps_.journal.remove(*boardLot); !removed) return stopped(archiveWords(removed.failure()));
+  if (left.isEmpty()) exportsDone();
   finished();
 }
 
-bool EndOfLot::handOver(CloseJournal::Entry& e) {
+EndOfLot::HandOver EndOfLot::handOver(CloseJournal::Entry& e, Words& failure) {
   if (e.phase < CloseJournal::Exported) {
     if (const Status exported = exportLot(e); !exported) {
-      stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla %1 è archiviata ma non esportata")).arg(qint64{e.num}) +
-              Words::given(QStringLiteral(" (")) + exported.failure().words() + Words::given(QStringLiteral(")")));
-      return false;
+      exportWaits(e.num, exported.failure().words());
+      return HandOver::Waiting;
     }
     if (const Status noted = deps_.journal.setPhase(e.num, CloseJournal::Exported); !noted) {
-      stopped(archiveWords(noted.failure()));
-      return false;
+      failure = archiveWords(noted.failure());
+      return HandOver::Failed;
     }
     e.phase = CloseJournal::Exported;
   }
@@ -309,14 +392,14 @@ bool EndOfLot::handOver(CloseJournal::Entry& e) {
     // Noted before it is sent: a station ended between the two leaves this lot without its
     // print (printed again from the archive) rather than printing it twice.
     if (const Status noted = deps_.journal.setPhase(e.num, CloseJournal::Printed); !noted) {
-      stopped(archiveWords(noted.failure()));
-      return false;
+      failure = archiveWords(noted.failure());
+      return HandOver::Failed;
     }
     e.phase = CloseJournal::Printed;
     print(e.counter);
     step("stampata");
   }
-  return true;
+  return HandOver::Done;
 }
 
 bool EndOfLot::closeLot() {
@@ -325,7 +408,10 @@ bool EndOfLot::closeLot() {
     stopped(say(QT_TRANSLATE_NOOP("EndOfLot", "la bolla non è stata archiviata (%1)")).arg(archiveWords(e.failure())));
     return false;
   }
-  if (!handOver(*e)) return false;
+  Words why;
+  const HandOver h = handOver(*e, why);
+  if (h == HandOver::Failed) stopped(why);
+  if (h != HandOver::Done) return false;
   if (const Status removed = deps_.journal.remove(e->num); !removed) {
     stopped(archiveWords(removed.failure()));
     return false;
@@ -335,6 +421,8 @@ bool EndOfLot::closeLot() {
 
 Result<CloseJournal::Entry> EndOfLot::storeLot() {
   const RunState& s = deps_.state;
+  // A lot stored into a file that is no longer the archive would be lost with it.
+  if (Status same = deps_.archive.checkFile(); !same) return same.failure();
   const LotData data = deps_.window.lotData();
   LotRecord r;
   r.programma = program::code(closingProgram_ > 0 ? closingProgram_ : s.currentProgram);
@@ -383,12 +471,16 @@ Result<CloseJournal::Entry> EndOfLot::storeLot() {
 }
 
 Status EndOfLot::exportLot(CloseJournal::Entry& e) {
-  // A failure is told in the close's own message.
+  // A failure is told by the caller: the lot's export waits.
   const Result<QString> folder = deps_.lotExport.folder();
   if (!folder.ok()) return folder.failure();
-  const QString base = QDir(*folder).filePath(e.exportName);
-  const QString partial = base + QStringLiteral(".t"), final = base + QStringLiteral(".txt");
-  // The lot just stored, looked up by its number.
+  const QDir dir(*folder);
+  // The line is written under a name of this station's and this lot's own, which no other
+  // close writes (two stations sharing the host's folder close lots in the same second),
+  // then takes the first free ".txt" name from its close's second on.
+  QString tag = deps_.journal.station();
+  tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+  const QString partial = dir.filePath(QStringLiteral("%1.%2%3.t").arg(e.exportName, tag.isEmpty() ? QString() : tag + QLatin1Char('-')).arg(e.num));
   if (Status written = deps_.lotExport.write(partial, QStringLiteral("num = ?"), {e.num}); !written) return written;
   if (QFileInfo(partial).size() == 0) {
     // The lot is no longer in the archive (deleted since it was stored): nothing to hand over.
@@ -397,22 +489,10 @@ Status EndOfLot::exportLot(CloseJournal::Entry& e) {
     return {};
   }
   step("scritta");
-  const auto sameBytes = [](const QString& a, const QString& b) {
-    QFile fa(a), fb(b);
-    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
-  };
-  if (QFileInfo::exists(final) && sameBytes(partial, final)) {
-    // This lot's own file, renamed by a close that was ended before it could note it.
-    QFile::remove(partial);
-  } else if (QFileInfo::exists(final) || !QFile::rename(partial, final)) {
-    // Neither file is overwritten: the host keeps the one it has, the new line waits.
-    const Words why = say(QT_TRANSLATE_NOOP("EndOfLot", "Il file %1 esiste già: la bolla %2 è esportata in %3"))
-                          .arg(QDir::toNativeSeparators(final))
-                          .arg(qint64{e.num})
-                          .arg(QDir::toNativeSeparators(partial));
-    deps_.log.append(why.logged + QStringLiteral("\r\n"));
-    deps_.ui.message(why, ModalUi::Icon::Warning);
-  }
+  const Result<QString> claimed = exportfile::claim(partial, dir, e.exportName);
+  if (claimed.failed()) return claimed.failure();
+  if (*claimed != e.exportName + QStringLiteral(".txt"))
+    deps_.log.append(QStringLiteral("bolla %1 esportata in %2: il file %3.txt c'era gia'\r\n").arg(e.num).arg(*claimed, e.exportName));
   step("esportata");
   return {};
 }

@@ -78,10 +78,17 @@ class EndOfLot {
   // apart (a lock another station holds, a server restarting).
   static constexpr int kRetries = 3;
   static constexpr int kRetryDelayMs = 20000;
+  // A waiting export is tried again after 5 s, then twice as long each time up to a minute.
+  static constexpr int kExportRetryFirstMs = 5000;
+  static constexpr int kExportRetryMaxMs = 60000;
 
   // Every tick, after the status poll: the latch's request arms the automatic path, and an
   // elapsed Timer2 runs the close.
   void tick();
+  // Every tick, whatever the board does: the exports that wait (a host folder missing, a
+  // full disk) are tried again by themselves, spaced out up to kExportRetryMaxMs, without
+  // touching the board.
+  void hostTick();
   // F9.
   void Partita1Click();
   // The close itself; never twice at once.
@@ -105,6 +112,10 @@ class EndOfLot {
   // The file name of the export of a lot closed at `when`: "ddhhnnss".
   static QString exportBaseName(const QDateTime& when);
 
+  // A lot stored whose export waits, and why (empty when none waits).
+  int exportWaitingLot() const { return waitingLot_; }
+  QString exportWaitingWhy() const { return waitingWhy_.logged; }
+
   int lotCounter() const { return counter_; }
 
   // The steps of a close, in order, named for the fault tests that end the station at each:
@@ -124,9 +135,17 @@ class EndOfLot {
   // The lot on the board stored with its close record; nothing when it was refused.
   Result<CloseJournal::Entry> storeLot();
   // The host steps of a close under way: its export, then its print command, each noted
-  // in its record; false when it stopped (told).
-  bool handOver(CloseJournal::Entry& e);
+  // in its record. An export that cannot be written now waits (`Waiting`: noted, retried
+  // by hostTick); a record the archive refused stops (`failure` says why).
+  enum class HandOver { Done, Waiting, Failed };
+  HandOver handOver(CloseJournal::Entry& e, Words& failure);
   Status exportLot(CloseJournal::Entry& e);
+  // The export of lot `num` waits for this reason: told in the status bar, and in the
+  // event log once per change; retried after the next delay.
+  void exportWaits(int num, const Words& why);
+  void exportsDone();
+  // The exports of the released closes, tried again.
+  void retryExports();
   void print(int counter);
   // Whether the board still holds the lot of this close: its end standing (state 5) and
   // the final reading equal to the stored lot.
@@ -149,4 +168,9 @@ class EndOfLot {
   bool journalChecked_ = false;   // closes left by an earlier run looked for
   bool journalToldVolatile_ = false;
   int counter_ = -1;  // the lots in the archive; counted when first needed
+  std::optional<qint64> exportRetryAtUs_;
+  bool exportsLookedFor_ = false;
+  int exportDelayMs_ = kExportRetryFirstMs;
+  int waitingLot_ = 0;
+  Words waitingWhy_;
 };

@@ -41,6 +41,8 @@ QString joinedNote(const QString& note) {
   return joined;
 }
 
+Status LotArchive::checkFile() const { return data_.Database1.checkFile(); }
+
 LotArchive::LotArchive(TDataModule1& data) : data_(data) {}
 
 Result<QHash<QString, QString>> LotArchive::producerNames() {

@@ -81,6 +81,8 @@ class LotArchive {
   // takes (the close of a lot records its progress with it): both or neither are stored.
   // `counted`: the lots the caller counted just before (the close counts them for its lot
   // counter), so the first look for the free number does not count them again.
+  // The archive's file is still the one the settings name (see TDatabase::checkFile).
+  Status checkFile() const;
   Result<int> storeNewLot(const LotRecord& record, const std::function<Status(int)>& alongside,
                           std::optional<int> counted = std::nullopt);
 

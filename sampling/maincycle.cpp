@@ -69,6 +69,7 @@ void MainCycle::Timer1Timer() {
     }
     if (hooks.endOfLot) hooks.endOfLot();
   }
+  if (hooks.hostSteps) hooks.hostSteps();
   if (hooks.barcodeLine) hooks.barcodeLine();
   superviseReject();
 }

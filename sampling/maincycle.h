@@ -25,6 +25,8 @@ class MainCycle {
   struct Hooks {
     std::function<void(int serviceMode)> serviceDisplayStep;
     std::function<void()> endOfLot;
+    // Every tick, with or without the board: the host's work that waits (an export).
+    std::function<void()> hostSteps;
     std::function<void()> barcodeLine;
   };
 

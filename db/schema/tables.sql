@@ -359,7 +359,8 @@ CREATE UNIQUE INDEX IF NOT EXISTS totali_temp_stazione ON totali_temp (stazione)
 -- the lot it stored in bolle, advanced after each later step (export, print command) and
 -- removed once the board was zeroed for the next lot, so that a station ended mid-close
 -- finishes that lot's remaining steps when it starts again and never stores it twice.
--- fase: 1 stored, 2 exported, 3 print command given; automatica: 1 when the board ended
+-- fase: 1 stored, 2 exported, 3 print command given; 11 to 13 the same once the board no
+-- longer holds the lot (zeroed for the next one while its export waits); automatica: 1 when the board ended
 -- the lot (its memorised totals); contatore: the lot count the print command carries;
 -- esportazione: the name of the lot's export file; totale: the grams of its 60 classes,
 -- with which the lot is recognised on the board.

@@ -596,17 +596,22 @@ TEST_F(LanguageFixture, TheQualityAlarmIsRedAndSpeaksTheOperatorsLanguage) {
 TEST_F(LanguageRunFixture, TheEventLogKeepsTheStationsOwnWordsAcrossASwitch) {
   // A close that stops on a failure of a lower layer: the operator reads it in English,
   // the event log in the station's Italian, the lower layer's own sentence included.
+  // A stopped close is told in a box; an export that waits, in the status bar.
   struct Case {
     const char* what;
     const char* number;   // the lot's delivery note
     const char* context;  // the lower layer's sentence
     const char* source;
+    const char* closeSource;  // the close's own sentence around it
+    bool boxed;
   };
   const Case cases[] = {
       {"the archive refuses a lot without its delivery note", "", "TDataModule1",
-       "Il campo '%1' della tabella %2 deve avere un valore"},
+       "Il campo '%1' della tabella %2 deve avere un valore",
+       "La bolla non è stata chiusa: %1. La partita resta nella centralina.", true},
       {"the export folder is missing", "A1", "LotExport",
-       "La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati"},
+       "La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati",
+       "Esportazione in attesa, bolla %1", false},
   };
   setKey("direxp", "d:\\host");
   ASSERT_TRUE(env.store->writeText(QStringLiteral("drives"), QStringLiteral("D"), env.path(QStringLiteral("share"))));
@@ -623,17 +628,18 @@ TEST_F(LanguageRunFixture, TheEventLogKeepsTheStationsOwnWordsAcrossASwitch) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(main->own<QAction>(QStringLiteral("Inglese1"))->isChecked());
     main->station().lots()->lotData.numero = QString::fromLatin1(c.number);
-    env.ui.queueAnswer(ModalUi::Answer::Ok);
+    if (c.boxed) env.ui.queueAnswer(ModalUi::Answer::Ok);
     main->FormKeyDown(Qt::Key_F9);
     env.clock.advance(main->station().endOfLot().timerIntervalMs());
+    if (!c.boxed) env.ui.queueAnswer(ModalUi::Answer::Yes);  // the zeroing question of F9
     main->mainCycle().Timer1Timer();
     QCoreApplication::processEvents();
     EXPECT_TRUE(env.ui.allAnswersTaken());
-    const QString shown = env.ui.shownTexts().join(QLatin1Char('\n'));
+    const QString shown = c.boxed ? env.ui.shownTexts().join(QLatin1Char('\n')) : main->panelText(2);
     const QString logged = QString::fromLatin1(log());
     // The words before the first value: the close's own, and the lower layer's.
     const auto opening = [](const QString& t) { return t.section(QLatin1Char('%'), 0, 0); };
-    const QString close = QString::fromUtf8("La bolla non è stata chiusa: %1. La partita resta nella centralina.");
+    const QString close = QString::fromUtf8(c.closeSource);
     const QString englishClose = opening(QCoreApplication::translate("EndOfLot", close.toUtf8().constData()));
     const QString lower = opening(QString::fromUtf8(c.source));
     const QString englishLower = opening(QCoreApplication::translate(c.context, c.source));

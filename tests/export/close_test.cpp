@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -171,41 +173,45 @@ TEST_F(CloseFixture, AStatusWithoutItsLayoutNeverEndsALot) {
   EXPECT_EQ(main->station().snapshot().lastBoardState, 4);
 }
 
-TEST_F(CloseFixture, AnExportThatFailedIsFinishedAfterARestartAndTheNextLotIsStoredFirst) {
+TEST_F(CloseFixture, AWaitingExportNeverHoldsTheBoardAndIsWrittenByItselfWhenTheFolderComesBack) {
   // The export folder is the host's share, not mounted.
   setKey("direxp", QStringLiteral("d:\\host"));
   EXPECT_TRUE(env.store->writeText(QStringLiteral("drives"), QStringLiteral("D"), env.path(QStringLiteral("share"))));
   start();
   lots().lotData.numero = QStringLiteral("A1");
-  env.ui.queueAnswer(ModalUi::Answer::Ok);  // the close stopped: the folder is missing
   endLot(1000);
-  ASSERT_TRUE(waitFor([&] { return log().contains("archiviata ma non esportata"); })) << log().toStdString();
+  // Stored and the board zeroed for the next lot; the export waits, told in the status bar
+  // and in the event log, with no box that would hold the board.
+  ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
   EXPECT_EQ(lotsStored(), 1);
-  EXPECT_EQ(sql(QStringLiteral("SELECT fase FROM chiusure WHERE num = 1")).toInt(), 1);
-
-  // Restarted with the lot still on the board: its close resumes, and does not store it again.
-  stop();
-  start(1);  // the close is told again by the new run, once
-  ASSERT_TRUE(waitFor([&] { return log().contains("chiusura della bolla 1 interrotta: ripresa"); })) << log().toStdString();
-  ASSERT_TRUE(waitFor([&] { return log().count("archiviata ma non esportata") == 2; })) << log().toStdString();
-  EXPECT_EQ(lotsStored(), 1);
-
-  // The operator zeroes the board (F8) and the next lot runs and ends: it is stored first,
-  // though the first lot's export still waits.
-  env.ui.expectMessage(QStringLiteral("I totali verranno azzerati, vuoi continuare ?"), ModalUi::Answer::Yes);
-  main->FormKeyDown(Qt::Key_F8);
-  ASSERT_TRUE(waitFor([&] { return boardTook("V1") == 1 && main->station().snapshot().lastBoardState == 4; }));
-  lots().lotData.numero = QStringLiteral("B2");
-  endLot(5000);
-  ASSERT_TRUE(waitFor([&] { return lotsStored() == 2; })) << log().toStdString();
-  EXPECT_EQ(sql(QStringLiteral("SELECT bolla FROM bolle WHERE num = 2")).toString(), QStringLiteral("B2"));
-  EXPECT_EQ(sql(QStringLiteral("SELECT tot1q1 FROM bolle WHERE num = 2")).toLongLong(), 5000);
+  EXPECT_EQ(sql(QStringLiteral("SELECT fase FROM chiusure WHERE num = 1")).toInt(), 1 + CloseJournal::kReleased);
+  const QByteArray waiting = "Esportazione in attesa, bolla 1: La cartella di esportazione d:\\host";
+  EXPECT_EQ(log().count(waiting), 1) << log().toStdString();
+  EXPECT_TRUE(waitFor([&] { return main->panelText(2).startsWith(QStringLiteral("Esportazione in attesa, bolla 1: La cartella")); }))
+      << main->panelText(2).toStdString();
+  // Tried again and again, spaced out; the log says it once.
+  for (int i = 0; i < 6; ++i) {
+    env.clock.advance(EndOfLot::kExportRetryMaxMs);
+    runWindowLoop(300);
+  }
+  EXPECT_EQ(log().count(waiting), 1) << log().toStdString();
   EXPECT_TRUE(printServer.received().isEmpty()) << "nothing is printed before its export";
 
-  // The share is back: F9 hands both lots over, in order, and zeroes the board once.
+  // The next lot runs and closes meanwhile; its export waits behind the first.
+  ASSERT_TRUE(waitFor([&] { return main->station().snapshot().lastBoardState == 4; }));
+  lots().lotData.numero = QStringLiteral("B2");
+  endLot(5000);
+  ASSERT_TRUE(waitFor([&] { return lotsStored() == 2 && boardTook("v1") == 2; })) << log().toStdString();
+  EXPECT_EQ(sql(QStringLiteral("SELECT tot1q1 FROM bolle WHERE num = 2")).toLongLong(), 5000);
+
+  // A restart finds both waiting and goes on trying; the board is not zeroed again.
+  stop();
+  start();
+  ASSERT_TRUE(waitFor([&] { return log().count(waiting) == 2; })) << log().toStdString();
+
+  // The share is back: within the longest spacing both lots are handed over, in order.
   QDir().mkpath(env.path(QStringLiteral("share/host")));
-  main->FormKeyDown(Qt::Key_F9);
-  ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
+  env.clock.advance(EndOfLot::kExportRetryMaxMs);
   ASSERT_TRUE(waitFor([&] { return printServer.received().size() == 2; }))
       << printServer.received().join(' ').toStdString() << "\n" << log().toStdString();
   EXPECT_EQ(printServer.received(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
@@ -219,13 +225,87 @@ TEST_F(CloseFixture, AnExportThatFailedIsFinishedAfterARestartAndTheNextLotIsSto
     both += text;
   }
   EXPECT_TRUE(both.contains("      A1,") && both.contains("      B2,")) << both.toStdString();
+  EXPECT_TRUE(waitFor([&] { return sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt() == 0; })) << log().toStdString();
+  EXPECT_TRUE(log().contains("esportazioni in attesa scritte")) << log().toStdString();
+  EXPECT_TRUE(waitFor([&] { return !main->panelText(2).contains(QStringLiteral("Esportazione in attesa")); }));
+  EXPECT_EQ(boardTook("v1"), 2);
   EXPECT_EQ(lotsStored(), 2);
-  // The records of the closes go once the board has confirmed its zeroing.
-  EXPECT_TRUE(waitFor([&] { return sql(QStringLiteral("SELECT COUNT(*) FROM chiusure")).toInt() == 0; }))
-      << log().toStdString();
   EXPECT_TRUE(env.ui.allAnswersTaken());
-  const QStringList told = env.ui.shownTexts().filter(QStringLiteral("archiviata ma non esportata (La cartella di esportazione d:\\host"));
-  EXPECT_EQ(told.size(), 2) << env.ui.shownTexts().join('\n').toStdString() << log().toStdString();
+}
+
+TEST_F(CloseFixture, AClockThatRepeatsASecondGivesEachLotAFileOfItsOwn) {
+  // The autumn change of time: the lots close in the same second of the day.
+  env.clock.holdWallClock(QDateTime(QDate(2026, 10, 25), QTime(2, 30, 7)));
+  start();
+  for (const char* lot : {"R1", "R2"}) {
+    lots().lotData.numero = QString::fromLatin1(lot);
+    const int before = boardTook("v1");
+    endLot(1000);
+    ASSERT_TRUE(waitFor([&] { return boardTook("v1") == before + 1; })) << log().toStdString();
+    ASSERT_TRUE(waitFor([&] { return main->station().snapshot().lastBoardState == 4; }));
+  }
+  ASSERT_TRUE(waitFor([&] { return printServer.received().size() == 2; })) << log().toStdString();
+  EXPECT_EQ(files(QStringLiteral("c/camp")), (QStringList{QStringLiteral("25023007.txt"), QStringLiteral("25023008.txt")}));
+  EXPECT_TRUE(env.readFile(QStringLiteral("c/camp/25023007.txt")).startsWith("      R1,"));
+  EXPECT_TRUE(env.readFile(QStringLiteral("c/camp/25023008.txt")).startsWith("      R2,"));
+  EXPECT_TRUE(log().contains("bolla 2 esportata in 25023008.txt: il file 25023007.txt c'era gia'")) << log().toStdString();
+}
+
+TEST_F(CloseFixture, WithoutStoringTheNextLotStartsWithoutThisLotsDataAndBarcode) {
+  setKey("archiviazione", QStringLiteral("0"));
+  start();
+  lots().lotData.numero = QStringLiteral("N1");
+  lots().lotData.codice = QStringLiteral("12");
+  lots().lotData.note = QStringLiteral("nota");
+  lots().lotData.totPartita = QStringLiteral("900");
+  main->station().run().addBarcode(QStringLiteral("BAR-1"));
+  main->station().run().addBarcode(QStringLiteral("BAR-2"));
+  endLot(1000);
+  ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1 && printServer.received().size() == 1; })) << log().toStdString();
+  EXPECT_EQ(lotsStored(), 0);
+  EXPECT_TRUE(files(QStringLiteral("c/camp")).isEmpty());
+  EXPECT_EQ(printServer.received(), QStringList{QStringLiteral("P0")}) << "the lot counter unchanged";
+  EXPECT_TRUE(waitFor([&] { return lots().lotData.numero.isEmpty(); }));
+  EXPECT_TRUE(lots().lotData.codice.isEmpty());
+  EXPECT_TRUE(lots().lotData.note.isEmpty());
+  EXPECT_EQ(lots().lotData.totPartita, QStringLiteral("0"));
+  EXPECT_EQ(main->station().run().barcodes(), QStringList{QStringLiteral("BAR-2")});
+}
+
+TEST_F(CloseFixture, ALotIsNeverStoredIntoAnArchiveFileThatIsNoLongerTheOneNamed) {
+  start();
+  // Another file takes the archive's name while the station works (a copy put back by hand).
+  {
+    TDatabase other(TDatabase::parse(QStringLiteral("sqlite:other.sqlite"), env.workDir));
+    ASSERT_TRUE(other.createTables());
+  }
+  ASSERT_EQ(::rename(QFile::encodeName(env.path(QStringLiteral("other.sqlite"))).constData(),
+                     QFile::encodeName(env.path(QStringLiteral("tavikdata.sqlite"))).constData()),
+            0);
+  lots().lotData.numero = QStringLiteral("S1");
+  env.ui.queueAnswer(ModalUi::Answer::Ok);
+  endLot(1000);
+  ASSERT_TRUE(waitFor([&] { return log().contains("è stato sostituito"); })) << log().toStdString();
+  const QStringList replaced = env.ui.shownTexts().filter(QStringLiteral("La bolla non è stata chiusa: la bolla non è stata archiviata (il file dell'archivio"));
+  ASSERT_EQ(replaced.size(), 1) << env.ui.shownTexts().join('\n').toStdString();
+  EXPECT_TRUE(replaced[0].contains(QStringLiteral("riavviare la stazione per usare quello nuovo"))) << replaced[0].toStdString();
+  EXPECT_TRUE(replaced[0].contains(QStringLiteral("La partita resta nella centralina")));
+  EXPECT_EQ(lotsStored(), 0);
+  EXPECT_EQ(boardTook("v1"), 0) << "the lot stays on the board";
+  EXPECT_TRUE(files(QStringLiteral("c/camp")).isEmpty());
+  stop();
+
+  // Started again on the new file, which is then deleted under it; the board still shows
+  // the end of its lot, which arms the close again.
+  start();
+  ASSERT_TRUE(QFile::remove(env.path(QStringLiteral("tavikdata.sqlite"))));
+  env.ui.queueAnswer(ModalUi::Answer::Ok);
+  runWindowLoop(1500);
+  env.clock.advance(EndOfLot::kInitialDelayMs + 1000);
+  ASSERT_TRUE(waitFor([&] { return log().contains("non c'") && log().contains("cancellato o spostato"); })) << log().toStdString();
+  EXPECT_EQ(boardTook("v1"), 0) << "the lot stays on the board";
+  EXPECT_TRUE(files(QStringLiteral("c/camp")).isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(env.path(QStringLiteral("tavikdata.sqlite")))) << "no archive made in its place";
 }
 
 TEST_F(CloseFixture, TheLotKeepsItsProgramAndALotEndingDuringTheZeroingIsClosedToo) {

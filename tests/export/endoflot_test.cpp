@@ -237,10 +237,11 @@ TEST_F(EndOfLotFixture, TheLatchAndF9FollowFinePartAuto) {
   EXPECT_TRUE(main->station().endOfLot().timerArmed()) << "F9 asks the main cycle, which arms";
 }
 
-TEST_F(EndOfLotFixture, AnExportFileOfTheSameNameIsNeverOverwritten) {
+TEST_F(EndOfLotFixture, AnExportFileOfTheSameNameIsNeverOverwrittenAndTheLotTakesTheNextFreeName) {
   working();
   lots().lotData.numero = QStringLiteral("1");
-  // The host's files of every second the close may take (same day, hour, minute, second).
+  // The host's files of every second the close may take (same day, hour, minute, second:
+  // lots of a month ago the host has not taken yet).
   const QDateTime from = env.clock.now();
   QStringList host;
   for (int s = 0; s < 120; ++s) {
@@ -252,13 +253,16 @@ TEST_F(EndOfLotFixture, AnExportFileOfTheSameNameIsNeverOverwritten) {
     b.endLotNow();
   });
   poll();
-  env.ui.queueAnswer(ModalUi::Answer::Ok);
   elapse();
   for (const QString& name : host) EXPECT_EQ(env.readFile(QStringLiteral("c/camp/") + name), QByteArray("the host's file\r\n"));
-  const QStringList partial = exports().filter(QRegularExpression(QStringLiteral("\\.t$")));
-  ASSERT_EQ(partial.size(), 1) << "the new line waits under its .t name";
-  EXPECT_TRUE(env.readFile(QStringLiteral("c/camp/") + partial[0]).startsWith("       1,"));
-  EXPECT_TRUE(log().contains("esiste gi"));
+  QStringList fresh = exports();
+  for (const QString& name : host) fresh.removeAll(name);
+  ASSERT_EQ(fresh.size(), 1) << fresh.join(' ').toStdString();
+  EXPECT_EQ(fresh[0], EndOfLot::exportBaseName(from.addSecs(120)) + QStringLiteral(".txt")) << "the first free second";
+  EXPECT_TRUE(env.readFile(QStringLiteral("c/camp/") + fresh[0]).startsWith("       1,"));
+  EXPECT_TRUE(log().contains("c'era gia'")) << log().toStdString();
+  EXPECT_EQ(printed(), QStringList{QStringLiteral("P1")}) << "exported, then printed";
+  EXPECT_TRUE(lines().contains("v1"));
 }
 
 TEST_F(EndOfLotFixture, TheLatchArmsOncePerLotAndAnUnreachablePrintServerIsNoSentCommand) {

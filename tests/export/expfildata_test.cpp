@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QSet>
+#include <vector>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +18,7 @@
 #include "config/drivemap.h"
 #include "db/databaseacc.h"
 #include "export/expfildata.h"
+#include "export/exportfile.h"
 #include "filesizelimit.h"
 #include "support/testenv.h"
 
@@ -299,4 +304,76 @@ TEST(ExportNames, DayMonthYearWhateverTheLocale) {
     EXPECT_EQ(child.exitCode(), 0) << c.locale << "\n" << out.toStdString();
     EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << c.locale << "\n" << out.toStdString();
   }
+}
+
+TEST(ExportFile, TheNextNameIsTheNextSecondOfTheSameForm) {
+  const QList<std::pair<const char*, const char*>> cases = {
+      {"05143007", "05143008"}, {"05143059", "05143100"}, {"05145959", "05150000"},
+      {"05235959", "06000000"}, {"31235959", "01000000"},
+      // A name of another form (another program's row): the next number of eight digits.
+      {"99999999", "00000000"}, {"0514300", "00000000"}, {"abcdefgh", "00000000"},
+  };
+  for (const auto& [name, next] : cases)
+    EXPECT_EQ(exportfile::nextName(QString::fromLatin1(name)), QString::fromLatin1(next)) << name;
+}
+
+TEST(ExportFile, ALotTakesTheFirstFreeNameAndNeverReplacesAFileTheHostHasNotTaken) {
+  TestEnv env;
+  const QDir dir(env.path(QStringLiteral("camp")));
+  ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+  env.writeFile(QStringLiteral("camp/05143007.txt"), "the host's lot A\r\n");
+  env.writeFile(QStringLiteral("camp/05143008.txt"), "the host's lot B\r\n");
+  env.writeFile(QStringLiteral("camp/x.t"), "our lot\r\n");
+  const Result<QString> taken = exportfile::claim(dir.filePath(QStringLiteral("x.t")), dir, QStringLiteral("05143007"));
+  ASSERT_TRUE(taken.ok()) << taken.error().toStdString();
+  EXPECT_EQ(*taken, QStringLiteral("05143009.txt"));
+  EXPECT_EQ(env.readFile(QStringLiteral("camp/05143007.txt")), "the host's lot A\r\n");
+  EXPECT_EQ(env.readFile(QStringLiteral("camp/05143008.txt")), "the host's lot B\r\n");
+  EXPECT_EQ(env.readFile(QStringLiteral("camp/05143009.txt")), "our lot\r\n");
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.t"))));
+
+  // The same lot written again by a close that was ended after its rename: its own file.
+  env.writeFile(QStringLiteral("camp/y.t"), "our lot\r\n");
+  const Result<QString> again = exportfile::claim(dir.filePath(QStringLiteral("y.t")), dir, QStringLiteral("05143007"));
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(*again, QStringLiteral("05143009.txt"));
+  EXPECT_EQ(dir.entryList(QDir::Files).size(), 3) << dir.entryList(QDir::Files).join(' ').toStdString();
+
+  // A folder that refuses the rename: told, the written file kept for the next try.
+  env.writeFile(QStringLiteral("camp/z.t"), "lot Z\r\n");
+  const QDir gone(env.path(QStringLiteral("gone")));
+  const Result<QString> refused = exportfile::claim(dir.filePath(QStringLiteral("z.t")), gone, QStringLiteral("05143007"));
+  ASSERT_TRUE(refused.failed());
+  EXPECT_TRUE(refused.error().contains(QStringLiteral("non è stato scritto"))) << refused.error().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("z.t"))));
+}
+
+TEST(ExportFile, StationsClosingInTheSameSecondEachGetAFileOfTheirOwn) {
+  // Separate processes, as stations sharing the host's folder are, all renaming at once.
+  TestEnv env;
+  const QDir dir(env.path(QStringLiteral("camp")));
+  ASSERT_TRUE(dir.mkpath(QStringLiteral(".")));
+  constexpr int kStations = 8;
+  for (int round = 0; round < 5; ++round) {
+    std::vector<pid_t> children;
+    for (int st = 0; st < kStations; ++st) {
+      const QString partial = dir.filePath(QStringLiteral("r%1-s%2.t").arg(round).arg(st));
+      env.writeFile(QStringLiteral("camp/r%1-s%2.t").arg(round).arg(st), QStringLiteral("round %1 station %2\r\n").arg(round).arg(st).toLatin1());
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) _exit(exportfile::claim(partial, dir, QStringLiteral("05143007")).ok() ? 0 : 1);
+      children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+  }
+  const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files);
+  ASSERT_EQ(files.size(), 5 * kStations) << files.join(' ').toStdString();
+  QSet<QByteArray> lines;
+  for (const QString& f : files) lines.insert(env.readFile(QStringLiteral("camp/") + f));
+  EXPECT_EQ(lines.size(), 5 * kStations) << "every lot in a file of its own, none overwritten";
+  EXPECT_TRUE(dir.entryList({QStringLiteral("*.t")}, QDir::Files).isEmpty());
 }
