@@ -64,18 +64,27 @@ int main(int argc, char* argv[]) {
 
   if (options.databaseRole) {
     // The station's own login, for the server of a shared archive; printed here so that it
-    // need not be written down anywhere else.
+    // need not be written down anywhere else. A plant that set its own password gets the
+    // statement with that password's verifier, never the password itself.
+    QCoreApplication app(argc, argv);
+    SettingsStore store;
     QMap<QString, QString> login;
     TDatabase::Database1Login(login);
-    std::printf("CREATE ROLE %s LOGIN PASSWORD '%s';\n", login.value(QStringLiteral("USER NAME")).toLatin1().constData(),
-                login.value(QStringLiteral("PASSWORD")).toLatin1().constData());
+    const TDatabase::Target target = TDatabase::resolve(store, QDir(QDir::currentPath()));
+    const bool own = !target.password.isEmpty();
+    const QString sql = station::roleStatement(login.value(QStringLiteral("USER NAME")),
+                                               own ? target.password : login.value(QStringLiteral("PASSWORD")), own);
+    std::fputs(sql.toUtf8().constData(), stdout);
     return 0;
   }
 
   // The working folder of a station installed for its user, as the menu entry starts it:
   // its side files, event log and (unless the settings name another) its archive.
   QString unusableDataFolder;
-  if (options.userData) {
+  // The station installed from the package keeps one working folder, however it is
+  // started (the menu, a shell in any folder, the setup command): two archives for one
+  // station would split its lots.
+  if (options.userData || station::installed()) {
     const QString folder = station::userDataFolder();
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
       unusableDataFolder = folder;
@@ -147,10 +156,11 @@ int main(int argc, char* argv[]) {
     // the installer finds them to edit; its own archive offered to be made.
     if (!QFileInfo::exists(store.path()))
       if (const Status saved = configured.SaveConfiguration(); !saved) ui.tell(saved.failure());
-    if (const Result<bool> archive = station::offerArchive(archiveTarget, workDir, ui, log);
+    if (const Result<bool> archive = station::offerArchive(archiveTarget, workDir, ui, log, &store);
         archive.failed())
       ui.tell(archive.failure());
   }
+  station::noteArchiveUsed(store, archiveTarget);
 
   StationEnvironment env{workDir, store, ui, clock, log, arguments};
   // The board's exchanges never run on the window's thread.

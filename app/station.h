@@ -110,13 +110,25 @@ QString helpFile(const QDir& workDir);
 // The working folder of a station installed for its user (--user-data): the folder
 // "campionatrice" of the user's data folder ($XDG_DATA_HOME, ~/.local/share).
 QString userDataFolder();
+// Whether this program is the one the package installed (its data folder beside it): it
+// then works in userDataFolder() however it is started.
+bool installed();
 // At a first start, the station's own SQLite archive (the working folder's, the settings
 // naming none) that does not exist yet is offered to be made, empty: the operator says yes
 // or starts without. An archive the settings name is never made here: one that is missing
 // (a share not mounted yet) is told as missing, as before.
 // True: the archive is there (made now, or there before, or not one the station makes);
 // false: the operator chose to start without; the failure of making it otherwise.
-Result<bool> offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log);
+Result<bool> offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log,
+                          const SettingsStore* store = nullptr);
+// The station's SQLite archive, noted in the settings at every start that finds it: an
+// archive the station used before and that is gone is told as gone, never made anew empty
+// (`offerArchive` given the store).
+// The SQL that makes the archive's login on a PostgreSQL server: with the built-in password
+// as it is, with the plant's own (`own`) only as its SCRAM-SHA-256 verifier.
+QString roleStatement(const QString& user, const QString& password, bool own);
+void noteArchiveUsed(SettingsStore& store, const TDatabase::Target& target);
+bool archiveUsedBefore(const SettingsStore& store, const TDatabase::Target& target);
 // Whether the archive is the station's own (the working folder's SQLite file) and missing:
 // the one `offerArchive` offers.
 bool ownArchiveMissing(const TDatabase::Target& target, const QDir& workDir);

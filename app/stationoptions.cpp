@@ -1,10 +1,15 @@
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "base/eventlog.h"
 #include "base/modalui.h"
 #include "base/words.h"
+#include "config/settingsstore.h"
 
 #include "app/station.h"
 
@@ -56,10 +61,37 @@ QString StationOptions::usage() {
       "                 cui la stazione accede all'archivio (da passare a psql) ed esce\n"
       "  --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell'utente\n"
       "                 ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)\n"
-      "Senza --user-data la cartella di lavoro e' la cartella corrente.\n");
+      "Installata dal pacchetto, la stazione usa sempre la cartella dei dati dell'utente, comunque\n"
+      "avviata (anche --create-database); altrimenti, senza --user-data, la cartella corrente.\n");
+}
+
+QString station::roleStatement(const QString& user, const QString& password, bool own) {
+  if (!own) return QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2';\n").arg(user, password);
+  // The plant's own password never leaves the station as text: the server is given its
+  // SCRAM-SHA-256 verifier, from which the password cannot be read back.
+  QByteArray salt(16, Qt::Uninitialized);
+  for (char& c : salt) c = static_cast<char>(QRandomGenerator::system()->bounded(256));
+  constexpr int kIterations = 4096;
+  const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, kIterations, 32);
+  const QByteArray clientKey = QMessageAuthenticationCode::hash("Client Key", salted, QCryptographicHash::Sha256);
+  const QByteArray storedKey = QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256);
+  const QByteArray serverKey = QMessageAuthenticationCode::hash("Server Key", salted, QCryptographicHash::Sha256);
+  const QString verifier = QStringLiteral("SCRAM-SHA-256$%1:%2$%3:%4")
+                               .arg(kIterations)
+                               .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(storedKey.toBase64()),
+                                    QString::fromLatin1(serverKey.toBase64()));
+  return QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2';\n").arg(user, verifier);
 }
 
 QString station::helpFile(const QDir& workDir) { return workDir.filePath(QStringLiteral("help/Tavik.hlp")); }
+
+bool station::installed() {
+  // Installed: the program's data beside it, as the package lays them out
+  // (/usr/bin/campionatrice, /usr/share/campionatrice); a build tree has none.
+  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  if (program.isEmpty()) return false;
+  return QFileInfo(QFileInfo(program).absolutePath() + QStringLiteral("/../share/campionatrice/tavik.ENG")).exists();
+}
 
 QString station::userDataFolder() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("campionatrice"));
@@ -71,9 +103,40 @@ bool station::ownArchiveMissing(const TDatabase::Target& target, const QDir& wor
          QFileInfo(target.file).absoluteFilePath() == QFileInfo(own.file).absoluteFilePath() && !QFileInfo::exists(target.file);
 }
 
-Result<bool> station::offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log) {
+namespace {
+const QString kArchiveSection = QStringLiteral("archivio");
+const QString kUsedKey = QStringLiteral("usato");
+QString archivePath(const TDatabase::Target& target) { return QFileInfo(target.file).absoluteFilePath(); }
+}  // namespace
+
+void station::noteArchiveUsed(SettingsStore& store, const TDatabase::Target& target) {
+  if (target.driver != QLatin1String("QSQLITE") || !target.error.shown.isEmpty() || !QFileInfo::exists(target.file)) return;
+  if (store.text(kArchiveSection, kUsedKey) == archivePath(target)) return;
+  (void)store.writeText(kArchiveSection, kUsedKey, archivePath(target));
+}
+
+bool station::archiveUsedBefore(const SettingsStore& store, const TDatabase::Target& target) {
+  return target.driver == QLatin1String("QSQLITE") && store.text(kArchiveSection, kUsedKey) == archivePath(target);
+}
+
+Result<bool> station::offerArchive(const TDatabase::Target& target, const QDir& workDir, ModalUi& ui, EventLog& log,
+                                   const SettingsStore* store) {
   if (!ownArchiveMissing(target, workDir)) return true;
   const QString file = QDir::toNativeSeparators(target.file);
+  if (store && archiveUsedBefore(*store, target)) {
+    // The lots of this station were in it: an empty archive in its place would hide their
+    // loss, and the next lot would take the number of one stored before.
+    const Words gone = Words::of("StationOptions", QT_TRANSLATE_NOOP("StationOptions",
+                                                                     "L'archivio %1, usato finora da questa stazione, non "
+                                                                     "c'è più. La stazione parte senza archivio: le bolle "
+                                                                     "non si archiviano. Rimettere il file al suo posto e "
+                                                                     "riavviare; solo se è perduto, crearne uno nuovo con "
+                                                                     "campionatrice --create-database."))
+                           .arg(file);
+    log.append(QStringLiteral("avvio: %1\r\n").arg(gone.logged));
+    ui.message(gone, ModalUi::Icon::Error);
+    return false;
+  }
   const Words question = Words::of("StationOptions", QT_TRANSLATE_NOOP("StationOptions",
                                                                        "L'archivio %1 non esiste. Crearlo ora, vuoto?\n\n"
                                                                        "No: la stazione parte senza archivio (le bolle non "

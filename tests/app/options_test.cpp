@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <unistd.h>
 
 #include "app/station.h"
+#include "config/settingsstore.h"
 #include "support/testenv.h"
 
 TEST(StationOptions, OnlyAnExactFirstMinusOSelectsTheOldBoard) {
@@ -67,4 +73,92 @@ TEST(FirstStart, AMissingArchiveIsMadeWhenTheOperatorSaysYesAndOnlyThen) {
   const Result<bool> refused = station::offerArchive(blocked, blockedWork, env.ui, *env.log);
   ASSERT_TRUE(refused.failed());
   EXPECT_EQ(refused.error(), QStringLiteral("Impossibile creare la cartella %1").arg(env.path(QStringLiteral("campo/sub"))));
+}
+
+TEST(FirstStart, AnArchiveTheStationUsedBeforeIsToldAsGoneAndNeverMadeAgain) {
+  TestEnv env;
+  const QDir work(env.path(QStringLiteral("dati")));
+  const TDatabase::Target target = TDatabase::resolve(*env.store, work);
+  // The archive of an earlier start.
+  env.ui.queueAnswer(ModalUi::Answer::Yes);
+  ASSERT_EQ(station::offerArchive(target, work, env.ui, *env.log, env.store.get()), true);
+  station::noteArchiveUsed(*env.store, target);
+  EXPECT_TRUE(station::archiveUsedBefore(SettingsStore(env.settingsPath()), target)) << "noted in the settings file";
+  ASSERT_TRUE(QFile::remove(target.file));
+
+  // Unattended too (every question answered yes), nothing is made in its place.
+  env.ui.queueAnswer(ModalUi::Answer::Yes);
+  env.ui.clearRecord();
+  EXPECT_EQ(station::offerArchive(target, work, env.ui, *env.log, env.store.get()), false);
+  EXPECT_FALSE(QFileInfo::exists(target.file));
+  ASSERT_EQ(env.ui.shown().size(), 1);
+  EXPECT_EQ(env.ui.shown().first().icon, ModalUi::Icon::Error);
+  EXPECT_TRUE(env.ui.shown().first().text.contains(QStringLiteral("usato finora da questa stazione, non c'è più")))
+      << env.ui.shown().first().text.toStdString();
+  EXPECT_TRUE(env.readFile(QStringLiteral("morvel.log")).contains("usato finora da questa stazione"));
+}
+
+TEST(ArchiveLogin, APlantsOwnPasswordIsUsedAndReachesTheServerOnlyAsItsVerifier) {
+  // The password is read from the settings and never shown with the alias.
+  TestEnv env;
+  env.writeSettings(R"({ "databases": { "tavikdata": "postgresql://server:5432/tavikdata", "password": "s3gr3to-della-centrale" } })");
+  const TDatabase::Target target = TDatabase::resolve(*env.store, env.workDir);
+  EXPECT_EQ(target.password, QStringLiteral("s3gr3to-della-centrale"));
+  EXPECT_FALSE(target.describe().contains(QStringLiteral("s3gr3to")));
+  const QString own = station::roleStatement(QStringLiteral("root"), target.password, true);
+  EXPECT_FALSE(own.contains(QStringLiteral("s3gr3to"))) << own.toStdString();
+  EXPECT_TRUE(own.startsWith(QStringLiteral("CREATE ROLE root LOGIN PASSWORD 'SCRAM-SHA-256$4096:"))) << own.toStdString();
+  EXPECT_EQ(station::roleStatement(QStringLiteral("root"), QStringLiteral("47kolmar31"), false),
+            QStringLiteral("CREATE ROLE root LOGIN PASSWORD '47kolmar31';\n"));
+
+  const QString server = qEnvironmentVariable("CAMPIONATRICE_TEST_PG");
+  if (server.isEmpty()) GTEST_SKIP() << "no PostgreSQL test server (./test starts one)";
+  // The server takes the verifier: a login made from it opens with the password, and only
+  // with it.
+  const TDatabase::Target base = TDatabase::parse(server, env.workDir);
+  const QString role = QStringLiteral("verifica_%1").arg(::getpid());
+  {
+    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
+    admin.setHostName(base.host);
+    admin.setPort(base.port);
+    admin.setDatabaseName(QStringLiteral("postgres"));
+    admin.setUserName(QStringLiteral("postgres"));
+    ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
+    QSqlQuery q(admin);
+    ASSERT_TRUE(q.exec(station::roleStatement(role, QStringLiteral("s3gr3to-della-centrale"), true))) << q.lastError().text().toStdString();
+    const auto opens = [&](const QString& password) {
+      bool ok = false;
+      {
+        QSqlDatabase login = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("login"));
+        login.setHostName(base.host);
+        login.setPort(base.port);
+        login.setDatabaseName(QStringLiteral("postgres"));
+        login.setUserName(role);
+        login.setPassword(password);
+        ok = login.open();
+        login.close();
+      }
+      QSqlDatabase::removeDatabase(QStringLiteral("login"));
+      return ok;
+    };
+    EXPECT_TRUE(opens(QStringLiteral("s3gr3to-della-centrale")));
+    EXPECT_FALSE(opens(QStringLiteral("47kolmar31")));
+    EXPECT_TRUE(q.exec(QStringLiteral("DROP ROLE %1").arg(role)));
+    admin.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+
+  // The station logs in with the plant's password when one is set: a wrong one is refused by
+  // the server, and the password is in no text the station shows or logs.
+  TDatabase::Target wrong = base;
+  wrong.password = QStringLiteral("non-questa");
+  TDatabase refused(wrong);
+  const Status connected = refused.Connect();
+  ASSERT_TRUE(connected.failed());
+  EXPECT_FALSE(connected.error().contains(QStringLiteral("non-questa")));
+  EXPECT_FALSE(connected.failure().logLine().contains(QStringLiteral("non-questa")));
+  TDatabase::Target right = base;
+  right.password = QStringLiteral("47kolmar31");  // the server's login has the built-in one
+  TDatabase accepted(right);
+  EXPECT_TRUE(accepted.Connect());
 }

@@ -34,12 +34,17 @@ station() {
 version="$(station --version)"
 [ "$version" = "campionatrice $(sed -n 's/^project(campionatrice VERSION \([0-9.]*\).*/\1/p' "$SOURCE/CMakeLists.txt")" ] ||
   fail "--version printed '$version'"
+# The installed station has one working folder however it is started: the setup command,
+# run from a shell in any folder, acts on the user's data folder, where the menu's station
+# keeps its archive, and writes nothing into the current folder.
 station --create-database
-[ -s "$ROOT/work/tavikdata.sqlite" ] || fail "--create-database made no archive"
+own="$ROOT/home/.local/share/campionatrice/tavikdata.sqlite"
+[ -s "$own" ] || fail "--create-database made no archive in the data folder"
+[ -z "$(ls "$ROOT/work")" ] || fail "--create-database wrote into the current folder: $(ls "$ROOT/work")"
 # A second run finds the tables and leaves the archive as it is.
-before="$(sha256sum <"$ROOT/work/tavikdata.sqlite")"
+before="$(sha256sum <"$own")"
 station --create-database
-[ "$before" = "$(sha256sum <"$ROOT/work/tavikdata.sqlite")" ] || fail "a second --create-database changed the archive"
+[ "$before" = "$(sha256sum <"$own")" ] || fail "a second --create-database changed the archive"
 
 # The first start from the applications menu, in a home with nothing in it: the working
 # folder is made in the user's data folder, the missing archive offered (no operator here:
