@@ -3,10 +3,14 @@
 // optionally, on a control FIFO.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -36,7 +40,10 @@ void usage() {
       "                       [--lot-size N] [--mean G] [--sd G] [--cadence N] [--line-speed BAUD]\n"
       "                       [--long-status] [--trace FILE] [--phase-ms MS] [--unit G] [--plain-ends]\n"
       "Puts a simulated controller board on a pseudo-terminal and publishes it as COM N\n"
-      "(default 1) in the station's settings store. Commands on standard input or the FIFO:\n",
+      "(default 1) in the port map of the settings store FILE (--settings), or without it in a\n"
+      "store of its own, named at the start (XDG_CONFIG_HOME for the station that plays with it).\n"
+      "A real station's settings are never touched unless named, and then the port map is put\n"
+      "back as it was found when the simulator stops. Commands on standard input or the FIFO:\n",
       stdout);
   std::fputs(simcommands::help().toLocal8Bit().constData(), stdout);
 }
@@ -76,7 +83,8 @@ int main(int argc, char* argv[]) {
   int scannerPort = 2;
   QString scannerFile;
   int scannerIntervalMs = 3000;
-  QString settingsPath = SettingsStore::defaultPath();
+  // Its own store unless told which: a station's real port map is not the simulator's.
+  QString settingsPath;
   QString control;
   QString trace;
   int phaseMs = -1;
@@ -210,7 +218,32 @@ int main(int argc, char* argv[]) {
                  peer.errorString().toLocal8Bit().constData());
     return 1;
   }
+  QTemporaryDir ownConfig;
+  if (settingsPath.isEmpty()) {
+    if (!ownConfig.isValid()) {
+      std::fprintf(stderr, "campionatrice-sim: cannot make a settings folder of its own: %s\n",
+                   ownConfig.errorString().toLocal8Bit().constData());
+      return 1;
+    }
+    settingsPath = QDir(ownConfig.path()).filePath(QString::fromLatin1(SettingsStore::kRoot) + QStringLiteral("/settings.json"));
+    std::printf("campionatrice-sim: a settings store of its own: start the station with XDG_CONFIG_HOME=%s\n",
+                ownConfig.path().toLocal8Bit().constData());
+  }
   SettingsStore store(settingsPath);
+  // The COM numbers it publishes, with what the store held for each, put back at the end.
+  QList<std::pair<QString, std::optional<QString>>> found;
+  for (const int n : {port, rejectPort, scannerPort})
+    if (n > 0) found.append({QStringLiteral("COM%1").arg(n), store.text(QString::fromLatin1(PortMap::kSection), QStringLiteral("COM%1").arg(n))});
+  const auto putBack = [&] {
+    const QString section = QString::fromLatin1(PortMap::kSection);
+    store.beginBatch();
+    for (const auto& [name, was] : found) (void)(was ? store.writeText(section, name, *was) : store.remove(section, name));
+    if (Status restored = store.commit(); !restored)
+      std::fprintf(stderr, "campionatrice-sim: the port map of %s could not be put back: %s\n",
+                   settingsPath.toLocal8Bit().constData(), restored.failure().logLine().toLocal8Bit().constData());
+  };
+  // However the simulator ends (a device that could not start, a signal), the map goes back.
+  const auto putBackAtEnd = qScopeGuard(putBack);
   if (Status published = PortMap::publish(store, port, peer.devicePath()); !published) {
     std::fprintf(stderr, "campionatrice-sim: cannot write the port map into %s: %s\n",
                  settingsPath.toLocal8Bit().constData(), published.failure().logLine().toLocal8Bit().constData());

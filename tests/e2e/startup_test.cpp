@@ -1,5 +1,10 @@
 #include "e2e/machinerun.h"
 
+#include <QFileInfo>
+#include <functional>
+
+#include "config/settingsstore.h"
+
 using namespace e2e;
 
 TEST(Station, StartsUnattendedAndClosesThroughItsCloseSequenceOnSigterm) {
@@ -221,4 +226,58 @@ TEST(Simulator, SaysAtOnceThatItsPrintServerCannotListenAndWritesItsOutputAsItGo
   EXPECT_TRUE(waitFor([&] { return written().contains("ok: power off"); }, 5000)) << written().toStdString();
   ::kill(static_cast<pid_t>(sim.processId()), SIGTERM);
   ASSERT_TRUE(sim.waitForFinished(20000));
+}
+
+TEST(Simulator, LeavesARealStationsPortMapAsItFoundIt) {
+  QTemporaryDir root;
+  const QString config = root.filePath(QStringLiteral("config"));
+  const QString real = config + QStringLiteral("/Corvane elettronica snc/settings.json");
+  QDir().mkpath(QFileInfo(real).absolutePath());
+  const QByteArray mapped = R"({ "ports": { "COM1": "/dev/ttyUSB0", "COM3": "/dev/ttyUSB1" } })";
+  {
+    QFile f(real);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(mapped);
+  }
+  const auto portsNow = [&] {
+    SettingsStore store(real);
+    QStringList ports;
+    for (const SettingsStore::Entry& e : store.entries(QStringLiteral("ports")))
+      ports << e.name + QLatin1Char('=') + store.text(QStringLiteral("ports"), e.name).value_or(QString());
+    return ports.join(QLatin1Char(' '));
+  };
+  const QString before = portsNow();
+  ASSERT_EQ(before, QStringLiteral("COM1=/dev/ttyUSB0 COM3=/dev/ttyUSB1"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  const auto run = [&](const QStringList& extra, const std::function<void(const QByteArray&)>& whileRunning) {
+    const QString output = root.filePath(QStringLiteral("sim.log"));
+    QFile::remove(output);
+    QProcess sim;
+    sim.setProcessEnvironment(env);
+    sim.setProcessChannelMode(QProcess::MergedChannels);
+    sim.setStandardOutputFile(output);
+    sim.start(QStringLiteral(SIM_BINARY), QStringList{QStringLiteral("--port"), QStringLiteral("1"), QStringLiteral("--print-port"),
+                                                      QStringLiteral("0")} + extra);
+    ASSERT_TRUE(sim.waitForStarted(10000));
+    const auto written = [&] {
+      QFile f(output);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(waitFor([&] { return written().contains("campionatrice-sim: ready"); }, 10000)) << written().toStdString();
+    whileRunning(written());
+    ::kill(static_cast<pid_t>(sim.processId()), SIGTERM);
+    ASSERT_TRUE(sim.waitForFinished(20000));
+  };
+  // Not told which store: one of its own, named for the station that plays with it.
+  run({}, [&](const QByteArray& said) {
+    EXPECT_EQ(portsNow(), before) << "the real station's map is not the simulator's";
+    EXPECT_TRUE(said.contains("start the station with XDG_CONFIG_HOME=")) << said.toStdString();
+  });
+  EXPECT_EQ(portsNow(), before);
+  // Told to use that store: its devices while it runs, the map as it was once it stops.
+  run({QStringLiteral("--settings"), real}, [&](const QByteArray&) {
+    EXPECT_TRUE(portsNow().contains(QStringLiteral("COM1=/dev/pts/"))) << portsNow().toStdString();
+  });
+  EXPECT_EQ(portsNow(), before);
 }
