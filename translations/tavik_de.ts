@@ -89,6 +89,30 @@
         <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
         <translation>Der Ordner %1 existiert nicht: kein Wert wurde wiederhergestellt</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: %1</source>
+        <translation>Wiederherstellung abgebrochen, kein Wert wurde geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>il file è troncato (l&apos;ultima riga, %1, non è completa)</source>
+        <translation>die Datei ist abgeschnitten (die letzte Zeile, %1, ist nicht vollständig)</translation>
+    </message>
+    <message>
+        <source>la riga %1 viene dopo la fine del file</source>
+        <translation>Zeile %1 steht nach dem Ende der Datei</translation>
+    </message>
+    <message>
+        <source>la riga di fine (riga %1) non è valida</source>
+        <translation>die Schlusszeile (Zeile %1) ist ungültig</translation>
+    </message>
+    <message>
+        <source>il file è troncato (manca la riga di fine)</source>
+        <translation>die Datei ist abgeschnitten (die Schlusszeile fehlt)</translation>
+    </message>
+    <message>
+        <source>il file non è completo (%1 valori invece di %2)</source>
+        <translation>die Datei ist nicht vollständig (%1 Werte statt %2)</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -181,6 +205,10 @@
         <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Die Datei %1 existiert bereits: Lieferschein %2 wurde nach %3 exportiert</translation>
+    </message>
+    <message>
+        <source>Esportazione in attesa, bolla %1</source>
+        <translation>Export wartet, Lieferschein %1</translation>
     </message>
 </context>
 <context>
@@ -296,6 +324,10 @@
 %2</source>
         <translation>Die Datei %1 wurde ohne die Lieferscheine geschrieben, die sie nicht enthalten kann:
 %2</translation>
+    </message>
+    <message>
+        <source>Nessun nome libero per il file della bolla da %1.txt in %2</source>
+        <translation>Kein freier Name für die Datei des Lieferscheins ab %1.txt in %2</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1072,8 @@ Nein: die Station startet ohne Archiv (Lieferscheine werden erst archiviert, wen
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
   --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
                  ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
-Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
+Installata dal pacchetto, la stazione usa sempre la cartella dei dati dell&apos;utente, comunque
+avviata (anche --create-database); altrimenti, senza --user-data, la cartella corrente.
 </source>
         <translation>Aufruf: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             alte Steuerung: Leitung mit 9600 Baud, kurze Konfigurationszeile
@@ -1056,8 +1089,13 @@ Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
                  anlegt, mit dem die Station auf das Archiv zugreift (für psql), und beendet sich
   --user-data    Arbeitsordner: campionatrice im Datenordner des Benutzers
                  ($XDG_DATA_HOME, ~/.local/share), angelegt, wenn er fehlt (das Menü nutzt ihn)
-Ohne --user-data ist der Arbeitsordner der aktuelle Ordner.
+Aus dem Paket installiert, nutzt die Station immer den Datenordner des Benutzers, wie auch
+immer gestartet (auch --create-database); sonst, ohne --user-data, den aktuellen Ordner.
 </translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
+        <translation>Das Archiv %1, das diese Station bisher benutzt hat, ist nicht mehr da. Die Station startet ohne Archiv: Lieferscheine werden nicht archiviert. Die Datei an ihren Platz zurücklegen und neu starten; nur wenn sie verloren ist, mit campionatrice --create-database ein neues anlegen.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1363,18 @@ Ohne --user-data ist der Arbeitsordner der aktuelle Ordner.
         <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>Die Tabelle %1 hat kein Feld %2</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 non c&apos;è più (cancellato o spostato mentre la stazione lavorava): rimetterlo al suo posto e riavviare la stazione</source>
+        <translation>die Archivdatei %1 ist nicht mehr da (gelöscht oder verschoben, während die Station arbeitete): sie an ihren Platz zurücklegen und die Station neu starten</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 è stato sostituito da un altro mentre la stazione lavorava: riavviare la stazione per usare quello nuovo</source>
+        <translation>die Archivdatei %1 wurde durch eine andere ersetzt, während die Station arbeitete: die Station neu starten, um die neue zu nutzen</translation>
+    </message>
+    <message>
+        <source>La password dell&apos;archivio nelle impostazioni (sezione %1) non è un testo</source>
+        <translation>Das Passwort des Archivs in den Einstellungen (Abschnitt %1) ist kein Text</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,30 @@
         <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
         <translation>Ο φάκελος %1 δεν υπάρχει: δεν επαναφέρθηκε καμία τιμή</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: %1</source>
+        <translation>Η επαναφορά ακυρώθηκε, δεν γράφτηκε καμία τιμή: %1</translation>
+    </message>
+    <message>
+        <source>il file è troncato (l&apos;ultima riga, %1, non è completa)</source>
+        <translation>το αρχείο είναι κομμένο (η τελευταία γραμμή, %1, δεν είναι πλήρης)</translation>
+    </message>
+    <message>
+        <source>la riga %1 viene dopo la fine del file</source>
+        <translation>η γραμμή %1 βρίσκεται μετά το τέλος του αρχείου</translation>
+    </message>
+    <message>
+        <source>la riga di fine (riga %1) non è valida</source>
+        <translation>η γραμμή τέλους (γραμμή %1) δεν είναι έγκυρη</translation>
+    </message>
+    <message>
+        <source>il file è troncato (manca la riga di fine)</source>
+        <translation>το αρχείο είναι κομμένο (λείπει η γραμμή τέλους)</translation>
+    </message>
+    <message>
+        <source>il file non è completo (%1 valori invece di %2)</source>
+        <translation>το αρχείο δεν είναι πλήρες (%1 τιμές αντί για %2)</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -181,6 +205,10 @@
         <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Το αρχείο %1 υπάρχει ήδη: το δελτίο %2 εξάγεται στο %3</translation>
+    </message>
+    <message>
+        <source>Esportazione in attesa, bolla %1</source>
+        <translation>Εξαγωγή σε αναμονή, δελτίο %1</translation>
     </message>
 </context>
 <context>
@@ -296,6 +324,10 @@
 %2</source>
         <translation>Το αρχείο %1 γράφτηκε χωρίς τα δελτία που δεν μπορεί να περιέχει:
 %2</translation>
+    </message>
+    <message>
+        <source>Nessun nome libero per il file della bolla da %1.txt in %2</source>
+        <translation>Κανένα ελεύθερο όνομα για το αρχείο του δελτίου από %1.txt στο %2</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1072,8 @@ No: la stazione parte senza archivio (le bolle non si archiviano finché l&apos;
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
   --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
                  ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
-Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
+Installata dal pacchetto, la stazione usa sempre la cartella dei dati dell&apos;utente, comunque
+avviata (anche --create-database); altrimenti, senza --user-data, la cartella corrente.
 </source>
         <translation>Χρήση: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             παλιά κεντρική μονάδα: γραμμή στα 9600 baud, σύντομη γραμμή διαμόρφωσης
@@ -1056,8 +1089,13 @@ Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
                  με τον οποίο ο σταθμός προσπελαύνει το αρχείο (για το psql) και τερματίζει
   --user-data    φάκελος εργασίας: campionatrice στον φάκελο δεδομένων του χρήστη
                  ($XDG_DATA_HOME, ~/.local/share), δημιουργείται αν λείπει (το μενού τον χρησιμοποιεί)
-Χωρίς --user-data ο φάκελος εργασίας είναι ο τρέχων φάκελος.
+Εγκατεστημένος από το πακέτο, ο σταθμός χρησιμοποιεί πάντα τον φάκελο δεδομένων του χρήστη,
+όπως κι αν ξεκινήσει (και --create-database)· αλλιώς, χωρίς --user-data, τον τρέχοντα φάκελο.
 </translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
+        <translation>Η αρχειοθήκη %1, που χρησιμοποιούσε ως τώρα αυτός ο σταθμός, δεν υπάρχει πια. Ο σταθμός ξεκινά χωρίς αρχειοθήκη: τα δελτία δεν αρχειοθετούνται. Επαναφέρετε το αρχείο στη θέση του και επανεκκινήστε· μόνο αν έχει χαθεί, δημιουργήστε νέο με campionatrice --create-database.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1363,18 @@ Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
         <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>Ο πίνακας %1 δεν έχει το πεδίο %2</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 non c&apos;è più (cancellato o spostato mentre la stazione lavorava): rimetterlo al suo posto e riavviare la stazione</source>
+        <translation>το αρχείο της αρχειοθήκης %1 δεν υπάρχει πια (διαγράφηκε ή μετακινήθηκε ενώ ο σταθμός δούλευε): επαναφέρετέ το στη θέση του και επανεκκινήστε τον σταθμό</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 è stato sostituito da un altro mentre la stazione lavorava: riavviare la stazione per usare quello nuovo</source>
+        <translation>το αρχείο της αρχειοθήκης %1 αντικαταστάθηκε από άλλο ενώ ο σταθμός δούλευε: επανεκκινήστε τον σταθμό για να χρησιμοποιήσει το νέο</translation>
+    </message>
+    <message>
+        <source>La password dell&apos;archivio nelle impostazioni (sezione %1) non è un testo</source>
+        <translation>Ο κωδικός της αρχειοθήκης στις ρυθμίσεις (ενότητα %1) δεν είναι κείμενο</translation>
     </message>
 </context>
 <context>

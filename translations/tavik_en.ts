@@ -89,6 +89,30 @@
         <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
         <translation>The folder %1 does not exist: no value was restored</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: %1</source>
+        <translation>Restore cancelled, no value was written: %1</translation>
+    </message>
+    <message>
+        <source>il file è troncato (l&apos;ultima riga, %1, non è completa)</source>
+        <translation>the file is cut short (its last line, %1, is not whole)</translation>
+    </message>
+    <message>
+        <source>la riga %1 viene dopo la fine del file</source>
+        <translation>line %1 comes after the end of the file</translation>
+    </message>
+    <message>
+        <source>la riga di fine (riga %1) non è valida</source>
+        <translation>the end line (line %1) is not valid</translation>
+    </message>
+    <message>
+        <source>il file è troncato (manca la riga di fine)</source>
+        <translation>the file is cut short (its end line is missing)</translation>
+    </message>
+    <message>
+        <source>il file non è completo (%1 valori invece di %2)</source>
+        <translation>the file is not complete (%1 values instead of %2)</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -181,6 +205,10 @@
         <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>The file %1 already exists: delivery note %2 is exported to %3</translation>
+    </message>
+    <message>
+        <source>Esportazione in attesa, bolla %1</source>
+        <translation>Export waiting, delivery note %1</translation>
     </message>
 </context>
 <context>
@@ -296,6 +324,10 @@
 %2</source>
         <translation>The file %1 was written without the delivery notes it cannot hold:
 %2</translation>
+    </message>
+    <message>
+        <source>Nessun nome libero per il file della bolla da %1.txt in %2</source>
+        <translation>No free name for the delivery note&apos;s file from %1.txt on in %2</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1072,8 @@ No: the station starts without an archive (delivery notes are not archived until
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
   --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
                  ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
-Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
+Installata dal pacchetto, la stazione usa sempre la cartella dei dati dell&apos;utente, comunque
+avviata (anche --create-database); altrimenti, senza --user-data, la cartella corrente.
 </source>
         <translation>Usage: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             old controller: line at 9600 baud, short configuration line
@@ -1057,8 +1090,13 @@ Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
                  the station reaches the archive with (to pass to psql) and exits
   --user-data    working folder: campionatrice in the user&apos;s data folder
                  ($XDG_DATA_HOME, ~/.local/share), created if missing (the menu uses it)
-Without --user-data the working folder is the current folder.
+Installed from the package, the station always uses the user&apos;s data folder, however
+started (--create-database too); otherwise, without --user-data, the current folder.
 </translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
+        <translation>The archive %1, used by this station until now, is no longer there. The station starts without an archive: delivery notes are not stored. Put the file back in its place and restart; only if it is lost, make a new one with campionatrice --create-database.</translation>
     </message>
 </context>
 <context>
@@ -1326,6 +1364,18 @@ Without --user-data the working folder is the current folder.
         <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>The table %1 has no field %2</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 non c&apos;è più (cancellato o spostato mentre la stazione lavorava): rimetterlo al suo posto e riavviare la stazione</source>
+        <translation>the archive&apos;s file %1 is no longer there (deleted or moved while the station was working): put it back in its place and restart the station</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 è stato sostituito da un altro mentre la stazione lavorava: riavviare la stazione per usare quello nuovo</source>
+        <translation>the archive&apos;s file %1 was replaced by another while the station was working: restart the station to use the new one</translation>
+    </message>
+    <message>
+        <source>La password dell&apos;archivio nelle impostazioni (sezione %1) non è un testo</source>
+        <translation>The archive&apos;s password in the settings (section %1) is not a text</translation>
     </message>
 </context>
 <context>

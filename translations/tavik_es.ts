@@ -89,6 +89,30 @@
         <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
         <translation>La carpeta %1 no existe: no se ha restaurado ningún valor</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: %1</source>
+        <translation>Restauración cancelada, no se ha escrito ningún valor: %1</translation>
+    </message>
+    <message>
+        <source>il file è troncato (l&apos;ultima riga, %1, non è completa)</source>
+        <translation>el archivo está truncado (la última línea, %1, no está completa)</translation>
+    </message>
+    <message>
+        <source>la riga %1 viene dopo la fine del file</source>
+        <translation>la línea %1 viene después del final del archivo</translation>
+    </message>
+    <message>
+        <source>la riga di fine (riga %1) non è valida</source>
+        <translation>la línea final (línea %1) no es válida</translation>
+    </message>
+    <message>
+        <source>il file è troncato (manca la riga di fine)</source>
+        <translation>el archivo está truncado (falta la línea final)</translation>
+    </message>
+    <message>
+        <source>il file non è completo (%1 valori invece di %2)</source>
+        <translation>el archivo no está completo (%1 valores en lugar de %2)</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -181,6 +205,10 @@
         <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>El archivo %1 ya existe: el albarán %2 se ha exportado en %3</translation>
+    </message>
+    <message>
+        <source>Esportazione in attesa, bolla %1</source>
+        <translation>Exportación en espera, albarán %1</translation>
     </message>
 </context>
 <context>
@@ -296,6 +324,10 @@
 %2</source>
         <translation>El archivo %1 se ha escrito sin los albaranes que no puede contener:
 %2</translation>
+    </message>
+    <message>
+        <source>Nessun nome libero per il file della bolla da %1.txt in %2</source>
+        <translation>Ningún nombre libre para el archivo del albarán desde %1.txt en %2</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1072,8 @@ No: la estación arranca sin archivo (los albaranes no se archivan hasta que exi
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
   --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
                  ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
-Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
+Installata dal pacchetto, la stazione usa sempre la cartella dei dati dell&apos;utente, comunque
+avviata (anche --create-database); altrimenti, senza --user-data, la cartella corrente.
 </source>
         <translation>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             centralita antigua: línea a 9600 baudios, línea de configuración corta
@@ -1056,8 +1089,13 @@ Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
                  el que la estación accede al archivo (para pasar a psql) y sale
   --user-data    carpeta de trabajo: campionatrice en la carpeta de datos del usuario
                  ($XDG_DATA_HOME, ~/.local/share), creada si falta (el menú la usa)
-Sin --user-data la carpeta de trabajo es la carpeta actual.
+Instalada desde el paquete, la estación usa siempre la carpeta de datos del usuario, como
+quiera que se inicie (también --create-database); si no, sin --user-data, la carpeta actual.
 </translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
+        <translation>El archivo %1, usado hasta ahora por esta estación, ya no está. La estación arranca sin archivo: los albaranes no se archivan. Volver a poner el archivo en su sitio y reiniciar; solo si se ha perdido, crear uno nuevo con campionatrice --create-database.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1363,18 @@ Sin --user-data la carpeta de trabajo es la carpeta actual.
         <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>La tabla %1 no tiene el campo %2</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 non c&apos;è più (cancellato o spostato mentre la stazione lavorava): rimetterlo al suo posto e riavviare la stazione</source>
+        <translation>el archivo del archivo %1 ya no está (borrado o movido mientras la estación trabajaba): volver a ponerlo en su sitio y reiniciar la estación</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 è stato sostituito da un altro mentre la stazione lavorava: riavviare la stazione per usare quello nuovo</source>
+        <translation>el archivo del archivo %1 fue sustituido por otro mientras la estación trabajaba: reiniciar la estación para usar el nuevo</translation>
+    </message>
+    <message>
+        <source>La password dell&apos;archivio nelle impostazioni (sezione %1) non è un testo</source>
+        <translation>La contraseña del archivo en la configuración (sección %1) no es un texto</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,30 @@
         <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
         <translation>Le dossier %1 n&apos;existe pas : aucune valeur n&apos;a été restaurée</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: %1</source>
+        <translation>Restauration annulée, aucune valeur n&apos;a été écrite : %1</translation>
+    </message>
+    <message>
+        <source>il file è troncato (l&apos;ultima riga, %1, non è completa)</source>
+        <translation>le fichier est tronqué (la dernière ligne, %1, n&apos;est pas complète)</translation>
+    </message>
+    <message>
+        <source>la riga %1 viene dopo la fine del file</source>
+        <translation>la ligne %1 vient après la fin du fichier</translation>
+    </message>
+    <message>
+        <source>la riga di fine (riga %1) non è valida</source>
+        <translation>la ligne de fin (ligne %1) n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>il file è troncato (manca la riga di fine)</source>
+        <translation>le fichier est tronqué (la ligne de fin manque)</translation>
+    </message>
+    <message>
+        <source>il file non è completo (%1 valori invece di %2)</source>
+        <translation>le fichier n&apos;est pas complet (%1 valeurs au lieu de %2)</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -181,6 +205,10 @@
         <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>Le fichier %1 existe déjà : le bon %2 est exporté dans %3</translation>
+    </message>
+    <message>
+        <source>Esportazione in attesa, bolla %1</source>
+        <translation>Exportation en attente, bon %1</translation>
     </message>
 </context>
 <context>
@@ -296,6 +324,10 @@
 %2</source>
         <translation>Le fichier %1 a été écrit sans les bons qu&apos;il ne peut pas contenir :
 %2</translation>
+    </message>
+    <message>
+        <source>Nessun nome libero per il file della bolla da %1.txt in %2</source>
+        <translation>Aucun nom libre pour le fichier du bon à partir de %1.txt dans %2</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1072,8 @@ Non : la station démarre sans archive (les bons ne sont archivés qu&apos;une f
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
   --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
                  ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
-Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
+Installata dal pacchetto, la stazione usa sempre la cartella dei dati dell&apos;utente, comunque
+avviata (anche --create-database); altrimenti, senza --user-data, la cartella corrente.
 </source>
         <translation>Usage : campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             ancienne centrale : ligne à 9600 bauds, ligne de configuration courte
@@ -1056,8 +1089,13 @@ Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
                  avec lequel la station accède à l&apos;archive (à passer à psql) et quitte
   --user-data    dossier de travail : campionatrice dans le dossier de données de l&apos;utilisateur
                  ($XDG_DATA_HOME, ~/.local/share), créé s&apos;il manque (le menu l&apos;utilise)
-Sans --user-data, le dossier de travail est le dossier courant.
+Installée par le paquet, la station utilise toujours le dossier de données de l&apos;utilisateur,
+quel que soit son lancement (--create-database aussi) ; sinon, sans --user-data, le dossier courant.
 </translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
+        <translation>L&apos;archive %1, utilisée jusqu&apos;ici par cette station, n&apos;existe plus. La station démarre sans archive : les bons ne sont pas archivés. Remettre le fichier à sa place et redémarrer ; seulement s&apos;il est perdu, en créer un nouveau avec campionatrice --create-database.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1363,18 @@ Sans --user-data, le dossier de travail est le dossier courant.
         <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>La table %1 n&apos;a pas de champ %2</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 non c&apos;è più (cancellato o spostato mentre la stazione lavorava): rimetterlo al suo posto e riavviare la stazione</source>
+        <translation>le fichier de l&apos;archive %1 n&apos;existe plus (supprimé ou déplacé pendant que la station travaillait) : le remettre à sa place et redémarrer la station</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 è stato sostituito da un altro mentre la stazione lavorava: riavviare la stazione per usare quello nuovo</source>
+        <translation>le fichier de l&apos;archive %1 a été remplacé par un autre pendant que la station travaillait : redémarrer la station pour utiliser le nouveau</translation>
+    </message>
+    <message>
+        <source>La password dell&apos;archivio nelle impostazioni (sezione %1) non è un testo</source>
+        <translation>Le mot de passe de l&apos;archive dans les réglages (section %1) n&apos;est pas un texte</translation>
     </message>
 </context>
 <context>

@@ -89,6 +89,30 @@
         <source>La cartella %1 non esiste: nessun valore è stato ripristinato</source>
         <translation>A pasta %1 não existe: nenhum valor foi restaurado</translation>
     </message>
+    <message>
+        <source>Ripristino annullato, nessun valore è stato scritto: %1</source>
+        <translation>Restauro anulado, nenhum valor foi escrito: %1</translation>
+    </message>
+    <message>
+        <source>il file è troncato (l&apos;ultima riga, %1, non è completa)</source>
+        <translation>o ficheiro está truncado (a última linha, %1, não está completa)</translation>
+    </message>
+    <message>
+        <source>la riga %1 viene dopo la fine del file</source>
+        <translation>a linha %1 vem depois do fim do ficheiro</translation>
+    </message>
+    <message>
+        <source>la riga di fine (riga %1) non è valida</source>
+        <translation>a linha final (linha %1) não é válida</translation>
+    </message>
+    <message>
+        <source>il file è troncato (manca la riga di fine)</source>
+        <translation>o ficheiro está truncado (falta a linha final)</translation>
+    </message>
+    <message>
+        <source>il file non è completo (%1 valori invece di %2)</source>
+        <translation>o ficheiro não está completo (%1 valores em vez de %2)</translation>
+    </message>
 </context>
 <context>
     <name>Configuration</name>
@@ -181,6 +205,10 @@
         <location filename="../export/endoflot.cpp" line="394"/>
         <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
         <translation>O ficheiro %1 já existe: a guia %2 foi exportada em %3</translation>
+    </message>
+    <message>
+        <source>Esportazione in attesa, bolla %1</source>
+        <translation>Exportação em espera, guia %1</translation>
     </message>
 </context>
 <context>
@@ -296,6 +324,10 @@
 %2</source>
         <translation>O ficheiro %1 foi escrito sem as guias que não pode conter:
 %2</translation>
+    </message>
+    <message>
+        <source>Nessun nome libero per il file della bolla da %1.txt in %2</source>
+        <translation>Nenhum nome livre para o ficheiro da guia a partir de %1.txt em %2</translation>
     </message>
 </context>
 <context>
@@ -1040,7 +1072,8 @@ Não: a estação arranca sem arquivo (as guias não são arquivadas enquanto n�
                  cui la stazione accede all&apos;archivio (da passare a psql) ed esce
   --user-data    cartella di lavoro: campionatrice nella cartella dei dati dell&apos;utente
                  ($XDG_DATA_HOME, ~/.local/share), creata se manca (il menu la usa)
-Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
+Installata dal pacchetto, la stazione usa sempre la cartella dei dati dell&apos;utente, comunque
+avviata (anche --create-database); altrimenti, senza --user-data, la cartella corrente.
 </source>
         <translation>Uso: campionatrice [-o] [--unattended] [--user-data] | --create-database | --database-role
   -o             central antiga: linha a 9600 baud, linha de configuração curta
@@ -1056,8 +1089,13 @@ Senza --user-data la cartella di lavoro e&apos; la cartella corrente.
                  que a estação acede ao arquivo (a passar ao psql) e sai
   --user-data    pasta de trabalho: campionatrice na pasta de dados do utilizador
                  ($XDG_DATA_HOME, ~/.local/share), criada se faltar (o menu usa-a)
-Sem --user-data a pasta de trabalho é a pasta atual.
+Instalada pelo pacote, a estação usa sempre a pasta de dados do utilizador, seja como for
+iniciada (também --create-database); caso contrário, sem --user-data, a pasta atual.
 </translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
+        <translation>O arquivo %1, usado até agora por esta estação, já não existe. A estação arranca sem arquivo: as guias não são arquivadas. Repor o ficheiro no seu lugar e reiniciar; só se estiver perdido, criar um novo com campionatrice --create-database.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1363,18 @@ Sem --user-data a pasta de trabalho é a pasta atual.
         <location filename="../db/databaseacc.cpp" line="746"/>
         <source>La tabella %1 non ha il campo %2</source>
         <translation>A tabela %1 não tem o campo %2</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 non c&apos;è più (cancellato o spostato mentre la stazione lavorava): rimetterlo al suo posto e riavviare la stazione</source>
+        <translation>o ficheiro do arquivo %1 já não existe (apagado ou movido enquanto a estação trabalhava): repô-lo no seu lugar e reiniciar a estação</translation>
+    </message>
+    <message>
+        <source>il file dell&apos;archivio %1 è stato sostituito da un altro mentre la stazione lavorava: riavviare la stazione per usare quello nuovo</source>
+        <translation>o ficheiro do arquivo %1 foi substituído por outro enquanto a estação trabalhava: reiniciar a estação para usar o novo</translation>
+    </message>
+    <message>
+        <source>La password dell&apos;archivio nelle impostazioni (sezione %1) non è un testo</source>
+        <translation>A palavra-passe do arquivo nas definições (secção %1) não é um texto</translation>
     </message>
 </context>
 <context>
