@@ -84,7 +84,6 @@ void cKestin::Close() {
 }
 bool cKestin::isOpen() const { return port_->isOpen(); }
 QString cKestin::devicePath() const { return port_->devicePath(); }
-int cKestin::portNumber() const { return port_->portNumber(); }
 
 void cKestin::moveTo(const QString& devicePath) {
   if (port_->isOpen() || devicePath.isEmpty() || devicePath == port_->devicePath()) return;

@@ -59,7 +59,6 @@ class cKestin {
   // plugged in again may come back under another name); an open one stays where it is.
   void moveTo(const QString& devicePath);
   QString devicePath() const;
-  int portNumber() const;
   // Why the line was lost under the last commands (the device hung up or failed under a
   // read or write), taken once: the lost device is released at once, so the line can be
   // opened again when it comes back. Nothing when the line was not lost.
