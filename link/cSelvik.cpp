@@ -144,6 +144,8 @@ bool cSelvik::waitEcho(char expected, qint64 deadlineUs) {
     if (!clock_.waitReadable(port_->handle(), left)) continue;
     // Bytes that differ from the character sent are noise and are dropped.
     if (port_->Read(byte, 1) && byte.at(0) == expected) return true;
+    // A line hung up under the wait brings no echo: the send tells the loss at once.
+    if (port_->lost()) return false;
   }
 }
 
@@ -155,6 +157,7 @@ bool cSelvik::waitWholeLine(const QByteArray& line, qint64 deadlineUs) {
     if (left <= 0 || clock_.interrupted()) return false;
     if (!clock_.waitReadable(port_->handle(), left)) continue;
     if (port_->Read(chunk, static_cast<int>(line.size()) + 5)) buffer += chunk;
+    if (port_->lost()) return false;
     // A stream the line starts may follow its echo in the same read: it is kept for the
     // reader the line starts.
     if (buffer.startsWith(line)) {

@@ -44,6 +44,13 @@ void cPort::markLost(const char* what, int err) {
   loss_ = failure(what, err);
 }
 
+void cPort::markHungUp() {
+  if (lost_) return;
+  lost_ = true;
+  loss_ = Failure(QStringLiteral("%1: linea chiusa").arg(path_),
+                  QStringLiteral("il dispositivo ha chiuso la linea (hang-up)"));
+}
+
 cPort::~cPort() {
   // Whatever Close answered, the device is released with the object, so a port whose
   // modem lines failed is not held (and locked) until the station ends.
@@ -163,8 +170,8 @@ bool cPort::Read(QByteArray& out, int maxBytes) {
     // A device that went away (an unplugged adapter) reports an error or a hang-up at
     // once; keep the read's usual 1 ms so a caller's loop does not spin.
     if (r > 0) {
-      if (p.revents & (POLLERR | POLLNVAL)) markLost("lettura", EIO);
-      else if (p.revents & POLLHUP) markLost("linea chiusa", EPIPE);
+      if (p.revents & POLLNVAL) markLost("lettura", EBADF);
+      else if (p.revents & (POLLERR | POLLHUP)) markHungUp();
       ::usleep(1000);
     }
     return false;
@@ -175,7 +182,15 @@ bool cPort::Read(QByteArray& out, int maxBytes) {
     got = ::read(fd_, buffer, static_cast<size_t>(maxBytes));
   } while (got < 0 && errno == EINTR);
   if (got < 0 && errno != EAGAIN) markLost("lettura", errno);
-  if (got <= 0) return false;
+  // A terminal that was hung up (a USB adapter pulled out, the far end of a
+  // pseudo-terminal closed) polls readable for ever and reads as end of file: nothing will
+  // come on this descriptor again. A read of nothing without the hang-up is only a wake-up
+  // with no byte behind it.
+  if (got == 0 && (p.revents & (POLLHUP | POLLERR))) markHungUp();
+  if (got <= 0) {
+    if (lost_) ::usleep(1000);
+    return false;
+  }
   out = QByteArray(buffer, static_cast<qsizetype>(got));
   return true;
 }

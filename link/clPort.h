@@ -48,8 +48,9 @@ class cPort {
 
   bool isOpen() const { return fd_ >= 0; }
   // The device failed under the station (unplugged adapter, line hung up): a write or read
-  // gave an error other than a time-out. The port stays open until closed; only a new
-  // open clears this.
+  // gave an error other than a time-out, or the line polled readable and read as end of
+  // file (hung up). The port stays open until closed or released; only a new open clears
+  // this.
   bool lost() const { return lost_; }
   // Why the line was lost: the device path, the step and the system's reason. Only
   // meaningful while lost().
@@ -69,6 +70,8 @@ class cPort {
   bool setLine(int line, bool high);
   Failure failure(const char* what, int err) const;
   void markLost(const char* what, int err);
+  // The line was hung up under the station: no system error to tell, the device is gone.
+  void markHungUp();
   bool lineState(int line) const;
 
   int port_;

@@ -31,6 +31,14 @@ std::optional<QString> AuxLineCutter::takeLine() {
   }
 }
 
+QByteArray AuxLineCutter::takeUnfinished() {
+  qsizetype end = pending_.size();
+  while (end > 0 && pending_[end - 1] != '\r' && pending_[end - 1] != '\n') --end;
+  QByteArray unfinished = pending_.mid(end);
+  pending_.truncate(end);
+  return unfinished;
+}
+
 tPolling::tPolling(int portNumber, QString devicePath, EventLog* log, int passMs)
     : port_(portNumber), devicePath_(std::move(devicePath)), log_(log), passMs_(passMs) {}
 
@@ -52,12 +60,23 @@ bool tPolling::start() {
 }
 
 bool tPolling::openLine() {
+  // A closed line follows its device to where the port map puts it now.
+  if (locate && !line_->isOpen()) {
+    if (const QString now = locate(); !now.isEmpty() && now != line_->devicePath())
+      line_ = std::make_unique<cPort>(port_, 9600, now);
+  }
   const Status opened = line_->Open();
   if (opened) {
-    if (openFailureLogged_ && log_) log_->append(QStringLiteral("linea ausiliaria COM%1 aperta\r\n").arg(port_));
-    openFailureLogged_ = false;
+    if (down_ && log_)
+      log_->append(QStringLiteral("linea ausiliaria %1: COM%2 (%3)\r\n")
+                       .arg(everOpen_ ? QStringLiteral("riaperta") : QStringLiteral("aperta"))
+                       .arg(port_)
+                       .arg(line_->devicePath()));
+    openFailureLogged_ = down_ = false;
+    everOpen_ = true;
     return true;
   }
+  down_ = true;
   logOnce(openFailureLogged_,
           QStringLiteral("linea ausiliaria: impossibile aprire COM%1 (%2)").arg(port_).arg(opened.failure().logLine()));
   // A device that opened and then refused a setting is let go again; its failure is told above.
@@ -119,24 +138,36 @@ void tPolling::run() {
   if (line_->isOpen()) (void)line_->Close();
 }
 
+void tPolling::checkLine() {
+  if (!line_->isOpen() || !line_->lost()) return;
+  // The scanner was unplugged: its descriptor goes, and the next passes open it again.
+  if (log_) log_->append(QStringLiteral("linea ausiliaria persa (%1): chiusa, sara' riaperta\r\n").arg(line_->loss().logLine()));
+  line_->Release();
+  down_ = true;
+  openFailureLogged_ = false;
+  // A code cut off by the loss would be joined to the first one after the scanner is back
+  // and reach the list as a code nobody scanned.
+  if (const QByteArray cut = cutter_.takeUnfinished(); !cut.isEmpty() && log_)
+    log_->append(QStringLiteral("linea ausiliaria: codice incompleto \"%1\" scartato con la linea\r\n")
+                     .arg(text::visible(cut)));
+}
+
 void tPolling::pass() {
-  if (line_->isOpen() && line_->lost()) {
-    // The scanner was unplugged: its descriptor goes, and the next passes open it again.
-    if (log_) log_->append(QStringLiteral("linea ausiliaria COM%1 persa: %2\r\n").arg(port_).arg(line_->loss().logLine()));
-    line_->Release();
-    openFailureLogged_ = false;
-  }
-  if (!line_->isOpen() && !openLine()) return;
+  const bool open = line_->isOpen() || openLine();
   if (LineCount() >= kQueueCap) {
     // Nobody takes the lines: the scanner's input waits in the port instead.
     logOnce(queueFullLogged_, QStringLiteral("linea ausiliaria: %1 codici in attesa, lettura sospesa").arg(kQueueCap));
     return;
   }
   queueFullLogged_ = false;
-  QByteArray chunk;
-  if (line_->Read(chunk, kReadSize) && cutter_.feed(chunk))
-    logOnce(pendingCapLogged_, QStringLiteral("linea ausiliaria: testo senza fine riga oltre %1 caratteri scartato")
-                                   .arg(AuxLineCutter::kPendingCap));
+  if (open) {
+    QByteArray chunk;
+    if (line_->Read(chunk, kReadSize) && cutter_.feed(chunk))
+      logOnce(pendingCapLogged_, QStringLiteral("linea ausiliaria: testo senza fine riga oltre %1 caratteri scartato")
+                                     .arg(AuxLineCutter::kPendingCap));
+    checkLine();
+  }
+  // Codes read before the line went away still come, one a pass.
   if (auto line = cutter_.takeLine()) {
     // A code the lot's files cannot hold (a byte Windows-1252 leaves unused) would stop
     // the export of its lot: it never reaches the list, and the log says what came.

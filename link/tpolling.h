@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,9 @@ class AuxLineCutter {
   // complete line is there.
   std::optional<QString> takeLine();
   const QByteArray& pending() const { return pending_; }
+  // The text after the last line end, taken out: what a line that went away left
+  // unfinished. Complete lines stay to be taken.
+  QByteArray takeUnfinished();
 
  private:
   QByteArray pending_;
@@ -66,10 +70,17 @@ class tPolling {
   bool portOpen() const;
   int passes() const;
 
+  // Where the scanner's COM number is now (the port map read again), asked before each try
+  // to open a line that did not open or was lost: an adapter plugged in again may come
+  // back under another device name. Set before start().
+  std::function<QString()> locate;
+
  private:
   void run();
   void pass();
   bool openLine();
+  // A line lost under the read is released and logged once; the next passes open it again.
+  void checkLine();
   void logOnce(bool& flag, const QString& text);
 
   int port_;
@@ -79,6 +90,8 @@ class tPolling {
   std::unique_ptr<cPort> line_;  // used by the thread only
   AuxLineCutter cutter_;         // used by the thread only
   bool openFailureLogged_ = false, pendingCapLogged_ = false, queueFullLogged_ = false;
+  bool down_ = false;      // the line did not open or was lost: its coming back is logged
+  bool everOpen_ = false;  // opened once: coming back is a reopening
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;

@@ -1,5 +1,7 @@
 #include "reject/clKestin.h"
 
+#include <utility>
+
 #include "base/clock.h"
 #include "link/clPort.h"
 
@@ -81,12 +83,31 @@ void cKestin::Close() {
   if (port_->isOpen()) (void)port_->Close();
 }
 bool cKestin::isOpen() const { return port_->isOpen(); }
+QString cKestin::devicePath() const { return port_->devicePath(); }
+
+void cKestin::moveTo(const QString& devicePath) {
+  if (port_->isOpen() || devicePath.isEmpty() || devicePath == port_->devicePath()) return;
+  port_ = std::make_unique<cPort>(port_->portNumber(), kBaud, devicePath);
+}
+
+std::optional<Failure> cKestin::takeLoss() { return std::exchange(loss_, std::nullopt); }
 
 void cKestin::SetError(int code) {
   if (code >= 0 && code < kestin::kErrorCodes) errors_[code] = true;
 }
 
 std::optional<kestin::Reply> cKestin::exchange(char command) {
+  auto reply = exchangeOnLine(command);
+  if (port_->isOpen() && port_->lost()) {
+    // The device is gone: its descriptor goes with it, so the commands that follow fail at
+    // once and the thread opens the line again when the device is back.
+    if (!loss_) loss_ = port_->loss();
+    port_->Release();
+  }
+  return reply;
+}
+
+std::optional<kestin::Reply> cKestin::exchangeOnLine(char command) {
   if (!port_->isOpen()) return std::nullopt;
   port_->purge();
   if (!port_->Write(QByteArray(1, command) + '\r')) return std::nullopt;  // lost() tells the line

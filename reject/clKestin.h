@@ -55,6 +55,14 @@ class cKestin {
   Status Open();
   void Close();
   bool isOpen() const;
+  // A closed line follows its device to where the port map puts it now (an adapter
+  // plugged in again may come back under another name); an open one stays where it is.
+  void moveTo(const QString& devicePath);
+  QString devicePath() const;
+  // Why the line was lost under the last commands (the device hung up or failed under a
+  // read or write), taken once: the lost device is released at once, so the line can be
+  // opened again when it comes back. Nothing when the line was not lost.
+  std::optional<Failure> takeLoss();
 
   // Each writes its command and reads the reply; false when the unit did not answer in
   // its layout (an error reply sets its code's flag).
@@ -73,8 +81,10 @@ class cKestin {
  private:
   bool simple(char command);
   std::optional<kestin::Reply> exchange(char command);
+  std::optional<kestin::Reply> exchangeOnLine(char command);
 
   std::unique_ptr<cPort> port_;
+  std::optional<Failure> loss_;
   Clock& clock_;
   std::array<bool, kestin::kErrorCodes> errors_{};
   QByteArray lastBad_;

@@ -31,14 +31,15 @@ bool tTrevik::start() {
     stop_ = false;
   }
   link_ = std::make_unique<cKestin>(port_, devicePath_, clock_);
+  down_ = openFailureTold_ = everOpen_ = false;
   const Status opened = link_->Open();
-  const bool open = opened.ok();
-  if (!open && log_)
-    log_->append(QStringLiteral("linea scarti: impossibile aprire COM%1 (%2)\r\n").arg(port_).arg(opened.failure().logLine()));
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    results_.lineOpen = open;
+  everOpen_ = opened.ok();
+  if (!opened) {
+    if (log_)
+      log_->append(QStringLiteral("linea scarti: impossibile aprire COM%1 (%2)\r\n").arg(port_).arg(opened.failure().logLine()));
+    down_ = openFailureTold_ = true;
   }
+  setLineOpen(opened.ok());
   thread_ = std::thread([this] { run(); });
   return true;
 }
@@ -100,8 +101,42 @@ bool tTrevik::waitFor(const std::function<bool(const Results&)>& ready, qint64 u
   }
 }
 
+void tTrevik::setLineOpen(bool open) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  results_.lineOpen = open;
+}
+
+void tTrevik::reopen() {
+  if (link_->isOpen()) return;
+  if (locate) link_->moveTo(locate());
+  const Status opened = link_->Open();
+  if (opened) {
+    if (down_ && log_)
+      log_->append(QStringLiteral("linea scarti %1: COM%2 (%3)\r\n")
+                       .arg(everOpen_ ? QStringLiteral("riaperta") : QStringLiteral("aperta"))
+                       .arg(port_)
+                       .arg(link_->devicePath()));
+    down_ = openFailureTold_ = false;
+    everOpen_ = true;
+  } else {
+    // Told once an outage; every pass with a request tries again.
+    if (!openFailureTold_ && log_)
+      log_->append(QStringLiteral("linea scarti: impossibile aprire COM%1 (%2)\r\n").arg(port_).arg(opened.failure().logLine()));
+    down_ = openFailureTold_ = true;
+  }
+  setLineOpen(link_->isOpen());
+}
+
+void tTrevik::checkLine() {
+  const auto loss = link_->takeLoss();
+  if (!loss) return;
+  if (log_) log_->append(QStringLiteral("linea scarti persa (%1): chiusa, sara' riaperta\r\n").arg(loss->logLine()));
+  down_ = true;
+  openFailureTold_ = false;
+  setLineOpen(false);
+}
+
 void tTrevik::run() {
-  bool lostTold = false;
   QByteArray badTold;  // a run of the same bad reply is logged once
   for (;;) {
     unsigned pending = 0;
@@ -113,20 +148,9 @@ void tTrevik::run() {
       pending = requests_;
       requests_ = 0;
     }
-    // A line that did not open, or that failed, is opened again at each pass.
-    const bool wasOpen = link_->isOpen();
-    const Status reopened = wasOpen ? Status() : link_->Open();
-    if (!reopened) {
-      if (!lostTold && log_) log_->append(QStringLiteral("linea scarti: %1\r\n").arg(reopened.failure().logLine()));
-      lostTold = true;
-    } else if (lostTold) {
-      lostTold = false;
-      if (log_) log_->append(QStringLiteral("linea scarti: COM%1 di nuovo aperta\r\n").arg(port_));
-    }
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      results_.lineOpen = link_->isOpen();
-    }
+    // A line that did not open, or that was lost, is opened again at each pass: the
+    // supervision's status requests make that about once a second while the unit is away.
+    reopen();
     unsigned retry = 0;
     if (pending & V) {
       if (link_->CmdV()) publish([](Results& r) { ++r.vGeneration; });
@@ -170,6 +194,7 @@ void tTrevik::run() {
       });
     }
     if (pending & M) link_->CmdM();
+    checkLine();
     const QByteArray bad = link_->lastBadReply();
     if (!bad.isEmpty() && bad != badTold && log_)
       log_->append(QStringLiteral("scarti: risposta non valida %1\r\n").arg(text::visible(bad)));

@@ -73,9 +73,20 @@ class tTrevik {
   // The pause between two attempts of a V or Z the unit did not take.
   static constexpr int kRetryMs = 500;
 
+  // Where the unit's COM number is now (the port map read again), asked before each try to
+  // open a line that did not open or was lost: an adapter plugged in again may come back
+  // under another device name. Set before start().
+  std::function<QString()> locate;
+
  private:
   void run();
   void publish(const std::function<void(Results&)>& change);
+  // A line that is not open is opened again (where the port map puts it now); the first
+  // failure of an outage and the line coming back are logged, once each.
+  void reopen();
+  // A line lost under the pass's commands is logged once and marked not open.
+  void checkLine();
+  void setLineOpen(bool open);
 
   int port_;
   quint64 identity_;
@@ -90,4 +101,9 @@ class tTrevik {
   bool stop_ = false;
   Results results_;
   int resultFd_ = -1;  // an eventfd, readable after each published result
+  // Used by the thread only (and by start() before it exists): the line is down since a
+  // failed open or a loss, and whether that outage's open failure was logged.
+  bool down_ = false;
+  bool openFailureTold_ = false;
+  bool everOpen_ = false;  // opened once: coming back is a reopening
 };

@@ -57,6 +57,11 @@ BoardSide::Unopened BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
     else
       failed.missing << say(line).arg(qint64{port});
   };
+  // Where a line's COM number is now: each line reads the port map again before it opens a
+  // lost line, as an adapter plugged in again may come back under another device name.
+  const auto where = [store = env.store.path()](int port) -> std::function<QString()> {
+    return [store, port] { return PortMap::mappedNow(store, port); };
+  };
   const auto openBoard = [&] {
     if (link && !link->Open()) unopened(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (centralina)"), p.board, p.boardDevice);
   };
@@ -64,16 +69,18 @@ BoardSide::Unopened BoardSide::openLinks(const LinkPlan& p, BoardOpen open) {
     link = std::make_unique<cSelvik>(p.board, state.oldBoard ? 9600 : 19200, p.boardDevice, env.clock, env.ui);
     link->setEventLog(&env.log);
     link->setTraceLog(p.traceLog);
-    link->locate = [store = env.store.path(), n = p.board] { return PortMap::mappedNow(store, n); };
+    link->locate = where(p.board);
   }
   if (open == BoardOpen::First) openBoard();
   if (tTrevik::validPort(p.reject)) {
     reject = std::make_unique<tTrevik>(p.reject, p.rejectDevice, env.clock, &env.log);
+    reject->locate = where(p.reject);
     if (reject->start()) reject->request(tTrevik::P | tTrevik::M);
     if (!reject->results().lineOpen) unopened(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (unità scarti)"), p.reject, p.rejectDevice);
   }
   if (p.aux > 0 && p.aux <= 99) {
     aux = std::make_unique<tPolling>(p.aux, p.auxDevice, &env.log, env.auxPassMs);
+    aux->locate = where(p.aux);
     if (!aux->start()) unopened(QT_TRANSLATE_NOOP("BoardSide", "COM%1 (lettore barcode)"), p.aux, p.auxDevice);
   }
   if (open == BoardOpen::Last) openBoard();

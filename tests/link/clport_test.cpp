@@ -18,7 +18,12 @@ struct Pty {
     ::unlockpt(master);
     slave = QString::fromLocal8Bit(::ptsname(master));
   }
-  ~Pty() { ::close(master); }
+  ~Pty() { hangUp(); }
+  // The far end goes away, as an unplugged adapter: the station's side is hung up.
+  void hangUp() {
+    if (master >= 0) ::close(master);
+    master = -1;
+  }
   QByteArray readAll(int waitMs = 200) {
     QByteArray got;
     char buf[4096];
@@ -86,6 +91,7 @@ TEST(cPort, ReadsReturnWhatIsWaitingWithoutWaitingForMore) {
   EXPECT_FALSE(port.Read(out, 1));
   EXPECT_TRUE(out.isEmpty());
   EXPECT_LT(t.elapsed(), 100);
+  EXPECT_FALSE(port.lost()) << "a quiet line is no lost line";
 
   pty.write(QByteArray("01234\0" "678", 9) + "9");
   QByteArray got;
@@ -100,4 +106,21 @@ TEST(cPort, ReadsReturnWhatIsWaitingWithoutWaitingForMore) {
   QByteArray one;
   for (int i = 0; i < 100 && one.isEmpty(); ++i) port.Read(one, 1);
   EXPECT_EQ(one, QByteArray("a"));
+}
+
+TEST(cPort, ALineHungUpUnderAReadIsLostWithItsDevice) {
+  Pty pty;
+  cPort port(1, 9600, pty.slave);
+  ASSERT_TRUE(port.Open());
+  pty.hangUp();
+  // A hung-up terminal polls readable and reads as end of file: that is the loss, not a
+  // quiet line to be polled for ever.
+  QByteArray out;
+  EXPECT_FALSE(port.Read(out, 25));
+  EXPECT_TRUE(out.isEmpty());
+  ASSERT_TRUE(port.lost());
+  EXPECT_TRUE(port.loss().logLine().startsWith(pty.slave + QStringLiteral(": linea chiusa"))) << port.loss().logLine().toStdString();
+  EXPECT_TRUE(port.isOpen()) << "the loss is told; releasing the descriptor is the owner's";
+  port.Release();
+  EXPECT_FALSE(port.isOpen());
 }

@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "base/text.h"
 #include "link/cSelvik.h"
 #include <QElapsedTimer>
@@ -472,4 +474,24 @@ TEST_F(LinkFixture, ReadersTakeSplitJoinedAndNoisyFramesAndDropBadOnes) {
   ASSERT_TRUE(cup.has_value());
   EXPECT_EQ(cup->value, QString()) << "an empty value stays empty";
   EXPECT_TRUE(link->StopEmptyCupTest());
+}
+
+TEST_F(LinkFixture, ALineHungUpWhileAReplyIsAwaitedIsTakenForLostNotForASilentBoard) {
+  board_([](SimBoard& b) { b.faults.noReply = true; });
+  // The clock lets the wait for the reply run for real, so the line goes away under it.
+  env.clock.setGraceMs(5000);
+  std::thread unplug([&] {
+    QThread::msleep(300);
+    peer.unplug();
+  });
+  QElapsedTimer t;
+  t.start();
+  const Status status = link->RequestStatus(cSelvik::kLongTimeout);
+  unplug.join();
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.failure().kind, cSelvik::kLineClosed) << status.failure().logLine().toStdString();
+  EXPECT_TRUE(status.failure().cause.contains(QStringLiteral("linea chiusa"))) << status.failure().cause.toStdString();
+  EXPECT_LT(t.elapsed(), 3000) << "told when it happens, not at the end of the reply's time";
+  EXPECT_FALSE(link->isOpen()) << "the lost device is released for the reopening";
+  EXPECT_EQ(env.readFile(QStringLiteral("morvel.log")).count("linea centralina persa ("), 1);
 }

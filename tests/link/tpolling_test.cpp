@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/eventlog.h"
+#include "link/portmap.h"
 #include "link/tpolling.h"
 #include "sim/ptypeer.h"
 #include "sim/simscanner.h"
@@ -40,6 +41,17 @@ TEST(AuxLineCutter, EveryLineEndEndsALineAndEmptyLinesAreDropped) {
   EXPECT_TRUE(flood.feed("yz")) << "text without a line end beyond the cap is discarded";
   EXPECT_EQ(flood.pending().size(), AuxLineCutter::kPendingCap);
   EXPECT_TRUE(flood.pending().endsWith("yz"));
+
+  // What a lost line left unfinished goes; the complete lines before it stay.
+  AuxLineCutter cut;
+  cut.feed("A1\r\nB2\rPAR");
+  EXPECT_EQ(cut.takeUnfinished(), QByteArray("PAR"));
+  EXPECT_EQ(cut.takeLine(), QStringLiteral("A1"));
+  EXPECT_EQ(cut.takeLine(), QStringLiteral("B2"));
+  EXPECT_EQ(cut.takeUnfinished(), QByteArray());
+  cut.feed("XYZ");
+  EXPECT_EQ(cut.takeUnfinished(), QByteArray("XYZ"));
+  EXPECT_TRUE(cut.pending().isEmpty());
 }
 
 namespace {
@@ -139,4 +151,48 @@ TEST_F(ScannerFixture, ALineWithACharacterTheFilesCannotHoldIsRefusedAndLoggedNe
   EXPECT_EQ(reader.LineCount(), 0);
   EXPECT_EQ(log().count("linea ausiliaria: codice a barre \"AB<U+0081>CD\" rifiutato, contiene il carattere U+0081"), 1)
       << log().toStdString();
+}
+
+// A USB adapter pulled out and plugged in again: its terminal comes back under another
+// device name, published under the same COM number.
+TEST_F(ScannerFixture, TheScannersLineUnpluggedAndPluggedBackIsOpenedAgainAndItsScansComeThrough) {
+  ASSERT_TRUE(PortMap::publish(*env.store, 2, peer.devicePath()));
+  tPolling reader(2, peer.devicePath(), env.log.get(), 20);
+  reader.locate = [store = env.store->path()] { return PortMap::mappedNow(store, 2); };
+  ASSERT_TRUE(reader.start());
+  send([](SimScanner& s) { s.scan(QStringLiteral("BEFORE1")); });
+  ASSERT_TRUE(waitFor([&] { return reader.LineCount() == 1; }));
+  EXPECT_EQ(reader.TakeLine(), QStringLiteral("BEFORE1"));
+
+  // A code cut off by the unplugging: it must not join the next one.
+  send([](SimScanner& s) { s.sendRaw("CUT"); });
+  const int passes = reader.passes();
+  ASSERT_TRUE(waitFor([&] { return reader.passes() >= passes + 3; }));
+  const QString gone = peer.devicePath();
+  ASSERT_TRUE(peer.unplug()) << peer.errorString().toStdString();
+  // A hung-up line reads as nothing at every pass; it is taken for what it is.
+  ASSERT_TRUE(waitFor([&] { return !reader.portOpen(); })) << log().toStdString();
+  const int down = reader.passes();
+  ASSERT_TRUE(waitFor([&] { return reader.passes() >= down + 5; })) << "passes while the scanner is away";
+  EXPECT_FALSE(reader.portOpen());
+
+  ASSERT_TRUE(peer.plugIn());
+  ASSERT_TRUE(PortMap::publish(*env.store, 2, peer.devicePath()));
+  ASSERT_NE(peer.devicePath(), gone);
+  ASSERT_TRUE(waitFor([&] { return reader.portOpen(); })) << log().toStdString();
+  send([](SimScanner& s) {
+    s.scan(QStringLiteral("AFTER1"));
+    s.scan(QStringLiteral("AFTER2"));
+  });
+  ASSERT_TRUE(waitFor([&] { return reader.LineCount() == 2; })) << log().toStdString();
+  EXPECT_EQ(reader.TakeLine(), QStringLiteral("AFTER1"));
+  EXPECT_EQ(reader.TakeLine(), QStringLiteral("AFTER2"));
+
+  // The loss and the reopening once each, not once a pass.
+  const QByteArray log = this->log();
+  EXPECT_EQ(log.count("linea ausiliaria persa (" + gone.toLocal8Bit() + ": linea chiusa"), 1) << log.toStdString();
+  EXPECT_EQ(log.count("linea ausiliaria: codice incompleto \"CUT\" scartato con la linea\r\n"), 1) << log.toStdString();
+  EXPECT_LE(log.count("linea ausiliaria: impossibile aprire COM2"), 1) << log.toStdString();
+  EXPECT_EQ(log.count("linea ausiliaria riaperta: COM2 (" + peer.devicePath().toLocal8Bit() + ")\r\n"), 1)
+      << log.toStdString();
 }

@@ -2,6 +2,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "link/portmap.h"
 #include "reject/clKestin.h"
 #include "reject/errmap.h"
 #include "reject/rejectsupervision.h"
@@ -83,7 +84,10 @@ struct TrevikFixture : ::testing::Test {
     sim = new SimKestin();
     peer = std::make_unique<PtyPeer>(std::unique_ptr<SerialDevice>(sim));
     ASSERT_TRUE(peer->start());
+    // The unit is COM4 of the port map, as the station finds it.
+    ASSERT_TRUE(PortMap::publish(*env.store, 4, peer->devicePath()));
     unit = std::make_unique<tTrevik>(4, peer->devicePath(), env.clock, env.log.get());
+    unit->locate = [store = env.store->path()] { return PortMap::mappedNow(store, 4); };
     ASSERT_TRUE(unit->start());
   }
   void TearDown() override {
@@ -209,6 +213,62 @@ TEST_F(TrevikFixture, TheSupervisionFollowsTheUnitTickByTick) {
   EXPECT_EQ(shown, QStringLiteral("? - errore scarti "));
   EXPECT_EQ(reject::panelText(state), shown);
   EXPECT_EQ(reject::panelText(RejectState{}), QStringLiteral("0-SCARTI off "));
+}
+
+// A USB adapter pulled out while the unit weighs and plugged in again: its terminal comes
+// back under another device name, published under the same COM number.
+TEST_F(TrevikFixture, TheUnitsLineUnpluggedAndPluggedBackIsOpenedAgainAndTheSupervisionRecovers) {
+  with([](SimKestin& k) {
+    k.settings.state = 4;
+    k.setGrams(5790);
+  });
+  RejectState state;
+  std::optional<QString> panel;
+  std::optional<qint64> weight;
+  // Ticks of the supervision (the unit answers on its own thread, for real) until `done`.
+  const auto tickUntil = [&](const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000) {
+      const reject::Supervision s = reject::supervise(*unit, state);
+      if (s.panel) panel = s.panel;
+      if (s.weight) weight = s.weight;
+      QThread::msleep(5);
+    }
+    return done();
+  };
+  ASSERT_TRUE(tickUntil([&] { return weight == 5790 && panel == QStringLiteral("4 - tara in corso"); }));
+
+  ASSERT_TRUE(peer->unplug()) << peer->errorString().toStdString();
+  const QString gone = PortMap::mappedNow(env.store->path(), 4);
+  env.clock.setGraceMs(20);
+  // The weight asked for meets the lost line: the panel says so, and the line is let go.
+  EXPECT_FALSE(ask(tTrevik::T).tOk);
+  ASSERT_TRUE(tickUntil([&] { return panel == QStringLiteral("? - errore scarti "); }));
+  EXPECT_FALSE(unit->results().lineOpen) << "the lost device is released, so it can be opened again";
+  // The status keeps being asked while the unit is away, each time a try to open its line.
+  const quint64 asked = unit->results().pGeneration;
+  ASSERT_TRUE(tickUntil([&] { return unit->results().pGeneration >= asked + 3; }));
+  EXPECT_FALSE(unit->results().lineOpen);
+
+  with([](SimKestin& k) { k.setGrams(1230); });
+  ASSERT_TRUE(peer->plugIn());
+  ASSERT_TRUE(PortMap::publish(*env.store, 4, peer->devicePath()));
+  ASSERT_NE(peer->devicePath(), gone);
+  env.clock.setGraceMs(300);
+  weight.reset();
+  ASSERT_TRUE(tickUntil([&] { return panel == QStringLiteral("4 - tara in corso") && weight == 1230; }))
+      << "panel " << panel.value_or(QStringLiteral("none")).toStdString() << ", weight " << weight.value_or(-1)
+      << "\n" << env.readFile(QStringLiteral("morvel.log")).toStdString();
+  EXPECT_TRUE(unit->results().lineOpen);
+
+  // The loss and the reopening once each, not once a try.
+  const QByteArray log = env.readFile(QStringLiteral("morvel.log"));
+  EXPECT_EQ(log.count("linea scarti persa (" + gone.toLocal8Bit() + ": "), 1) << log.toStdString();
+  EXPECT_LE(log.count("linea scarti: impossibile aprire COM4"), 1) << log.toStdString();
+  EXPECT_EQ(log.count("linea scarti riaperta: COM4 (" + peer->devicePath().toLocal8Bit() + ")\r\n"), 1)
+      << log.toStdString();
+  EXPECT_FALSE(log.contains("risposta non valida")) << "a lost line is no bad reply";
 }
 
 TEST(TrevikPorts, APortOutsideOneToNinetyEightIsNoRejectUnit) {

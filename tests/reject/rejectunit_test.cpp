@@ -7,6 +7,7 @@
 
 #include "sampling/runcommands.h"
 #include "sim/simkestin.h"
+#include "sim/simscanner.h"
 #include "support/stationfixture.h"
 
 namespace {
@@ -148,4 +149,65 @@ TEST_F(RunFixture, WithPortaScartiZeroThereIsNoRejectUnit) {
   main->runCommands().TotaliClick();
   EXPECT_EQ(main->totals().G, 1000);
   EXPECT_EQ(main->panelText(4), QStringLiteral("0-SCARTI off "));
+}
+
+// The reject unit's and the scanner's USB adapters pulled out while a lot runs and plugged
+// in again: their terminals come back under other device names, published under the same
+// COM numbers, as the board's does.
+TEST_F(RejectFixture, TheRejectUnitsAndTheScannersLinesUnpluggedAndPluggedBackWorkAgain) {
+  auto* scanner = new SimScanner();
+  PtyPeer scannerPeer{std::unique_ptr<SerialDevice>(scanner)};
+  ASSERT_TRUE(scannerPeer.start());
+  ASSERT_TRUE(PortMap::publish(*env.store, 2, scannerPeer.devicePath()));
+  setKey("porta_aux", "2");
+  station.auxPassMs = 20;
+  unit([](SimKestin& k) {
+    k.settings.state = 4;
+    k.setGrams(5790);
+  });
+  start();
+  poll();
+  ASSERT_TRUE(tickUntil([&] { return main->panelText(4) == QStringLiteral("4 - tara in corso"); }));
+  ASSERT_TRUE(tickUntil([&] { return main->runState().reject.decimalsKnown; }));
+  scannerPeer.with<SimScanner>([](SimScanner& s) { s.scan(QStringLiteral("8012345678901")); });
+  ASSERT_TRUE(tickUntil([&] { return main->station().run().barcodes() == QStringList{QStringLiteral("8012345678901")}; }));
+
+  const QString rejectGone = rejectPeer->devicePath(), scannerGone = scannerPeer.devicePath();
+  ASSERT_TRUE(rejectPeer->unplug());
+  ASSERT_TRUE(scannerPeer.unplug());
+  env.clock.setGraceMs(20);
+  main->runCommands().TotaliClick();
+  EXPECT_EQ(main->panelText(4), QStringLiteral("? - errore scarti "));
+  ASSERT_TRUE(tickUntil([&] {
+    const BoardSnapshot s = main->station().snapshot();
+    return !s.reject.lineOpen && !s.aux.portOpen;
+  })) << log().toStdString();
+  // Some status requests and passes while both are away, each a try to open the line.
+  int asked = 0;
+  ASSERT_TRUE(tickUntil([&] { return ++asked >= 60; }));
+
+  unit([](SimKestin& k) { k.setGrams(1230); });
+  ASSERT_TRUE(rejectPeer->plugIn());
+  ASSERT_TRUE(PortMap::publish(*env.store, 6, rejectPeer->devicePath()));
+  ASSERT_TRUE(scannerPeer.plugIn());
+  ASSERT_TRUE(PortMap::publish(*env.store, 2, scannerPeer.devicePath()));
+  env.clock.setGraceMs(300);
+  ASSERT_TRUE(tickUntil([&] { return main->panelText(4) == QStringLiteral("4 - tara in corso"); }))
+      << main->panelText(4).toStdString() << "\n" << log().toStdString();
+  main->runCommands().TotaliClick();
+  EXPECT_EQ(main->totals().R, 1230) << "the reject weight comes through again";
+  ASSERT_TRUE(tickUntil([&] { return main->station().snapshot().aux.portOpen; })) << log().toStdString();
+  scannerPeer.with<SimScanner>([](SimScanner& s) { s.scan(QStringLiteral("8012345678902")); });
+  ASSERT_TRUE(tickUntil([&] { return main->station().run().barcodes().size() == 2; })) << log().toStdString();
+  EXPECT_EQ(main->station().run().barcodes().last(), QStringLiteral("8012345678902"));
+
+  // The loss and the reopening of each line once, however many tries came between.
+  const QByteArray log = this->log();
+  EXPECT_EQ(log.count("linea scarti persa (" + rejectGone.toLocal8Bit()), 1) << log.toStdString();
+  EXPECT_EQ(log.count("linea scarti riaperta: COM6 (" + rejectPeer->devicePath().toLocal8Bit() + ")"), 1) << log.toStdString();
+  EXPECT_EQ(log.count("linea ausiliaria persa (" + scannerGone.toLocal8Bit()), 1) << log.toStdString();
+  EXPECT_EQ(log.count("linea ausiliaria riaperta: COM2 (" + scannerPeer.devicePath().toLocal8Bit() + ")"), 1)
+      << log.toStdString();
+  main->close();
+  main.reset();
 }
