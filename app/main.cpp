@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
   // The working folder of a station installed for its user, as the menu entry starts it:
   // its side files, event log and (unless the settings name another) its archive.
   QString unusableDataFolder;
+  const QString startedIn = QDir::currentPath();
   // The station installed from the package keeps one working folder, however it is
   // started (the menu, a shell in any folder, the setup command): two archives for one
   // station would split its lots.
@@ -92,10 +93,18 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  // An installation that ran in the folder it was started from (before it kept to its data
+  // folder) left its archive there: never an empty one beside it.
+  const QString stranded = options.userData ? QString() : station::strandedArchive(QDir(startedIn), QDir(QDir::currentPath()));
+
   if (options.createDatabase) {
     if (!unusableDataFolder.isEmpty()) return 1;
     // The setup command: no window, no operator; its one error is printed below.
     QCoreApplication app(argc, argv);
+    if (!stranded.isEmpty()) {
+      std::fprintf(stderr, "campionatrice: %s\n", station::strandedWords(stranded, QDir::currentPath()).logged.toLocal8Bit().constData());
+      return 1;
+    }
     ModalUi ui(ModalUi::Mode::Scripted);
     SettingsStore store;
     const TDatabase::Target target = TDatabase::resolve(store, QDir(QDir::currentPath()));
@@ -156,9 +165,14 @@ int main(int argc, char* argv[]) {
     // the installer finds them to edit; its own archive offered to be made.
     if (!QFileInfo::exists(store.path()))
       if (const Status saved = configured.SaveConfiguration(); !saved) ui.tell(saved.failure());
-    if (const Result<bool> archive = station::offerArchive(archiveTarget, workDir, ui, log, &store);
-        archive.failed())
+    if (!stranded.isEmpty() && station::ownArchiveMissing(archiveTarget, workDir)) {
+      const Words told = station::strandedWords(stranded, workDir.path());
+      log.append(QStringLiteral("avvio: %1\r\n").arg(told.logged));
+      ui.message(told, ModalUi::Icon::Error);
+    } else if (const Result<bool> archive = station::offerArchive(archiveTarget, workDir, ui, log, &store);
+               archive.failed()) {
       ui.tell(archive.failure());
+    }
   }
   station::noteArchiveUsed(store, archiveTarget);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "base/words.h"
 #include "app/languages.h"
 #include "app/runmenu.h"
 #include "config/configuration.h"
@@ -113,6 +114,10 @@ QString userDataFolder();
 // Whether this program is the one the package installed (its data folder beside it): it
 // then works in userDataFolder() however it is started.
 bool installed();
+// The archive an installed station left in the folder it was started from, when its data
+// folder has none (an installation that worked in the current folder): its path, or empty.
+QString strandedArchive(const QDir& startedIn, const QDir& workDir);
+Words strandedWords(const QString& archive, const QString& workDir);
 // At a first start, the station's own SQLite archive (the working folder's, the settings
 // naming none) that does not exist yet is offered to be made, empty: the operator says yes
 // or starts without. An archive the settings name is never made here: one that is missing
@@ -125,7 +130,8 @@ Result<bool> offerArchive(const TDatabase::Target& target, const QDir& workDir, 
 // archive the station used before and that is gone is told as gone, never made anew empty
 // (`offerArchive` given the store).
 // The SQL that makes the archive's login on a PostgreSQL server: with the built-in password
-// as it is, with the plant's own (`own`) only as its SCRAM-SHA-256 verifier.
+// as it is, with the plant's own (`own`) only as its SCRAM-SHA-256 verifier, given to the
+// login that is there already or made with it.
 QString roleStatement(const QString& user, const QString& password, bool own);
 void noteArchiveUsed(SettingsStore& store, const TDatabase::Target& target);
 bool archiveUsedBefore(const SettingsStore& store, const TDatabase::Target& target);

@@ -72,7 +72,10 @@ QString station::roleStatement(const QString& user, const QString& password, boo
   QByteArray salt(16, Qt::Uninitialized);
   for (char& c : salt) c = static_cast<char>(QRandomGenerator::system()->bounded(256));
   constexpr int kIterations = 4096;
-  const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, kIterations, 32);
+  // The server prepares a password (SASLprep) before it hashes it; its normal form is what
+  // that does to the passwords people type.
+  const QByteArray prepared = password.normalized(QString::NormalizationForm_KC).toUtf8();
+  const QByteArray salted = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, prepared, salt, kIterations, 32);
   const QByteArray clientKey = QMessageAuthenticationCode::hash("Client Key", salted, QCryptographicHash::Sha256);
   const QByteArray storedKey = QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256);
   const QByteArray serverKey = QMessageAuthenticationCode::hash("Server Key", salted, QCryptographicHash::Sha256);
@@ -80,7 +83,12 @@ QString station::roleStatement(const QString& user, const QString& password, boo
                                .arg(kIterations)
                                .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(storedKey.toBase64()),
                                     QString::fromLatin1(serverKey.toBase64()));
-  return QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2';\n").arg(user, verifier);
+  // A server that has the login already (with the built-in password) takes the new one.
+  return QStringLiteral("DO $$ BEGIN\n"
+                        "  IF EXISTS (SELECT FROM pg_roles WHERE rolname = '%1') THEN ALTER ROLE %1 LOGIN PASSWORD '%2';\n"
+                        "  ELSE CREATE ROLE %1 LOGIN PASSWORD '%2'; END IF;\n"
+                        "END $$;\n")
+      .arg(user, verifier);
 }
 
 QString station::helpFile(const QDir& workDir) { return workDir.filePath(QStringLiteral("help/Tavik.hlp")); }
@@ -91,6 +99,22 @@ bool station::installed() {
   const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
   if (program.isEmpty()) return false;
   return QFileInfo(QFileInfo(program).absolutePath() + QStringLiteral("/../share/campionatrice/tavik.ENG")).exists();
+}
+
+QString station::strandedArchive(const QDir& startedIn, const QDir& workDir) {
+  if (QFileInfo(startedIn.absolutePath()).canonicalFilePath() == QFileInfo(workDir.absolutePath()).canonicalFilePath()) return {};
+  const QString name = QStringLiteral("tavikdata.sqlite");
+  if (!QFileInfo::exists(startedIn.filePath(name)) || QFileInfo::exists(workDir.filePath(name))) return {};
+  return startedIn.absoluteFilePath(name);
+}
+
+Words station::strandedWords(const QString& archive, const QString& workDir) {
+  return Words::of("StationOptions", QT_TRANSLATE_NOOP("StationOptions",
+                                                       "La stazione installata lavora nella cartella %1, ma il suo archivio "
+                                                       "è in %2, la cartella da cui è stata avviata. Spostare in %1 "
+                                                       "l'archivio e gli altri file della stazione, poi riavviarla: "
+                                                       "nessun archivio vuoto è stato creato."))
+      .arg(QDir::toNativeSeparators(workDir), QDir::toNativeSeparators(archive));
 }
 
 QString station::userDataFolder() {

@@ -46,11 +46,16 @@ int writeAll(int fd, const QByteArray& bytes) {
   return 0;
 }
 
-int writeSynced(const QString& path, const QByteArray& bytes) {
+int writeSynced(const QString& path, const QByteArray& bytes, const QString& modeOf) {
   const QByteArray name = QFile::encodeName(path);
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
-  int error = writeAll(fd, bytes);
+  // The file it replaces keeps its permissions (a settings file closed to other users).
+  struct stat old {};
+  int error = 0;
+  if (!modeOf.isEmpty() && ::stat(QFile::encodeName(modeOf).constData(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0)
+    error = errno;
+  if (error == 0) error = writeAll(fd, bytes);
   if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) ::unlink(name.constData());
@@ -68,13 +73,23 @@ int syncFolder(const QString& folder) {
 
 int replace(const QString& from, const QString& to) {
   if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) return errno;
-  return syncFolder(QFileInfo(to).absolutePath());
+  // Renamed: the new file is in place whatever the folder's sync answers (a folder that
+  // cannot be opened for it), and a failure now would have it written again.
+  (void)syncFolder(QFileInfo(to).absolutePath());
+  return 0;
+}
+
+QString target(const QString& path) {
+  // A file reached through a link is replaced where the link points, the link kept.
+  const QFileInfo info(path);
+  return info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path;
 }
 
 int replaceWhole(const QString& path, const QByteArray& bytes) {
-  const QString fresh = path + QStringLiteral(".new");
-  if (const int error = writeSynced(fresh, bytes)) return error;
-  if (const int error = replace(fresh, path)) {
+  const QString file = target(path);
+  const QString fresh = file + QStringLiteral(".new");
+  if (const int error = writeSynced(fresh, bytes, file)) return error;
+  if (const int error = replace(fresh, file)) {
     ::unlink(QFile::encodeName(fresh).constData());
     return error;
   }
@@ -83,7 +98,11 @@ int replaceWhole(const QString& path, const QByteArray& bytes) {
 
 int renameNoReplace(const QString& from, const QString& to) {
   const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-  const auto synced = [&] { return syncFolder(QFileInfo(to).absolutePath()); };
+  // Renamed: in place whatever the folder's sync answers.
+  const auto synced = [&] {
+    (void)syncFolder(QFileInfo(to).absolutePath());
+    return 0;
+  };
   if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return synced();
   int error = errno;
   if (error != EINVAL && error != ENOSYS && error != ENOTSUP && error != EOPNOTSUPP) return error;

@@ -35,16 +35,17 @@ std::optional<QString> writeAtStart(const QString& path, const QByteArray& bytes
 std::optional<QString> prepare(const QString& path, const QByteArray& bytes) {
   QByteArray content;
   if (auto error = contentAfter(path, bytes, content)) return error;
-  if (const int error = rawfile::writeSynced(pendingPath(path), content)) return cannotWrite(pendingPath(path), error);
+  if (const int error = rawfile::writeSynced(pendingPath(path), content, rawfile::target(path)))
+    return cannotWrite(pendingPath(path), error);
   return std::nullopt;
 }
 
 std::optional<QString> install(const QString& path) {
-  if (const int error = rawfile::replace(pendingPath(path), path)) return cannotWrite(path, error);
+  if (const int error = rawfile::replace(pendingPath(path), rawfile::target(path))) return cannotWrite(path, error);
   return std::nullopt;
 }
 
-QString pendingPath(const QString& path) { return path + QStringLiteral(".new"); }
+QString pendingPath(const QString& path) { return rawfile::target(path) + QStringLiteral(".new"); }
 
 std::optional<QByteArray> readStart(const QString& path, qint64 count) {
   QFile file(path);

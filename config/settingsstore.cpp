@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -249,6 +250,10 @@ Status SettingsStore::flush() {
     fd = create();
   }
   if (fd < 0) return failed(errno);
+  // The new store keeps the permissions of the old one: a store closed to other users
+  // (it may hold the archive's password) stays closed.
+  struct stat old {};
+  if (::stat(QFile::encodeName(path_).constData(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) return failed(errno);
   if (const int error = rawfile::writeAll(fd, bytes)) return failed(error);
   if (::fsync(fd) != 0) return failed(errno);
   const int closed = ::close(fd);

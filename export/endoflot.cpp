@@ -26,6 +26,9 @@ namespace {
 // A sentence told to the operator and written to the event log.
 Words say(const char* s) { return Words::of("EndOfLot", s); }
 
+// The status bar's notice of a lot whose export waits.
+const char* const kWaitingNotice = QT_TRANSLATE_NOOP("EndOfLot", "Esportazione in attesa, bolla %1");
+
 // The grams the board graded into the classes; the reject unit weighs the reject aside.
 qint64 graded(const RunningTotals& t) {
   qint64 sum = 0;
@@ -125,21 +128,25 @@ void EndOfLot::retryExports() {
     exportRetryAtUs_ = deps_.clock.monotonicUs() + qint64{kExportRetryMaxMs} * 1000;
     return;
   }
+  bool heldByClose = false;
   for (CloseJournal::Entry e : *pending) {
     // A lot the board still holds is handed over by its own close.
-    if (!e.released) continue;
+    if (!e.released) {
+      heldByClose = true;
+      continue;
+    }
     Words why;
     const HandOver h = handOver(e, why);
     if (h == HandOver::Waiting) return;
     if (h == HandOver::Failed) return exportWaits(e.num, why);
     if (const Status removed = deps_.journal.remove(e.num); !removed) return exportWaits(e.num, archiveWords(removed.failure()));
   }
-  exportsDone();
+  // A close that stopped with its lot's export waiting finishes it, and says so, itself.
+  if (!heldByClose) exportsDone();
 }
 
 void EndOfLot::exportWaits(int num, const Words& why) {
-  const RunState::Notice notice{"EndOfLot", QT_TRANSLATE_NOOP("EndOfLot", "Esportazione in attesa, bolla %1"),
-                                QStringLiteral("%1: %2").arg(num).arg(why.shown)};
+  const RunState::Notice notice{"EndOfLot", kWaitingNotice, QStringLiteral("%1: %2").arg(num).arg(why.shown)};
   if (num != waitingLot_ || why.logged != waitingWhy_.logged) {
     // Told once per change, not once per try: the lot is stored, its file waits.
     deps_.log.append(QString::fromUtf8(notice.source).arg(QStringLiteral("%1: %2").arg(num).arg(why.logged)) +
@@ -159,7 +166,8 @@ void EndOfLot::exportsDone() {
   deps_.log.append(QStringLiteral("esportazioni in attesa scritte\r\n"));
   waitingLot_ = 0;
   waitingWhy_ = {};
-  if (deps_.state.notice.source && qstrcmp(deps_.state.notice.context, "EndOfLot") == 0)
+  // Only the waiting export's own notice goes; another one (a print not sent) stays.
+  if (deps_.state.notice.source && qstrcmp(deps_.state.notice.source, kWaitingNotice) == 0)
     MainCycle::showNotice(deps_.state, deps_.view, {});
 }
 
@@ -224,6 +232,7 @@ void EndOfLot::stopped(const Words& why) {
 
 void EndOfLot::finished() {
   automaticEnd_ = false;
+  unstoredHandedOver_ = false;
   armedForLot_ = false;
   retries_ = 0;
   told_ = false;
@@ -333,9 +342,11 @@ void EndOfLot::ChiusuraBolla() {
       if (const Status removed = deps_.journal.remove(e.num); !removed) return stopped(archiveWords(removed.failure()));
     }
   }
-  if (newLot && deps_.configuration.config().archiviazione != 1) {
+  if (newLot && deps_.configuration.config().archiviazione != 1 && !unstoredHandedOver_) {
     // Not stored, yet a lot ended: it took the first barcode, and the next lot starts
-    // without the lot data.
+    // without the lot data. Once: a retry of this close (its zeroing refused) neither takes
+    // the next barcode nor prints again.
+    unstoredHandedOver_ = true;
     if (!deps_.window.firstBarcode().isEmpty()) deps_.window.dropFirstBarcode();
     if (s.clearAfterEnd) deps_.window.clearLotData();
     if (counter_ < 0) counter_ = deps_.archive.countLots().value_or(0);

@@ -170,6 +170,7 @@ class EndOfLot {
   int counter_ = -1;  // the lots in the archive; counted when first needed
   std::optional<qint64> exportRetryAtUs_;
   bool exportsLookedFor_ = false;
+  bool unstoredHandedOver_ = false;  // a lot not stored (archiviazione 0) took its data and printed
   int exportDelayMs_ = kExportRetryFirstMs;
   int waitingLot_ = 0;
   Words waitingWhy_;

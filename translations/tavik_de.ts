@@ -192,19 +192,9 @@
         <translation>die Steuerung hat das Nullstellen nicht angenommen</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="282"/>
-        <source>la bolla %1 è archiviata ma non esportata</source>
-        <translation>Lieferschein %1 ist archiviert, aber nicht exportiert</translation>
-    </message>
-    <message>
         <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Druck nicht gesendet</translation>
-    </message>
-    <message>
-        <location filename="../export/endoflot.cpp" line="394"/>
-        <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
-        <translation>Die Datei %1 existiert bereits: Lieferschein %2 wurde nach %3 exportiert</translation>
     </message>
     <message>
         <source>Esportazione in attesa, bolla %1</source>
@@ -1096,6 +1086,10 @@ immer gestartet (auch --create-database); sonst, ohne --user-data, den aktuellen
     <message>
         <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
         <translation>Das Archiv %1, das diese Station bisher benutzt hat, ist nicht mehr da. Die Station startet ohne Archiv: Lieferscheine werden nicht archiviert. Die Datei an ihren Platz zurücklegen und neu starten; nur wenn sie verloren ist, mit campionatrice --create-database ein neues anlegen.</translation>
+    </message>
+    <message>
+        <source>La stazione installata lavora nella cartella %1, ma il suo archivio è in %2, la cartella da cui è stata avviata. Spostare in %1 l&apos;archivio e gli altri file della stazione, poi riavviarla: nessun archivio vuoto è stato creato.</source>
+        <translation>Die installierte Station arbeitet im Ordner %1, ihr Archiv liegt aber in %2, dem Ordner, aus dem sie gestartet wurde. Das Archiv und die übrigen Dateien der Station nach %1 verschieben und sie dann neu starten: es wurde kein leeres Archiv angelegt.</translation>
     </message>
 </context>
 <context>

@@ -192,19 +192,9 @@
         <translation>η κεντρική μονάδα δεν δέχτηκε τον μηδενισμό</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="282"/>
-        <source>la bolla %1 è archiviata ma non esportata</source>
-        <translation>το δελτίο %1 αρχειοθετήθηκε αλλά δεν εξήχθη</translation>
-    </message>
-    <message>
         <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Η εκτύπωση δεν στάλθηκε</translation>
-    </message>
-    <message>
-        <location filename="../export/endoflot.cpp" line="394"/>
-        <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
-        <translation>Το αρχείο %1 υπάρχει ήδη: το δελτίο %2 εξάγεται στο %3</translation>
     </message>
     <message>
         <source>Esportazione in attesa, bolla %1</source>
@@ -1096,6 +1086,10 @@ avviata (anche --create-database); altrimenti, senza --user-data, la cartella co
     <message>
         <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
         <translation>Η αρχειοθήκη %1, που χρησιμοποιούσε ως τώρα αυτός ο σταθμός, δεν υπάρχει πια. Ο σταθμός ξεκινά χωρίς αρχειοθήκη: τα δελτία δεν αρχειοθετούνται. Επαναφέρετε το αρχείο στη θέση του και επανεκκινήστε· μόνο αν έχει χαθεί, δημιουργήστε νέο με campionatrice --create-database.</translation>
+    </message>
+    <message>
+        <source>La stazione installata lavora nella cartella %1, ma il suo archivio è in %2, la cartella da cui è stata avviata. Spostare in %1 l&apos;archivio e gli altri file della stazione, poi riavviarla: nessun archivio vuoto è stato creato.</source>
+        <translation>Ο εγκατεστημένος σταθμός δουλεύει στον φάκελο %1, αλλά η αρχειοθήκη του είναι στο %2, τον φάκελο από τον οποίο ξεκίνησε. Μετακινήστε στο %1 την αρχειοθήκη και τα άλλα αρχεία του σταθμού και επανεκκινήστε τον: δεν δημιουργήθηκε κενή αρχειοθήκη.</translation>
     </message>
 </context>
 <context>

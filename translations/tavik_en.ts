@@ -192,19 +192,9 @@
         <translation>the controller did not accept the reset</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="282"/>
-        <source>la bolla %1 è archiviata ma non esportata</source>
-        <translation>delivery note %1 is archived but not exported</translation>
-    </message>
-    <message>
         <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Print not sent</translation>
-    </message>
-    <message>
-        <location filename="../export/endoflot.cpp" line="394"/>
-        <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
-        <translation>The file %1 already exists: delivery note %2 is exported to %3</translation>
     </message>
     <message>
         <source>Esportazione in attesa, bolla %1</source>
@@ -1097,6 +1087,10 @@ started (--create-database too); otherwise, without --user-data, the current fol
     <message>
         <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
         <translation>The archive %1, used by this station until now, is no longer there. The station starts without an archive: delivery notes are not stored. Put the file back in its place and restart; only if it is lost, make a new one with campionatrice --create-database.</translation>
+    </message>
+    <message>
+        <source>La stazione installata lavora nella cartella %1, ma il suo archivio è in %2, la cartella da cui è stata avviata. Spostare in %1 l&apos;archivio e gli altri file della stazione, poi riavviarla: nessun archivio vuoto è stato creato.</source>
+        <translation>The installed station works in the folder %1, but its archive is in %2, the folder it was started from. Move the archive and the station&apos;s other files into %1, then restart it: no empty archive was made.</translation>
     </message>
 </context>
 <context>

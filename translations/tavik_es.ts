@@ -192,19 +192,9 @@
         <translation>la centralita no ha aceptado la puesta a cero</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="282"/>
-        <source>la bolla %1 è archiviata ma non esportata</source>
-        <translation>el albarán %1 está archivado pero no exportado</translation>
-    </message>
-    <message>
         <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Impresión no enviada</translation>
-    </message>
-    <message>
-        <location filename="../export/endoflot.cpp" line="394"/>
-        <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
-        <translation>El archivo %1 ya existe: el albarán %2 se ha exportado en %3</translation>
     </message>
     <message>
         <source>Esportazione in attesa, bolla %1</source>
@@ -1096,6 +1086,10 @@ quiera que se inicie (también --create-database); si no, sin --user-data, la ca
     <message>
         <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
         <translation>El archivo %1, usado hasta ahora por esta estación, ya no está. La estación arranca sin archivo: los albaranes no se archivan. Volver a poner el archivo en su sitio y reiniciar; solo si se ha perdido, crear uno nuevo con campionatrice --create-database.</translation>
+    </message>
+    <message>
+        <source>La stazione installata lavora nella cartella %1, ma il suo archivio è in %2, la cartella da cui è stata avviata. Spostare in %1 l&apos;archivio e gli altri file della stazione, poi riavviarla: nessun archivio vuoto è stato creato.</source>
+        <translation>La estación instalada trabaja en la carpeta %1, pero su archivo está en %2, la carpeta desde la que se inició. Mover a %1 el archivo y los demás archivos de la estación, luego reiniciarla: no se ha creado ningún archivo vacío.</translation>
     </message>
 </context>
 <context>

@@ -192,19 +192,9 @@
         <translation>la centrale n&apos;a pas accepté la remise à zéro</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="282"/>
-        <source>la bolla %1 è archiviata ma non esportata</source>
-        <translation>le bon %1 est archivé mais pas exporté</translation>
-    </message>
-    <message>
         <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Impression non envoyée</translation>
-    </message>
-    <message>
-        <location filename="../export/endoflot.cpp" line="394"/>
-        <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
-        <translation>Le fichier %1 existe déjà : le bon %2 est exporté dans %3</translation>
     </message>
     <message>
         <source>Esportazione in attesa, bolla %1</source>
@@ -1096,6 +1086,10 @@ quel que soit son lancement (--create-database aussi) ; sinon, sans --user-data,
     <message>
         <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
         <translation>L&apos;archive %1, utilisée jusqu&apos;ici par cette station, n&apos;existe plus. La station démarre sans archive : les bons ne sont pas archivés. Remettre le fichier à sa place et redémarrer ; seulement s&apos;il est perdu, en créer un nouveau avec campionatrice --create-database.</translation>
+    </message>
+    <message>
+        <source>La stazione installata lavora nella cartella %1, ma il suo archivio è in %2, la cartella da cui è stata avviata. Spostare in %1 l&apos;archivio e gli altri file della stazione, poi riavviarla: nessun archivio vuoto è stato creato.</source>
+        <translation>La station installée travaille dans le dossier %1, mais son archive est dans %2, le dossier d&apos;où elle a été lancée. Déplacer dans %1 l&apos;archive et les autres fichiers de la station, puis la redémarrer : aucune archive vide n&apos;a été créée.</translation>
     </message>
 </context>
 <context>

@@ -192,19 +192,9 @@
         <translation>a central não aceitou a colocação a zero</translation>
     </message>
     <message>
-        <location filename="../export/endoflot.cpp" line="282"/>
-        <source>la bolla %1 è archiviata ma non esportata</source>
-        <translation>a guia %1 está arquivada mas não exportada</translation>
-    </message>
-    <message>
         <location filename="../export/endoflot.cpp" line="411"/>
         <source>Stampa non inviata</source>
         <translation>Impressão não enviada</translation>
-    </message>
-    <message>
-        <location filename="../export/endoflot.cpp" line="394"/>
-        <source>Il file %1 esiste già: la bolla %2 è esportata in %3</source>
-        <translation>O ficheiro %1 já existe: a guia %2 foi exportada em %3</translation>
     </message>
     <message>
         <source>Esportazione in attesa, bolla %1</source>
@@ -1096,6 +1086,10 @@ iniciada (também --create-database); caso contrário, sem --user-data, a pasta 
     <message>
         <source>L&apos;archivio %1, usato finora da questa stazione, non c&apos;è più. La stazione parte senza archivio: le bolle non si archiviano. Rimettere il file al suo posto e riavviare; solo se è perduto, crearne uno nuovo con campionatrice --create-database.</source>
         <translation>O arquivo %1, usado até agora por esta estação, já não existe. A estação arranca sem arquivo: as guias não são arquivadas. Repor o ficheiro no seu lugar e reiniciar; só se estiver perdido, criar um novo com campionatrice --create-database.</translation>
+    </message>
+    <message>
+        <source>La stazione installata lavora nella cartella %1, ma il suo archivio è in %2, la cartella da cui è stata avviata. Spostare in %1 l&apos;archivio e gli altri file della stazione, poi riavviarla: nessun archivio vuoto è stato creato.</source>
+        <translation>A estação instalada trabalha na pasta %1, mas o seu arquivo está em %2, a pasta a partir da qual foi iniciada. Mover para %1 o arquivo e os outros ficheiros da estação e depois reiniciá-la: não foi criado nenhum arquivo vazio.</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,8 @@ TEST(ArchiveLogin, APlantsOwnPasswordIsUsedAndReachesTheServerOnlyAsItsVerifier)
   EXPECT_FALSE(target.describe().contains(QStringLiteral("s3gr3to")));
   const QString own = station::roleStatement(QStringLiteral("root"), target.password, true);
   EXPECT_FALSE(own.contains(QStringLiteral("s3gr3to"))) << own.toStdString();
-  EXPECT_TRUE(own.startsWith(QStringLiteral("CREATE ROLE root LOGIN PASSWORD 'SCRAM-SHA-256$4096:"))) << own.toStdString();
+  EXPECT_TRUE(own.contains(QStringLiteral("CREATE ROLE root LOGIN PASSWORD 'SCRAM-SHA-256$4096:"))) << own.toStdString();
+  EXPECT_TRUE(own.contains(QStringLiteral("ALTER ROLE root LOGIN PASSWORD 'SCRAM-SHA-256$4096:"))) << own.toStdString();
   EXPECT_EQ(station::roleStatement(QStringLiteral("root"), QStringLiteral("47kolmar31"), false),
             QStringLiteral("CREATE ROLE root LOGIN PASSWORD '47kolmar31';\n"));
 
@@ -125,6 +126,8 @@ TEST(ArchiveLogin, APlantsOwnPasswordIsUsedAndReachesTheServerOnlyAsItsVerifier)
     admin.setUserName(QStringLiteral("postgres"));
     ASSERT_TRUE(admin.open()) << admin.lastError().text().toStdString();
     QSqlQuery q(admin);
+    // Made with a first password, then given the plant's own: the statement serves both.
+    ASSERT_TRUE(q.exec(station::roleStatement(role, QStringLiteral("prima-password"), true))) << q.lastError().text().toStdString();
     ASSERT_TRUE(q.exec(station::roleStatement(role, QStringLiteral("s3gr3to-della-centrale"), true))) << q.lastError().text().toStdString();
     const auto opens = [&](const QString& password) {
       bool ok = false;
@@ -143,6 +146,7 @@ TEST(ArchiveLogin, APlantsOwnPasswordIsUsedAndReachesTheServerOnlyAsItsVerifier)
     };
     EXPECT_TRUE(opens(QStringLiteral("s3gr3to-della-centrale")));
     EXPECT_FALSE(opens(QStringLiteral("47kolmar31")));
+    EXPECT_FALSE(opens(QStringLiteral("prima-password")));
     EXPECT_TRUE(q.exec(QStringLiteral("DROP ROLE %1").arg(role)));
     admin.close();
   }
@@ -161,4 +165,19 @@ TEST(ArchiveLogin, APlantsOwnPasswordIsUsedAndReachesTheServerOnlyAsItsVerifier)
   right.password = QStringLiteral("47kolmar31");  // the server's login has the built-in one
   TDatabase accepted(right);
   EXPECT_TRUE(accepted.Connect());
+}
+
+TEST(FirstStart, AnArchiveLeftInTheFolderAnInstallationStartedFromIsFound) {
+  TestEnv env;
+  const QDir shell(env.path(QStringLiteral("shell")));
+  const QDir data(env.path(QStringLiteral("data")));
+  ASSERT_TRUE(shell.mkpath(QStringLiteral(".")) && data.mkpath(QStringLiteral(".")));
+  EXPECT_TRUE(station::strandedArchive(shell, data).isEmpty()) << "no archive anywhere: a first start";
+  env.writeFile(QStringLiteral("shell/tavikdata.sqlite"), "x");
+  EXPECT_EQ(station::strandedArchive(shell, data), shell.absoluteFilePath(QStringLiteral("tavikdata.sqlite")));
+  EXPECT_TRUE(station::strandedArchive(data, data).isEmpty()) << "started in the data folder itself";
+  env.writeFile(QStringLiteral("data/tavikdata.sqlite"), "x");
+  EXPECT_TRUE(station::strandedArchive(shell, data).isEmpty()) << "the data folder has its own";
+  const Words told = station::strandedWords(shell.absoluteFilePath(QStringLiteral("tavikdata.sqlite")), data.path());
+  EXPECT_TRUE(told.shown.contains(data.path()) && told.shown.contains(shell.path())) << told.shown.toStdString();
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -312,4 +314,21 @@ TEST_F(ConfigFixture, AStationEndedMidSaveLeavesTheOldPairOrTheNewOne) {
     }
     EXPECT_FALSE(QFileInfo::exists(here.path(QStringLiteral("c31.cfg.new")))) << "nothing left beside it";
   }
+}
+
+TEST_F(ConfigFixture, AFileClosedToOtherUsersStaysClosedAndALinkStaysALink) {
+  // The settings may hold the archive's password: a store set to 0600 keeps that mode.
+  ASSERT_TRUE(cfg.SaveConfiguration());
+  ASSERT_EQ(::chmod(QFile::encodeName(env.store->path()).constData(), 0600), 0);
+  // The board's record kept elsewhere, reached through a link in the working folder.
+  const QString elsewhere = env.root.filePath(QStringLiteral("shared-c31.cfg"));
+  ASSERT_TRUE(QFile::rename(env.path(QStringLiteral("c31.cfg")), elsewhere));
+  ASSERT_TRUE(QFile::link(elsewhere, env.path(QStringLiteral("c31.cfg"))));
+  cfg.config().numtazze = 333;
+  ASSERT_TRUE(cfg.SaveConfiguration());
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(env.store->path()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_TRUE(QFileInfo(env.path(QStringLiteral("c31.cfg"))).isSymLink());
+  EXPECT_EQ(env.readFile(QStringLiteral("c31.cfg")).left(cfg.config().c31Record().size()), cfg.config().c31Record());
 }

@@ -285,7 +285,7 @@ TEST_F(CloseFixture, ALotIsNeverStoredIntoAnArchiveFileThatIsNoLongerTheOneNamed
   lots().lotData.numero = QStringLiteral("S1");
   env.ui.queueAnswer(ModalUi::Answer::Ok);
   endLot(1000);
-  ASSERT_TRUE(waitFor([&] { return log().contains("è stato sostituito"); })) << log().toStdString();
+  ASSERT_TRUE(waitFor([&] { return log().contains("stato sostituito da un altro"); })) << log().toStdString();
   const QStringList replaced = env.ui.shownTexts().filter(QStringLiteral("La bolla non è stata chiusa: la bolla non è stata archiviata (il file dell'archivio"));
   ASSERT_EQ(replaced.size(), 1) << env.ui.shownTexts().join('\n').toStdString();
   EXPECT_TRUE(replaced[0].contains(QStringLiteral("riavviare la stazione per usare quello nuovo"))) << replaced[0].toStdString();
