@@ -184,7 +184,9 @@ TEST_F(CloseFixture, AWaitingExportNeverHoldsTheBoardAndIsWrittenByItselfWhenThe
   // and in the event log, with no box that would hold the board.
   ASSERT_TRUE(waitFor([&] { return boardTook("v1") == 1; })) << log().toStdString();
   EXPECT_EQ(lotsStored(), 1);
-  EXPECT_EQ(sql(QStringLiteral("SELECT fase FROM chiusure WHERE num = 1")).toInt(), 1 + CloseJournal::kReleased);
+  // Released from the board once it took the zeroing: only its host steps are left.
+  EXPECT_TRUE(waitFor([&] { return sql(QStringLiteral("SELECT fase FROM chiusure WHERE num = 1")).toInt() == 1 + CloseJournal::kReleased; }))
+      << log().toStdString();
   const QByteArray waiting = "Esportazione in attesa, bolla 1: La cartella di esportazione d:\\host";
   EXPECT_EQ(log().count(waiting), 1) << log().toStdString();
   EXPECT_TRUE(waitFor([&] { return main->panelText(2).startsWith(QStringLiteral("Esportazione in attesa, bolla 1: La cartella")); }))
