@@ -154,7 +154,10 @@ int main(int argc, char* argv[]) {
   // A first start (no settings, or no archive of the station's own) asks and writes before
   // the station starts; any other start does none of this work.
   const TDatabase::Target archiveTarget = TDatabase::resolve(store, workDir);
+  bool startLogged = false;
   if (!QFileInfo::exists(store.path()) || station::ownArchiveMissing(archiveTarget, workDir)) {
+    // Every run's log begins with its start, before a first start's questions.
+    startLogged = log.write(QStringLiteral(">START<")).ok();
     // It speaks the configured language from its first question on (the station takes it
     // again in its show sequence).
     Configuration configured(store, workDir);
@@ -177,6 +180,7 @@ int main(int argc, char* argv[]) {
   station::noteArchiveUsed(store, archiveTarget);
 
   StationEnvironment env{workDir, store, ui, clock, log, arguments};
+  env.startLogged = startLogged;
   // The board's exchanges never run on the window's thread.
   env.boardOnWorker = true;
   TMain main(env);

@@ -344,7 +344,7 @@ void Station::FormShow() {
   EventLog& log = env_.log;
   RunState& state = board_->state;  // the worker has not started yet
   // Told once: the station runs without its log, and every later entry fails the same way.
-  if (const Status logged = log.write(QStringLiteral(">START<")); !logged)
+  if (const Status logged = env_.startLogged ? Status() : log.write(QStringLiteral(">START<")); !logged)
     env_.ui.message(tr("Il registro eventi %1 non può essere scritto (%2): la stazione lavora senza registro")
                         .arg(log.path(), logged.error()),
                     ModalUi::Icon::Warning);

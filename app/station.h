@@ -83,6 +83,9 @@ struct StationEnvironment {
   int auxPassMs = 2000;
   // The station's program file; empty: the one running. The updater is looked for beside it.
   QString programPath{};
+  // The run's first entry, ">START<", already written (by a first start's questions, which
+  // come before the station): the show sequence does not write it again.
+  bool startLogged = false;
 };
 
 // The command line: "-o" as the first parameter (exactly, case-sensitive) selects the old

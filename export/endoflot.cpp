@@ -26,8 +26,9 @@ namespace {
 // A sentence told to the operator and written to the event log.
 Words say(const char* s) { return Words::of("EndOfLot", s); }
 
-// The status bar's notice of a lot whose export waits.
+// The status bar's notice of a lot whose export waits, and of a close that stopped.
 const char* const kWaitingNotice = QT_TRANSLATE_NOOP("EndOfLot", "Esportazione in attesa, bolla %1");
+const char* const kNotClosedNotice = QT_TRANSLATE_NOOP("EndOfLot", "Bolla non chiusa");
 
 // The grams the board graded into the classes; the reject unit weighs the reject aside.
 qint64 graded(const RunningTotals& t) {
@@ -167,7 +168,11 @@ void EndOfLot::exportsDone() {
   waitingLot_ = 0;
   waitingWhy_ = {};
   // Only the waiting export's own notice goes; another one (a print not sent) stays.
-  if (deps_.state.notice.source && qstrcmp(deps_.state.notice.source, kWaitingNotice) == 0)
+  clearNotice(kWaitingNotice);
+}
+
+void EndOfLot::clearNotice(const char* source) {
+  if (deps_.state.notice.source && qstrcmp(deps_.state.notice.source, source) == 0)
     MainCycle::showNotice(deps_.state, deps_.view, {});
 }
 
@@ -222,7 +227,7 @@ void EndOfLot::stopped(const Words& why) {
     text = text + Words::given(QStringLiteral(" ")) + say(QT_TRANSLATE_NOOP("EndOfLot", "Premere F9 per ritentarla."));
   }
   deps_.log.append(text.logged + QStringLiteral("\r\n"));
-  MainCycle::showNotice(deps_.state, deps_.view, {"EndOfLot", QT_TRANSLATE_NOOP("EndOfLot", "Bolla non chiusa"), QString()});
+  MainCycle::showNotice(deps_.state, deps_.view, {"EndOfLot", kNotClosedNotice, QString()});
   // The operator is shown a close's failure once; its retries go to the event log.
   if (!told_) {
     told_ = true;
@@ -435,6 +440,10 @@ Result<CloseJournal::Entry> EndOfLot::storeLot() {
   // A lot stored into a file that is no longer the archive would be lost with it.
   if (Status same = deps_.archive.checkFile(); !same) return same.failure();
   const LotData data = deps_.window.lotData();
+  // The archive refuses a lot without its delivery note: the operator is told what to do.
+  if (data.numero.trimmed().isEmpty())
+    return Failure(say(QT_TRANSLATE_NOOP("EndOfLot", "manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e "
+                                                     "premere F9, o attendere il nuovo tentativo")));
   LotRecord r;
   r.programma = program::code(closingProgram_ > 0 ? closingProgram_ : s.currentProgram);
   const QDateTime now = deps_.clock.now();
@@ -473,6 +482,8 @@ Result<CloseJournal::Entry> EndOfLot::storeLot() {
   if (n.failed()) return n.failure();
   e.num = *n;
   counter_ = e.counter;
+  // The lot is in the archive: a failure told before it is over.
+  clearNotice(kNotClosedNotice);
   deps_.log.append(QStringLiteral("bolla %1 archiviata (%2)\r\n").arg(*n).arg(r.bolla.trimmed()));
   step("archiviata");
   // The stored lot took the lot data and the first barcode; the next lot starts without.

@@ -144,6 +144,8 @@ class EndOfLot {
   // event log once per change; retried after the next delay.
   void exportWaits(int num, const Words& why);
   void exportsDone();
+  // The status bar's notice taken away when it is this one.
+  void clearNotice(const char* source);
   // The exports of the released closes, tried again.
   void retryExports();
   void print(int counter);

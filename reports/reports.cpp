@@ -237,7 +237,13 @@ InstallationSheet Reports::installationSheet(const MachineConfig& c) const {
   s.lines = QString::number(c.numlinee);
   s.cups = QString::number(c.numtazze);
   s.tareDelay = QString::number(c.delay_tara);
-  s.tareType = QString::number(c.tipoatt);
+  // The tare the machine takes, named as the installation dialog names it (the magnets'
+  // activation type, tipoatt, is another setting).
+  switch (c.tare()) {
+    case MachineConfig::Tare::PerLine: s.tareType = tr("TARA/LINEA"); break;
+    case MachineConfig::Tare::PerCup: s.tareType = tr("TARA/TAZZA"); break;
+    case MachineConfig::Tare::Incremental: s.tareType = tr("TARA INC.(%1gr)").arg(c.lev_dtara); break;
+  }
   s.encoderDirection = c.rotdirectionRight ? tr("destra") : tr("sinistra");
   s.encoderZero = QString::number(c.zeroencoder);
   // The end of the sample: the distance and the time the installer set, never a 0 that

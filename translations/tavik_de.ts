@@ -200,6 +200,10 @@
         <source>Esportazione in attesa, bolla %1</source>
         <translation>Export wartet, Lieferschein %1</translation>
     </message>
+    <message>
+        <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
+        <translation>die Lieferscheinnummer fehlt: sie im Feld Lieferschein (oder mit F3) eingeben und F9 drücken, oder den nächsten Versuch abwarten</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -658,6 +662,18 @@
         <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Installation drucken</translation>
+    </message>
+    <message>
+        <source>TARA/LINEA</source>
+        <translation>TARA/LINIE</translation>
+    </message>
+    <message>
+        <source>TARA/TAZZA</source>
+        <translation>TARA/SCHALE</translation>
+    </message>
+    <message>
+        <source>TARA INC.(%1gr)</source>
+        <translation>TARA INKR.(%1g)</translation>
     </message>
 </context>
 <context>

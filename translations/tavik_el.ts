@@ -200,6 +200,10 @@
         <source>Esportazione in attesa, bolla %1</source>
         <translation>Εξαγωγή σε αναμονή, δελτίο %1</translation>
     </message>
+    <message>
+        <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
+        <translation>λείπει ο αριθμός του δελτίου: γράψτε τον στο πεδίο Δελτίο (ή με F3) και πατήστε F9, ή περιμένετε τη νέα προσπάθεια</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -658,6 +662,18 @@
         <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Εκτύπωση εγκατάστασης</translation>
+    </message>
+    <message>
+        <source>TARA/LINEA</source>
+        <translation>ΑΠΟΒΑΡΟ/ΓΡΑΜΜΗ</translation>
+    </message>
+    <message>
+        <source>TARA/TAZZA</source>
+        <translation>ΑΠΟΒΑΡΟ/ΚΥΠΕΛΛΟ</translation>
+    </message>
+    <message>
+        <source>TARA INC.(%1gr)</source>
+        <translation>ΣΤΑΔ. ΑΠΟΒΑΡΟ (%1g)</translation>
     </message>
 </context>
 <context>

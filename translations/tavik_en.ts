@@ -200,6 +200,10 @@
         <source>Esportazione in attesa, bolla %1</source>
         <translation>Export waiting, delivery note %1</translation>
     </message>
+    <message>
+        <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
+        <translation>the delivery note number is missing: type it in the Delivery note field (or with F3) and press F9, or wait for the next attempt</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -658,6 +662,18 @@
         <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Print installation</translation>
+    </message>
+    <message>
+        <source>TARA/LINEA</source>
+        <translation>TARE/LINE</translation>
+    </message>
+    <message>
+        <source>TARA/TAZZA</source>
+        <translation>TARE/CUP</translation>
+    </message>
+    <message>
+        <source>TARA INC.(%1gr)</source>
+        <translation>INCR. TARE (%1g)</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,10 @@
         <source>Esportazione in attesa, bolla %1</source>
         <translation>Exportación en espera, albarán %1</translation>
     </message>
+    <message>
+        <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
+        <translation>falta el número del albarán: escribirlo en el campo Albarán (o con F3) y pulsar F9, o esperar el nuevo intento</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -658,6 +662,18 @@
         <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Imprimir instalación</translation>
+    </message>
+    <message>
+        <source>TARA/LINEA</source>
+        <translation>TARA/LÍNEA</translation>
+    </message>
+    <message>
+        <source>TARA/TAZZA</source>
+        <translation>TARA/CAZOLETA</translation>
+    </message>
+    <message>
+        <source>TARA INC.(%1gr)</source>
+        <translation>TARA INC.(%1g)</translation>
     </message>
 </context>
 <context>

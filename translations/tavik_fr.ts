@@ -200,6 +200,10 @@
         <source>Esportazione in attesa, bolla %1</source>
         <translation>Exportation en attente, bon %1</translation>
     </message>
+    <message>
+        <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
+        <translation>le numéro du bon manque : le saisir dans le champ Bon (ou avec F3) et appuyer sur F9, ou attendre le nouvel essai</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -658,6 +662,18 @@
         <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Imprimer l&apos;installation</translation>
+    </message>
+    <message>
+        <source>TARA/LINEA</source>
+        <translation>TARE/LIGNE</translation>
+    </message>
+    <message>
+        <source>TARA/TAZZA</source>
+        <translation>TARE/GODET</translation>
+    </message>
+    <message>
+        <source>TARA INC.(%1gr)</source>
+        <translation>TARE INC.(%1g)</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,10 @@
         <source>Esportazione in attesa, bolla %1</source>
         <translation>Exportação em espera, guia %1</translation>
     </message>
+    <message>
+        <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
+        <translation>falta o número da guia: escrevê-lo no campo Guia (ou com F3) e premir F9, ou aguardar a nova tentativa</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -658,6 +662,18 @@
         <location filename="../reports/reports.cpp" line="319"/>
         <source>Stampa Installazione</source>
         <translation>Imprimir instalação</translation>
+    </message>
+    <message>
+        <source>TARA/LINEA</source>
+        <translation>TARA/LINHA</translation>
+    </message>
+    <message>
+        <source>TARA/TAZZA</source>
+        <translation>TARA/COPO</translation>
+    </message>
+    <message>
+        <source>TARA INC.(%1gr)</source>
+        <translation>TARA INC.(%1g)</translation>
     </message>
 </context>
 <context>

@@ -606,8 +606,8 @@ TEST_F(LanguageRunFixture, TheEventLogKeepsTheStationsOwnWordsAcrossASwitch) {
     bool boxed;
   };
   const Case cases[] = {
-      {"the archive refuses a lot without its delivery note", "", "TDataModule1",
-       "Il campo '%1' della tabella %2 deve avere un valore",
+      {"a lot without its delivery note", "", "EndOfLot",
+       "manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo",
        "La bolla non è stata chiusa: %1. La partita resta nella centralina.", true},
       {"the export folder is missing", "A1", "LotExport",
        "La cartella di esportazione %1 (%2) non esiste: i dati per l'AS400 non sono stati esportati",

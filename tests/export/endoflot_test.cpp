@@ -124,9 +124,9 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   });
   // F9 with fine_part_auto 1: the running totals, and the zeroing asks.
   env.ui.expectMessage(QStringLiteral(
-      "La bolla non è stata chiusa: la bolla non è stata archiviata (Il campo 'bolla' della tabella bolle deve avere "
-      "un valore). La partita resta nella centralina. La chiusura sarà ritentata fra 20 secondi; F9 la ritenta "
-      "subito."));
+      "La bolla non è stata chiusa: la bolla non è stata archiviata (manca il numero della bolla: scriverlo nel campo "
+      "Bolla (o con F3) e premere F9, o attendere il nuovo tentativo). La partita resta nella centralina. La chiusura "
+      "sarà ritentata fra 20 secondi; F9 la ritenta subito."));
   main->FormKeyDown(Qt::Key_F9);
   elapse();
   EXPECT_TRUE(env.ui.allAnswersTaken());
@@ -137,6 +137,7 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   EXPECT_TRUE(printServer.received().isEmpty());
   EXPECT_EQ(main->station().run().barcodes(), QStringList{QStringLiteral("BAR-1")}) << "the barcode waits";
   EXPECT_FALSE(lines().contains("V1")) << "the board keeps its totals";
+  EXPECT_EQ(main->panelText(2), QStringLiteral("Bolla non chiusa"));
 
   lots().lotData.numero = QStringLiteral("88");
   env.ui.expectMessage(QStringLiteral("I totali verranno azzerati, vuoi continuare ?"), ModalUi::Answer::Yes);
@@ -148,6 +149,7 @@ TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
   EXPECT_EQ(lot.codicebarre, QStringLiteral("BAR-1"));
   EXPECT_EQ(printed(), QStringList{QStringLiteral("P1")});
   EXPECT_TRUE(lines().contains("V1"));
+  EXPECT_NE(main->panelText(2), QStringLiteral("Bolla non chiusa")) << "the lot is stored: its failure is over";
 }
 
 TEST_F(EndOfLotFixture, TheOperatorDeletesAndCorrectsScansInTheBarcodeList) {

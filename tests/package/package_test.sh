@@ -65,6 +65,9 @@ kill -TERM "$first" 2>/dev/null || true
 wait "$first" || true
 grep -qs "archivio creato: $data/tavikdata.sqlite" "$data/morvel.log" ||
   { cat "$ROOT/first.log" >&2; fail "the first start made no archive in $data"; }
+# The run's first entry is its start, before the first start's question about the archive.
+head -c 200 "$data/morvel.log" | head -n 1 | grep -q '^[0-9/]* [0-9:]* | >START<' ||
+  fail "the first start's log does not begin with >START<: $(head -c 200 "$data/morvel.log")"
 python3 -c 'import sqlite3, sys; sys.exit(0 if sqlite3.connect(sys.argv[1]).execute("select count(*) from bolle").fetchone()[0] == 0 else 1)' \
   "$data/tavikdata.sqlite" || fail "the archive of the first start has no empty table of lots"
 [ -z "$(ls "$ROOT/fresh")" ] || fail "the first start wrote its files into the home: $(ls "$ROOT/fresh")"

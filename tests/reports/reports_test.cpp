@@ -378,6 +378,11 @@ TEST_F(ReportsFixture, TheProgramProducerAndInstallationSheetsPrint) {
   // The installation, from the configuration; the end of the sample shows its values.
   EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("distanza fc"), QStringLiteral("35")));
   EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("point gest"), QStringLiteral("12")));
+  // An incremental tare of 3 g, and a magnets' activation type that is not the tare.
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("taratazza"), QStringLiteral("S")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("tarainc"), QStringLiteral("S")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("lev_dtara"), QStringLiteral("3")));
+  EXPECT_TRUE(env.store->writeText(QStringLiteral("morvel"), QStringLiteral("tipoatt"), QStringLiteral("7")));
   main->ApplyConfiguration();
   expectPdf(QStringLiteral("installazione.pdf"));
   reports().printInstallation(reports().installationSheet(main->configuration().config()));
@@ -388,6 +393,7 @@ TEST_F(ReportsFixture, TheProgramProducerAndInstallationSheetsPrint) {
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Kappa\\s+L1 =\\s+1000")))) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Distanza FC =\\s+35")))) << text.toStdString();
   EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Durata FC =\\s+12")))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Tipo Tara =\\s+TARA INC\\.\\(3gr\\)")))) << text.toStdString();
   render(env.path(QStringLiteral("installazione.pdf")), "report-installation");
   EXPECT_TRUE(env.ui.allAnswersTaken());
 }
