@@ -526,6 +526,12 @@ void EndOfLot::print(int counter) {
     deps_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
   } else {
     deps_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, sent.failure().logLine()));
-    MainCycle::showNotice(deps_.state, deps_.view, {"EndOfLot", QT_TRANSLATE_NOOP("EndOfLot", "Stampa non inviata"), QString()});
+    // What is wrong, and what to look at: the server's program, and the port it is told.
+    MainCycle::showNotice(deps_.state, deps_.view,
+                          {"EndOfLot",
+                           QT_TRANSLATE_NOOP("EndOfLot", "Stampa non inviata: %1. Controllare che il programma del server di "
+                                                         "stampa sia avviato e che la sua porta sia quella delle impostazioni "
+                                                         "(sezione printserver)"),
+                           sent.failure().text});
   }
 }

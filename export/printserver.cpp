@@ -138,10 +138,12 @@ bool PrintServerClient::isOpen() const { return fd_ >= 0; }
 
 Status PrintServerClient::send(const QString& command) {
   // The reason goes to the event log only, whose lines are the station's own: Italian,
-  // whatever the operator's language.
+  // whatever the operator's language. The operator reads, in theirs, which server did not
+  // take the command.
   const auto fail = [&](const QString& why) {
     close();
-    return Status::fail(why);
+    const char* source = QT_TRANSLATE_NOOP("PrintServerClient", "il server di stampa 127.0.0.1:%1 non ha preso il comando");
+    return Status(Failure(Words{QCoreApplication::translate("PrintServerClient", source).arg(port_), why}));
   };
   const QString dropped = QStringLiteral("server di stampa 127.0.0.1:%1: connessione interrotta dal server, comando non ricevuto (%2)");
   const auto reason = [](int code) { return QString::fromLocal8Bit(std::strerror(code)); };

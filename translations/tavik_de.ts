@@ -204,6 +204,10 @@
         <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
         <translation>die Lieferscheinnummer fehlt: sie im Feld Lieferschein (oder mit F3) eingeben und F9 drücken, oder den nächsten Versuch abwarten</translation>
     </message>
+    <message>
+        <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
+        <translation>Druck nicht gesendet: %1. Prüfen, ob das Programm des Druckservers läuft und ob sein Port der aus den Einstellungen ist (Abschnitt printserver)</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -3542,6 +3546,13 @@ unten überschreiten, werden an Ausgang 1 ausgeworfen</translation>
     <message>
         <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
         <translation>%1: das Gerät %2 existiert, aber der Benutzer %3 darf es nicht öffnen. Den Benutzer der Gruppe %4 hinzufügen (&quot;sudo usermod -aG %4 %3&quot;), dann ab- und wieder anmelden.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerClient</name>
+    <message>
+        <source>il server di stampa 127.0.0.1:%1 non ha preso il comando</source>
+        <translation>der Druckserver 127.0.0.1:%1 hat den Befehl nicht angenommen</translation>
     </message>
 </context>
 </TS>

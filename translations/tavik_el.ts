@@ -204,6 +204,10 @@
         <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
         <translation>λείπει ο αριθμός του δελτίου: γράψτε τον στο πεδίο Δελτίο (ή με F3) και πατήστε F9, ή περιμένετε τη νέα προσπάθεια</translation>
     </message>
+    <message>
+        <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
+        <translation>Η εκτύπωση δεν στάλθηκε: %1. Ελέγξτε ότι το πρόγραμμα του διακομιστή εκτύπωσης τρέχει και ότι η θύρα του είναι αυτή των ρυθμίσεων (ενότητα printserver)</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -3542,6 +3546,13 @@ positivo che in negativo saranno attivate sull&apos;uscita 1</source>
     <message>
         <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
         <translation>%1: η συσκευή %2 υπάρχει αλλά ο χρήστης %3 δεν έχει άδεια να την ανοίξει. Προσθέστε τον χρήστη στην ομάδα %4 (&quot;sudo usermod -aG %4 %3&quot;), έπειτα αποσυνδεθείτε και συνδεθείτε ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerClient</name>
+    <message>
+        <source>il server di stampa 127.0.0.1:%1 non ha preso il comando</source>
+        <translation>ο διακομιστής εκτύπωσης 127.0.0.1:%1 δεν δέχτηκε την εντολή</translation>
     </message>
 </context>
 </TS>

@@ -204,6 +204,10 @@
         <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
         <translation>the delivery note number is missing: type it in the Delivery note field (or with F3) and press F9, or wait for the next attempt</translation>
     </message>
+    <message>
+        <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
+        <translation>Print not sent: %1. Check that the print server&apos;s program is running and that its port is the one in the settings (section printserver)</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -3543,6 +3547,13 @@ above or below, are fired on exit 1</translation>
     <message>
         <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
         <translation>%1: the device %2 exists but the user %3 is not allowed to open it. Add the user to the group %4 (&quot;sudo usermod -aG %4 %3&quot;), then log out and log in again.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerClient</name>
+    <message>
+        <source>il server di stampa 127.0.0.1:%1 non ha preso il comando</source>
+        <translation>the print server 127.0.0.1:%1 did not take the command</translation>
     </message>
 </context>
 </TS>

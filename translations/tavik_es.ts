@@ -204,6 +204,10 @@
         <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
         <translation>falta el número del albarán: escribirlo en el campo Albarán (o con F3) y pulsar F9, o esperar el nuevo intento</translation>
     </message>
+    <message>
+        <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
+        <translation>Impresión no enviada: %1. Comprobar que el programa del servidor de impresión esté en marcha y que su puerto sea el de la configuración (sección printserver)</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -3542,6 +3546,13 @@ positivo como en negativo, se activarán en la salida 1</translation>
     <message>
         <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
         <translation>%1: el dispositivo %2 existe pero el usuario %3 no tiene permiso para abrirlo. Añadir el usuario al grupo %4 (&quot;sudo usermod -aG %4 %3&quot;), luego cerrar la sesión y volver a entrar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerClient</name>
+    <message>
+        <source>il server di stampa 127.0.0.1:%1 non ha preso il comando</source>
+        <translation>el servidor de impresión 127.0.0.1:%1 no ha recibido la orden</translation>
     </message>
 </context>
 </TS>

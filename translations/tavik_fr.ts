@@ -204,6 +204,10 @@
         <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
         <translation>le numéro du bon manque : le saisir dans le champ Bon (ou avec F3) et appuyer sur F9, ou attendre le nouvel essai</translation>
     </message>
+    <message>
+        <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
+        <translation>Impression non envoyée : %1. Vérifier que le programme du serveur d&apos;impression est lancé et que son port est celui des réglages (section printserver)</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -3542,6 +3546,13 @@ positif comme en négatif, seront activés sur la sortie 1</translation>
     <message>
         <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
         <translation>%1 : le périphérique %2 existe mais l&apos;utilisateur %3 n&apos;a pas le droit de l&apos;ouvrir. Ajouter l&apos;utilisateur au groupe %4 (&quot;sudo usermod -aG %4 %3&quot;), puis fermer la session et la rouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerClient</name>
+    <message>
+        <source>il server di stampa 127.0.0.1:%1 non ha preso il comando</source>
+        <translation>le serveur d&apos;impression 127.0.0.1:%1 n&apos;a pas reçu la commande</translation>
     </message>
 </context>
 </TS>

@@ -204,6 +204,10 @@
         <source>manca il numero della bolla: scriverlo nel campo Bolla (o con F3) e premere F9, o attendere il nuovo tentativo</source>
         <translation>falta o número da guia: escrevê-lo no campo Guia (ou com F3) e premir F9, ou aguardar a nova tentativa</translation>
     </message>
+    <message>
+        <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
+        <translation>Impressão não enviada: %1. Verificar se o programa do servidor de impressão está em execução e se a sua porta é a das definições (secção printserver)</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>
@@ -3542,6 +3546,13 @@ positivo como em negativo, serão ativados na saída 1</translation>
     <message>
         <source>%1: il dispositivo %2 esiste ma l&apos;utente %3 non ha il permesso di aprirlo. Aggiungere l&apos;utente al gruppo %4 (&quot;sudo usermod -aG %4 %3&quot;), poi uscire dalla sessione e rientrare.</source>
         <translation>%1: o dispositivo %2 existe mas o utilizador %3 não tem permissão para o abrir. Adicionar o utilizador ao grupo %4 (&quot;sudo usermod -aG %4 %3&quot;), depois terminar a sessão e voltar a entrar.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintServerClient</name>
+    <message>
+        <source>il server di stampa 127.0.0.1:%1 non ha preso il comando</source>
+        <translation>o servidor de impressão 127.0.0.1:%1 não recebeu o comando</translation>
     </message>
 </context>
 </TS>

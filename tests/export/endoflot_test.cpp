@@ -281,7 +281,10 @@ TEST_F(EndOfLotFixture, TheLatchArmsOncePerLotAndAnUnreachablePrintServerIsNoSen
   EXPECT_FALSE(main->station().endOfLot().timerArmed());
   EXPECT_TRUE(log().contains("print server: comando P1 non inviato")) << log().toStdString();
   EXPECT_FALSE(log().contains("send print server cmd")) << "a command that was not sent is not logged as sent";
-  EXPECT_EQ(main->panelText(2), QStringLiteral("Stampa non inviata"));
+  EXPECT_TRUE(main->panelText(2).startsWith(QStringLiteral("Stampa non inviata: il server di stampa 127.0.0.1:%1 non ha preso "
+                                                          "il comando. Controllare che il programma del server di stampa sia avviato")
+                                               .arg(printServer.port())))
+      << main->panelText(2).toStdString();
   // The zeroing started the next lot (state 4): its end arms the close again.
   poll();
   EXPECT_EQ(main->runState().lastBoardState, 4);

@@ -132,8 +132,10 @@ TEST(PrintServer, AServerThatAcceptsAndResetsIsNeverTakenForOneThatReceived) {
     ASSERT_TRUE(waitFor([&] { return server.accepted() == 1; }));
     for (const char* command : {"P1", "P2"}) {
       const Status sent = client.send(QString::fromLatin1(command));
-      const QString error = sent.error();
-      EXPECT_FALSE(sent) << command << " reset after " << resetAfterMs;
+      ASSERT_FALSE(sent) << command << " reset after " << resetAfterMs;
+      // The event log's line carries the reason; the operator reads which server.
+      const QString error = sent.failure().logLine();
+      EXPECT_EQ(sent.error(), QStringLiteral("il server di stampa 127.0.0.1:%1 non ha preso il comando").arg(server.port()));
       EXPECT_TRUE(error.contains(QStringLiteral("connessione interrotta dal server, comando non ricevuto")))
           << error.toStdString();
       EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(ECONNRESET))) ||
@@ -176,8 +178,8 @@ TEST(PrintServer, NoServerIsToldWithTheSystemsReason) {
   usePort(env, port);
   PrintServerClient client(*env.store);
   const Status sent = client.send(QStringLiteral("P1"));
-  const QString error = sent.error();
-  EXPECT_FALSE(sent);
+  ASSERT_FALSE(sent);
+  const QString error = sent.failure().logLine();
   EXPECT_TRUE(error.startsWith(QStringLiteral("server di stampa 127.0.0.1:%1 non raggiungibile: ").arg(port)))
       << error.toStdString();
 }
