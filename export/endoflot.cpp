@@ -29,6 +29,9 @@ Words say(const char* s) { return Words::of("EndOfLot", s); }
 // The status bar's notice of a lot whose export waits, and of a close that stopped.
 const char* const kWaitingNotice = QT_TRANSLATE_NOOP("EndOfLot", "Esportazione in attesa, bolla %1");
 const char* const kNotClosedNotice = QT_TRANSLATE_NOOP("EndOfLot", "Bolla non chiusa");
+// A lot closed whole: shown until the next lot's first grams are read.
+const char* const kClosedPrintedNotice = QT_TRANSLATE_NOOP("EndOfLot", "Bolla %1 archiviata, esportata in %2, stampa inviata");
+const char* const kClosedNotice = QT_TRANSLATE_NOOP("EndOfLot", "Bolla %1 archiviata, esportata in %2");
 
 // The grams the board graded into the classes; the reject unit weighs the reject aside.
 qint64 graded(const RunningTotals& t) {
@@ -69,6 +72,10 @@ void EndOfLot::arm() {
 
 void EndOfLot::tick() {
   RunState& s = deps_.state;
+  // The next lot has begun: its first grams take the closed lot's notice away.
+  if (s.notice.source && (qstrcmp(s.notice.source, kClosedPrintedNotice) == 0 || qstrcmp(s.notice.source, kClosedNotice) == 0) &&
+      s.status.state == QStringLiteral("4") && graded(deps_.totals) > 0)
+    MainCycle::showNotice(s, deps_.view, {});
   if (s.reject.endOfLotDelayMs > 0) setTimerInterval(s.reject.endOfLotDelayMs);
   if (s.endOfLotRequest) {
     s.endOfLotRequest = false;
@@ -389,6 +396,11 @@ void EndOfLot::ChiusuraBolla() {
   if (boardLot && !left.contains(*boardLot))
     if (const Status removed = deps_.journal.remove(*boardLot); !removed) return stopped(archiveWords(removed.failure()));
   if (left.isEmpty()) exportsDone();
+  // The operator sees, without a box, that the lot was closed: until the next lot's grams.
+  if (newLot && boardLot && !left.contains(*boardLot) && (printed_ || deps_.configuration.config().stampa != 1)) {
+    const char* said = printed_ ? kClosedPrintedNotice : kClosedNotice;
+    MainCycle::showNotice(s, deps_.view, {"EndOfLot", said, QString::number(*boardLot), exportedAs_});
+  }
   finished();
 }
 
@@ -513,17 +525,20 @@ Status EndOfLot::exportLot(CloseJournal::Entry& e) {
   step("scritta");
   const Result<QString> claimed = exportfile::claim(partial, dir, e.exportName);
   if (claimed.failed()) return claimed.failure();
+  exportedAs_ = *claimed;
   if (*claimed != e.exportName + QStringLiteral(".txt"))
     deps_.log.append(QStringLiteral("bolla %1 esportata in %2: il file %3.txt c'era gia'\r\n").arg(e.num).arg(*claimed, e.exportName));
   step("esportata");
   return {};
 }
 
-void EndOfLot::print(int counter) {
-  if (deps_.configuration.config().stampa != 1) return;
+bool EndOfLot::print(int counter) {
+  printed_ = false;
+  if (deps_.configuration.config().stampa != 1) return false;
   const QString command = QStringLiteral("P%1").arg(counter);
   if (const Status sent = deps_.window.sendPrintCommand(command); sent) {
     deps_.log.append(QStringLiteral("send print server cmd =") + command + QStringLiteral("\r\n"));
+    printed_ = true;
   } else {
     deps_.log.append(QStringLiteral("print server: comando %1 non inviato (%2)\r\n").arg(command, sent.failure().logLine()));
     // What is wrong, and what to look at: the server's program, and the port it is told.
@@ -534,4 +549,5 @@ void EndOfLot::print(int counter) {
                                                          "(sezione printserver)"),
                            sent.failure().text});
   }
+  return printed_;
 }

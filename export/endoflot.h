@@ -148,7 +148,8 @@ class EndOfLot {
   void clearNotice(const char* source);
   // The exports of the released closes, tried again.
   void retryExports();
-  void print(int counter);
+  // Whether the command reached the server (false too when printing is off).
+  bool print(int counter);
   // Whether the board still holds the lot of this close: its end standing (state 5) and
   // the final reading equal to the stored lot.
   bool onBoard(const CloseJournal::Entry& e);
@@ -172,7 +173,9 @@ class EndOfLot {
   int counter_ = -1;  // the lots in the archive; counted when first needed
   std::optional<qint64> exportRetryAtUs_;
   bool exportsLookedFor_ = false;
-  bool unstoredHandedOver_ = false;  // a lot not stored (archiviazione 0) took its data and printed
+  bool unstoredHandedOver_ = false;
+  QString exportedAs_;  // the file the last export wrote
+  bool printed_ = false;  // the last print command reached the server  // a lot not stored (archiviazione 0) took its data and printed
   int exportDelayMs_ = kExportRetryFirstMs;
   int waitingLot_ = 0;
   Words waitingWhy_;

@@ -23,5 +23,6 @@ double RunState::minutesSinceOrigin(const QDateTime& when) {
 QString RunState::Notice::text() const {
   if (!source) return {};
   const QString t = QCoreApplication::translate(context, source);
-  return value.isNull() ? t : t.arg(value);
+  if (value.isNull()) return t;
+  return value2.isNull() ? t.arg(value) : t.arg(value, value2);
 }

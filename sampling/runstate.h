@@ -64,6 +64,7 @@ struct RunState {
     const char* context = nullptr;
     const char* source = nullptr;  // none: the panel shows nothing of the station's
     QString value;
+    QString value2{};  // a second value (%2), where the notice has one
     QString text() const;
   };
   Notice notice;

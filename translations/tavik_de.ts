@@ -208,6 +208,14 @@
         <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
         <translation>Druck nicht gesendet: %1. Prüfen, ob das Programm des Druckservers läuft und ob sein Port der aus den Einstellungen ist (Abschnitt printserver)</translation>
     </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2, stampa inviata</source>
+        <translation>Lieferschein %1 archiviert, exportiert nach %2, Druck gesendet</translation>
+    </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2</source>
+        <translation>Lieferschein %1 archiviert, exportiert nach %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -208,6 +208,14 @@
         <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
         <translation>Η εκτύπωση δεν στάλθηκε: %1. Ελέγξτε ότι το πρόγραμμα του διακομιστή εκτύπωσης τρέχει και ότι η θύρα του είναι αυτή των ρυθμίσεων (ενότητα printserver)</translation>
     </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2, stampa inviata</source>
+        <translation>Δελτίο %1 αρχειοθετήθηκε, εξήχθη στο %2, η εκτύπωση στάλθηκε</translation>
+    </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2</source>
+        <translation>Δελτίο %1 αρχειοθετήθηκε, εξήχθη στο %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -208,6 +208,14 @@
         <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
         <translation>Print not sent: %1. Check that the print server&apos;s program is running and that its port is the one in the settings (section printserver)</translation>
     </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2, stampa inviata</source>
+        <translation>Delivery note %1 stored, exported to %2, print sent</translation>
+    </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2</source>
+        <translation>Delivery note %1 stored, exported to %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

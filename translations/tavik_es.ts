@@ -208,6 +208,14 @@
         <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
         <translation>Impresión no enviada: %1. Comprobar que el programa del servidor de impresión esté en marcha y que su puerto sea el de la configuración (sección printserver)</translation>
     </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2, stampa inviata</source>
+        <translation>Albarán %1 archivado, exportado en %2, impresión enviada</translation>
+    </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2</source>
+        <translation>Albarán %1 archivado, exportado en %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -208,6 +208,14 @@
         <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
         <translation>Impression non envoyée : %1. Vérifier que le programme du serveur d&apos;impression est lancé et que son port est celui des réglages (section printserver)</translation>
     </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2, stampa inviata</source>
+        <translation>Bon %1 archivé, exporté dans %2, impression envoyée</translation>
+    </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2</source>
+        <translation>Bon %1 archivé, exporté dans %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

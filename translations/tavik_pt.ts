@@ -208,6 +208,14 @@
         <source>Stampa non inviata: %1. Controllare che il programma del server di stampa sia avviato e che la sua porta sia quella delle impostazioni (sezione printserver)</source>
         <translation>Impressão não enviada: %1. Verificar se o programa do servidor de impressão está em execução e se a sua porta é a das definições (secção printserver)</translation>
     </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2, stampa inviata</source>
+        <translation>Guia %1 arquivada, exportada em %2, impressão enviada</translation>
+    </message>
+    <message>
+        <source>Bolla %1 archiviata, esportata in %2</source>
+        <translation>Guia %1 arquivada, exportada em %2</translation>
+    </message>
 </context>
 <context>
     <name>ExportCommands</name>

@@ -112,6 +112,14 @@ TEST_F(EndOfLotFixture, ALotIsClosedStoredExportedPrintedAndTheBoardZeroed) {
   EXPECT_TRUE(lots().lotData.numero.isEmpty());
   EXPECT_EQ(main->own<QLineEdit>(QStringLiteral("totPartita"))->text(), QStringLiteral("0"));
   EXPECT_FALSE(main->own<QLabel>(QStringLiteral("Image2"))->isVisibleTo(main.get())) << "all in quality 1";
+  // Said without a box, until the next lot's first grams.
+  EXPECT_EQ(main->panelText(2), QStringLiteral("Bolla 1 archiviata, esportata in %1, stampa inviata").arg(files[0]));
+  sim([](SimBoard& b) { b.setTotal(0, 1, 500); });
+  poll();
+  main->FormKeyDown(Qt::Key_F1);
+  QCoreApplication::processEvents();
+  poll();
+  EXPECT_NE(main->panelText(2), QStringLiteral("Bolla 1 archiviata, esportata in %1, stampa inviata").arg(files[0]));
 }
 
 TEST_F(EndOfLotFixture, ALotWithoutItsDeliveryNoteIsKeptUntilTheNumberIsTyped) {
