@@ -149,6 +149,14 @@ bool Lots::codeIsWhole(const TProduttori& w) {
   return false;
 }
 
+bool Lots::named(const TProduttori& w) {
+  // A producer is known by its name in every list and report: one without is refused, the
+  // window stays open for it.
+  if (!w.Edit2->text().trimmed().isEmpty()) return true;
+  ui_.message(tr("Il produttore ha bisogno di un nome: scriverlo prima di salvare"), ModalUi::Icon::Error);
+  return false;
+}
+
 bool Lots::writable(const QList<text::TypedField>& fields) {
   const std::optional<QString> refusal = text::refuseUnheld(fields);
   if (refusal) ui_.message(*refusal, ModalUi::Icon::Error);
@@ -262,7 +270,7 @@ void Lots::ModificaProduttoreClick() {
   w.Edit2->setText(producerName_);
   // The code is not changed by the edit: whatever number is typed, the producer keeps it.
   w.saveAction = [this, &w, code] {
-    if (!codeIsWhole(w) || !writable(w.typedFields())) return false;
+    if (!codeIsWhole(w) || !named(w) || !writable(w.typedFields())) return false;
     producerName_ = w.Edit2->text();
     const Status stored = producers.storeProducer(code, producerName_);
     if (!stored) ui_.tell(stored.failure());
@@ -280,7 +288,7 @@ void Lots::NuovoProduttoreClick() {
   w.Edit1->setText(QString::number(announced));
   w.Edit2->clear();
   w.saveAction = [this, &w, announced] {
-    if (!codeIsWhole(w) || !writable(w.typedFields())) return false;
+    if (!codeIsWhole(w) || !named(w) || !writable(w.typedFields())) return false;
     producerName_ = w.Edit2->text();
     const Result<int> stored = producers.newProducer(producerName_);
     if (stored.failed()) {

@@ -103,6 +103,8 @@ class Lots {
   std::optional<QString> pickProducer();
   // The producer window's code must be a whole number (the operator is told otherwise).
   bool codeIsWhole(const TProduttori& w);
+  // Whether the producer window holds a name (told when it does not).
+  bool named(const TProduttori& w);
   // Typed text goes into the single-byte files (the host's export, the event log): a
   // character they cannot hold is refused, naming it and its field (the operator is told).
   bool writable(const QList<text::TypedField>& fields);

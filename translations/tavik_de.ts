@@ -393,6 +393,10 @@
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Der Erzeuger wurde unter Nummer %1 gespeichert: Nummer %2 wurde inzwischen vergeben</translation>
     </message>
+    <message>
+        <source>Il produttore ha bisogno di un nome: scriverlo prima di salvare</source>
+        <translation>Der Erzeuger braucht einen Namen: ihn vor dem Speichern eingeben</translation>
+    </message>
 </context>
 <context>
     <name>MainCycle</name>

@@ -393,6 +393,10 @@
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Ο παραγωγός καταχωρίστηκε με τον αριθμό %1: ο αριθμός %2 δόθηκε στο μεταξύ</translation>
     </message>
+    <message>
+        <source>Il produttore ha bisogno di un nome: scriverlo prima di salvare</source>
+        <translation>Ο παραγωγός χρειάζεται όνομα: γράψτε το πριν από την αποθήκευση</translation>
+    </message>
 </context>
 <context>
     <name>MainCycle</name>

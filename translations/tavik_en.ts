@@ -393,6 +393,10 @@
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>The grower was stored under number %1: number %2 was taken meanwhile</translation>
     </message>
+    <message>
+        <source>Il produttore ha bisogno di un nome: scriverlo prima di salvare</source>
+        <translation>The grower needs a name: type it before saving</translation>
+    </message>
 </context>
 <context>
     <name>MainCycle</name>

@@ -393,6 +393,10 @@
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>El productor se ha registrado con el número %1: el número %2 se ha ocupado mientras tanto</translation>
     </message>
+    <message>
+        <source>Il produttore ha bisogno di un nome: scriverlo prima di salvare</source>
+        <translation>El productor necesita un nombre: escribirlo antes de guardar</translation>
+    </message>
 </context>
 <context>
     <name>MainCycle</name>

@@ -393,6 +393,10 @@
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>Le producteur a été enregistré sous le numéro %1 : le numéro %2 a été pris entre-temps</translation>
     </message>
+    <message>
+        <source>Il produttore ha bisogno di un nome: scriverlo prima di salvare</source>
+        <translation>Le producteur a besoin d&apos;un nom : le saisir avant d&apos;enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>MainCycle</name>

@@ -393,6 +393,10 @@
         <source>Il produttore è stato registrato con il numero %1: il numero %2 è stato preso nel frattempo</source>
         <translation>O produtor foi registado com o número %1: o número %2 foi ocupado entretanto</translation>
     </message>
+    <message>
+        <source>Il produttore ha bisogno di un nome: scriverlo prima di salvare</source>
+        <translation>O produtor precisa de um nome: escrevê-lo antes de guardar</translation>
+    </message>
 </context>
 <context>
     <name>MainCycle</name>

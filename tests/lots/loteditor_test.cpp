@@ -343,7 +343,15 @@ TEST_F(LotsFixture, ACharacterTheFilesCannotHoldIsRefusedWhereItIsTypedNamingItA
   env.ui.queueDialog([&](QDialog& d) {
     auto& w = static_cast<TProduttori&>(d);
     w.show();
-    type(w.Edit2, QStringLiteral("Az. \u0391\u03b3\u03c1\u03bf\u03ba"));
+    // Saved without a name (Enter on the empty field): refused, the window stays open.
+    env.ui.expectMessage(QStringLiteral("Il produttore ha bisogno di un nome: scriverlo prima di salvare"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    type(w.Edit2, QStringLiteral("   "));
+    env.ui.expectMessage(QStringLiteral("Il produttore ha bisogno di un nome: scriverlo prima di salvare"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    retype(w.Edit2, QStringLiteral("Az. \u0391\u03b3\u03c1\u03bf\u03ba"));
     env.ui.expectMessage(refusal(QStringLiteral("'\u0391' (U+0391)"), QStringLiteral("descrizione produttore")));
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Salva")), Qt::LeftButton);
     EXPECT_TRUE(w.isVisible());
