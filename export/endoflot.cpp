@@ -95,8 +95,7 @@ void EndOfLot::tick() {
       }
       QList<CloseJournal::Entry> held = *pending;
       held.removeIf([](const CloseJournal::Entry& e) { return e.released; });
-      // Lots whose export waited when the station ended: tried again now.
-      if (held.size() < pending->size() && !exportRetryAtUs_) exportRetryAtUs_ = deps_.clock.monotonicUs();
+      // Lots whose export waited when the station ended are hostTick's, from its first tick.
       if (!held.isEmpty() && !retryAtUs_) {
         for (const CloseJournal::Entry& e : held) automaticEnd_ = automaticEnd_ || e.automatic;
         deps_.log.append(QStringLiteral("chiusura della bolla %1 interrotta: ripresa\r\n").arg(held.first().num));
